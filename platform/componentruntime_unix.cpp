@@ -1,0 +1,4 @@
+#include "componentruntime.h"
+
+ComponentRuntime::ComponentRuntime() = default;
+ComponentRuntime::~ComponentRuntime() = default;

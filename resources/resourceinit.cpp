@@ -1,0 +1,8 @@
+#include "resourceinit.h"
+
+#include <QtGlobal>
+
+void initVornelleResources()
+{
+    Q_INIT_RESOURCE(vornelle);
+}

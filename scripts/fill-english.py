@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Gives every message of an English catalogue its source text as translation."""
+import sys
+import xml.etree.ElementTree as ET
+
+
+def main(path):
+    tree = ET.parse(path)
+    for message in tree.getroot().iter("message"):
+        source = message.find("source")
+        translation = message.find("translation")
+        if source is None or translation is None:
+            continue
+        if message.get("numerus") == "yes":
+            continue
+        translation.text = source.text
+        translation.attrib.pop("type", None)
+    tree.write(path, encoding="utf-8", xml_declaration=True)
+    with open(path, "r+", encoding="utf-8") as f:
+        text = f.read()
+        if "<!DOCTYPE TS>" not in text:
+            text = text.replace("?>\n", "?>\n<!DOCTYPE TS>\n", 1)
+        f.seek(0)
+        f.write(text)
+        f.truncate()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

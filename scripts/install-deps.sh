@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program and the tests need.
+# Idempotent and quiet when everything is already there.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake pkg-config ninja-build
+  qtbase5-dev libqt5websockets5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+  qttools5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
+  libqt5x11extras5-dev libx11-dev libxtst-dev
+  libcpp-httplib-dev libssl-dev libboost-dev libpulse-dev libmp3lame-dev
+  libbenchmark-dev
+  fonts-noto-cjk qttranslations5-l10n
+  # tests
+  xvfb xauth xdotool pulseaudio pulseaudio-utils espeak-ng sox
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "resourceinit.h"
+#include "testenvironment.h"
+#include "warningguard.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+// Test mains: a private HOME and XDG folders, the forbidden-warning guard, the
+// program's name and resources, then the usual Qt Test run.
+#define VORNELLE_TEST_MAIN_WITH(AppType, TestClass, EndCall)                         \
+    int main(int argc, char *argv[])                                                   \
+    {                                                                                  \
+        TestEnvironment::setUp();                                                      \
+        WarningGuard::install();                                                       \
+        AppType app(argc, argv);                                                       \
+        QCoreApplication::setApplicationName(QStringLiteral("Vornelle"));              \
+        initVornelleResources();                                                       \
+        int rc = 0;                                                                    \
+        {                                                                              \
+            TestClass test;                                                            \
+            rc = QTest::qExec(&test, argc, argv);                                      \
+        }                                                                              \
+        rc = WarningGuard::finish(rc);                                                 \
+        EndCall;                                                                       \
+        return rc;                                                                     \
+    }
+
+#define VORNELLE_TEST_MAIN_CORE(TestClass) VORNELLE_TEST_MAIN_WITH(QCoreApplication, TestClass, (void)0)
+#define VORNELLE_TEST_MAIN_GUI(TestClass) VORNELLE_TEST_MAIN_WITH(QApplication, TestClass, (void)0)
+
+// Qt's PulseAudio plugin can abort inside libpulse while the process tears
+// down; audio tests end with _exit once the results are written.
+#define VORNELLE_TEST_MAIN_AUDIO(AppType, TestClass)                                   \
+    VORNELLE_TEST_MAIN_WITH(AppType, TestClass, std::fflush(stdout); std::fflush(stderr); ::_exit(rc))
