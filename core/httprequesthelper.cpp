@@ -95,8 +95,13 @@ struct HttpRequestHelper::Private
                                                   : QStringLiteral("application/x-www-form-urlencoded"));
         }
         QNetworkRequest request{QUrl(url)};
-        for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-            request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+            // Qt drops a header whose value is null; an empty one must still go out.
+            QByteArray value = it.value().toUtf8();
+            if (value.isNull())
+                value = QByteArray("");
+            request.setRawHeader(it.key().toUtf8(), value);
+        }
         return request;
     }
 
