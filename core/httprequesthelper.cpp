@@ -194,6 +194,7 @@ void HttpRequestHelper::Private::run(Operation operation)
     QPointer<QEventLoop> loopGuard(&loop);
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait up to 5 % early
     timer.setInterval(timeoutSeconds * 1000);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Context is the reply: once it is deleted, nothing of this run is called.

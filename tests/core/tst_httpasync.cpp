@@ -149,15 +149,13 @@ private slots:
         QTest::addColumn<StandinReply>("reply");
         QTest::addColumn<int>("timeoutSeconds");
         QTest::addColumn<HttpResult>("result");
-        QTest::addColumn<QByteArray>("content");
 
-        StandinReply slow = StandinReply::raw("late");
-        slow.delayMs = 1500;
-        QTest::newRow("success carries the body") << StandinReply::json(QJsonArray { 1, 2 }) << 10 << HttpResult::Success
-                                                  << QByteArray(R"({"code":200,"data":[1,2],"msg":""})");
+        QTest::newRow("success carries the body")
+            << StandinReply::raw(QByteArray("\x00\x01 body", 7), 200, "application/octet-stream") << 10
+            << HttpResult::Success;
         QTest::newRow("HTTP error carries the error text, not the body")
-            << StandinReply::raw("secret body", 500) << 10 << HttpResult::Failed << QByteArray();
-        QTest::newRow("time-out carries nothing") << slow << 1 << HttpResult::Timeout << QByteArray();
+            << StandinReply::raw("secret body", 500) << 10 << HttpResult::Failed;
+        QTest::newRow("time-out carries nothing") << StandinReply::raw("late").delayed(1500) << 1 << HttpResult::Timeout;
     }
 
     void outcomes()
@@ -165,7 +163,6 @@ private slots:
         QFETCH(StandinReply, reply);
         QFETCH(int, timeoutSeconds);
         QFETCH(HttpResult, result);
-        QFETCH(QByteArray, content);
 
         m_server.scriptReply(kPath, reply);
         m_worker->setTimeout(timeoutSeconds);
@@ -183,10 +180,10 @@ private slots:
             QVERIFY(!respond.content.isEmpty());
             QVERIFY(!respond.content.contains("secret body"));
         } else if (result == HttpResult::Success) {
-            QCOMPARE(QJsonDocument::fromJson(respond.content), QJsonDocument::fromJson(content));
+            QCOMPARE(respond.content, reply.body);
         } else {
-            QCOMPARE(respond.content, content);
-            QVERIFY(clock.elapsed() >= 990);
+            QCOMPARE(respond.content, QByteArray());
+            QVERIFY(clock.elapsed() >= 1000);
         }
 
         // A reply after the time-out is never reported.
@@ -282,6 +279,7 @@ private slots:
         m_server.scriptReply(kPath, StandinReply::json(QJsonObject { { "accessToken", "tok-SECRET-1" },
                                                                       { "password", "pw-SECRET-2" } }));
         m_worker->postRequest(url(), { { "password", "pw-SECRET-3" } }, { { "access_token", "tok-SECRET-4" } }, {});
+        QTRY_COMPARE(receiver.responds.size(), 2);
         m_server.scriptReply(kPath, StandinReply::raw("no", 500));
         m_worker->postRequest(url(), {}, {}, {});
         QTRY_COMPARE(receiver.responds.size(), 3);
