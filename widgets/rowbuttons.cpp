@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 
 RowButtons::RowButtons(const QStringList &icons, bool focusState, QObject *parent)
     : QObject(parent)
@@ -29,7 +31,9 @@ QStringList RowButtons::icons(const QString &first, int count)
     return list;
 }
 
-bool RowButtons::isMouseEvent(const QEvent *event)
+namespace {
+
+bool isMouseEvent(const QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -41,6 +45,8 @@ bool RowButtons::isMouseEvent(const QEvent *event)
         return false;
     }
 }
+
+} // namespace
 
 QString RowButtons::styleSheet(const QString &icon)
 {
@@ -84,6 +90,21 @@ void RowButtons::paint(QPainter *painter, const QRect &cell) const
         if (m_focusState)
             option.state |= QStyle::State_HasFocus;
         button->style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
+    }
+}
+
+void RowButtons::handle(QEvent *event, const QStyleOptionViewItem &option, QPoint &lastPos,
+                        const std::function<void(int button, bool inside)> &visit)
+{
+    if (!isMouseEvent(event))
+        return;
+    lastPos = static_cast<QMouseEvent *>(event)->pos();
+    restoreCursor();
+    for (int i = 0; i < count(); ++i) {
+        const bool inside = hitSlice(option.rect, i, count()).contains(lastPos);
+        visit(i, inside);
+        if (inside && event->type() == QEvent::MouseMove)
+            showHand(option.widget);
     }
 }
 

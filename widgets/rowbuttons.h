@@ -5,9 +5,11 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QEvent;
 class QPainter;
 class QPushButton;
 class QStyleOptionViewItem;
@@ -29,7 +31,6 @@ public:
     static QStringList icons(const QString &first, int count);
     // The button count a delegate works with: at least one.
     static int validCount(int count) { return count < 1 ? 1 : count; }
-    static bool isMouseEvent(const QEvent *event);
 
     int count() const { return int(m_icons.size()); }
 
@@ -38,6 +39,13 @@ public:
     // Equal slices of the cell, less 4 pixels on each side of the cell.
     static QRect hitSlice(const QRect &cell, int index, int count);
     static QString styleSheet(const QString &icon);
+
+    // A mouse event over the cell of option: stores its position, visits
+    // every button's hit slice in order with whether the pointer is inside,
+    // and shows the hand while the pointer moves over a button. Other events
+    // are left alone.
+    void handle(QEvent *event, const QStyleOptionViewItem &option, QPoint &lastPos,
+                const std::function<void(int button, bool inside)> &visit);
 
     // The hand is pushed as an override cursor at most once, and only ours is
     // ever popped; it also goes when the pointer leaves the view or moves on

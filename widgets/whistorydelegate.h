@@ -28,6 +28,5 @@ signals:
 
 private:
     QPoint m_lastPos;
-    int m_buttonCount;
     RowButtons *m_buttons;
 };

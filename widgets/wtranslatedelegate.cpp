@@ -2,11 +2,10 @@
 
 #include "rowbuttons.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 
 WTranslateDelegate::WTranslateDelegate(QWidget *page, int buttonCount)
     : QStyledItemDelegate(nullptr)
-    , m_buttonCount(RowButtons::validCount(buttonCount))
     , m_buttons(new RowButtons(RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/eye.png"),
                                                  buttonCount),
                                true, this))
@@ -21,7 +20,6 @@ void WTranslateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                                const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
-    initStyleOption(&cell, index);
     cell.state &= ~QStyle::State_HasFocus; // no focus frame around the buttons
     QStyledItemDelegate::paint(painter, cell, index);
     m_buttons->paint(painter, option.rect);
@@ -49,20 +47,14 @@ bool WTranslateDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, c
                                      const QModelIndex &index)
 {
     Q_UNUSED(model)
-    if (!RowButtons::isMouseEvent(event))
-        return false;
-    m_lastPos = static_cast<QMouseEvent *>(event)->pos();
-    m_buttons->restoreCursor();
-    for (int i = 0; i < m_buttonCount; ++i) {
-        if (!RowButtons::hitSlice(option.rect, i, m_buttonCount).contains(m_lastPos)) {
+    m_buttons->handle(event, option, m_lastPos, [&](int button, bool inside) {
+        if (!inside) {
             emit sig_leaveEvent();
-            continue;
+            return;
         }
         emit sig_enterEvent();
         if (event->type() == QEvent::MouseButtonRelease)
-            emit sig_opeData(index, i);
-        else if (event->type() == QEvent::MouseMove)
-            m_buttons->showHand(option.widget);
-    }
+            emit sig_opeData(index, button);
+    });
     return false;
 }

@@ -34,6 +34,5 @@ signals:
 
 private:
     QPoint m_lastPos;
-    int m_buttonCount;
     RowButtons *m_buttons;
 };

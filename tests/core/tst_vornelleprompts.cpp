@@ -1,4 +1,6 @@
 #include "conformpointsdlg.h"
+#include "modalanswer.h"
+#include "pagerecorder.h"
 #include "testmain.h"
 #include "vornelle.h"
 #include "wtip.h"
@@ -25,30 +27,11 @@ ConformPointsDlg *openPointsDialog()
 
 void whenAsking(std::function<void(ConformPointsDlg *)> answer)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (ConformPointsDlg *dialog = openPointsDialog()) {
-            timer->stop();
-            timer->deleteLater();
-            answer(dialog);
-        }
-    });
-    timer->start();
+    answerWhenShown([] { return openPointsDialog(); },
+                    [answer](QWidget *dialog) { answer(static_cast<ConformPointsDlg *>(dialog)); });
 }
 
 } // namespace
-
-class PageRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openPage(const QUrl &url) { opened << url; }
-};
 
 class TestVornellePrompts : public QObject
 {

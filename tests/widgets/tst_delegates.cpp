@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -191,9 +192,33 @@ private slots:
         const QRect cell(0, 0, 100, 40);
         QCOMPARE(RowButtons::paintRect(cell, 0, 2), QRect(QPoint(2, 4), QPoint(39, 35)));
         QCOMPARE(RowButtons::paintRect(cell, 1, 2), QRect(QPoint(24, 4), QPoint(95, 35)));
-        Table table(Translate, 2);
+    }
+
+    void noFocusFrameAroundTheButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("translate") << int(Translate);
+        QTest::newRow("history") << int(History);
+    }
+
+    void noFocusFrameAroundTheButtons()
+    {
+        QFETCH(int, kind);
+        Table table(kind, 2);
         table.view.selectRow(1);
-        QVERIFY(!table.view.grab().isNull());
+        const auto paintCell = [&](QStyle::State extra) {
+            QStyleOptionViewItem option;
+            option.initFrom(table.view.viewport());
+            option.widget = &table.view;
+            option.rect = QRect(0, 0, 100, 40);
+            option.state = QStyle::State_Enabled | QStyle::State_Selected | extra;
+            QImage image(100, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            table.delegate->paint(&painter, option, table.model.index(1, 1));
+            return image;
+        };
+        QCOMPARE(paintCell(QStyle::State_HasFocus), paintCell(QStyle::State_None));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "conformpointsdlg.h"
+#include "modalanswer.h"
+#include "pagerecorder.h"
 #include "sessionstate.h"
 #include "systemconfig.h"
 #include "testmain.h"
@@ -17,21 +19,6 @@
 
 namespace {
 
-// Runs `answer` inside the dialog's modal loop as soon as the dialog shows.
-void answerWhenShown(QWidget *dialog, std::function<void()> answer)
-{
-    auto *timer = new QTimer(dialog);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, dialog, [dialog, timer, answer] {
-        if (!dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        answer();
-    });
-    timer->start();
-}
-
 // Clicks the named button of the dialog, or presses Esc for "Esc".
 void answerBy(QWidget *dialog, const QString &answer)
 {
@@ -49,17 +36,6 @@ QString labelText(QWidget *dialog, const char *name)
 }
 
 } // namespace
-
-class PageRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openPage(const QUrl &url) { opened << url; }
-};
 
 class TestDialogs : public QObject
 {

@@ -1,20 +1,9 @@
+#include "pagerecorder.h"
 #include "testmain.h"
 #include "webpageopener.h"
 
 #include <QDesktopServices>
 #include <QtTest>
-
-// Stands in for the browser: QDesktopServices hands it the addresses.
-class PageRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openPage(const QUrl &url) { opened << url; }
-};
 
 class TestWebPageOpener : public QObject
 {
