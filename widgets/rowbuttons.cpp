@@ -3,12 +3,29 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
+
+namespace {
+
+bool isMouseEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 RowButtons::RowButtons(const QStringList &icons, bool focusState, QObject *parent)
     : QObject(parent)
@@ -30,23 +47,6 @@ QStringList RowButtons::icons(const QString &first, int count)
         list << (count > 1 && i == 0 ? first : del);
     return list;
 }
-
-namespace {
-
-bool isMouseEvent(const QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 QString RowButtons::styleSheet(const QString &icon)
 {
