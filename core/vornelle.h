@@ -3,8 +3,12 @@
 #include "sessionstate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
+
+class ConformPointsDlg;
+class QWidget;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -37,6 +41,11 @@ public:
 
     static bool isNewerVersion(const QString &offeredVersion);
 
+    // A toast over parent's window; an empty text shows the server-abnormal text.
+    static void showMessage(QWidget *parent, const QString &text);
+    // Asks the points-used-up question over parent; 1 when the user chose Recharge.
+    static int showConformPointsDlg(QWidget *parent, const QString &message);
+
 signals:
     void languageDataChanged();
     void sig_fontChange(int size);
@@ -55,6 +64,7 @@ private:
     QTranslator m_englishTranslator;
     QTranslator m_chineseTranslator;
     QTranslator m_qtChineseTranslator;
+    QPointer<ConformPointsDlg> m_conformPointsDlg;
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;
