@@ -2,9 +2,16 @@
 
 #include "conformpointsdlg.h"
 #include "kitstyle.h"
+#include "robotchatmainui.h"
 #include "systemconfig.h"
+#include "wconversationsuggestion.h"
+#include "wrobotnavigation.h"
+#include "wsettingmainui.h"
+#include "wspeechgenerationui.h"
 #include "wtip.h"
+#include "wtranslationmain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -55,7 +62,14 @@ void Vornelle::init()
     loadCatalogues();
     initRequests();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
-    m_conformPointsDlg = new ConformPointsDlg;
+    createWindows();
+
+    // The four streaming clients are initialised here, in this order: speech
+    // translation, speech synthesis, chat bot, account push.
+
+    if (!Hook::install(&m_hook))
+        qInfo("Global hot keys are unavailable: %s", qPrintable(Hook::unavailableReason()));
+    connect(&m_hook, &Hook::sig_sendKeyType, this, &Vornelle::slot_keyType);
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
@@ -71,9 +85,17 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    deleteWindows();
+    // The streaming clients are released here (speech translation, speech
+    // synthesis, chat bot) and the push client stopped, each waiting at most
+    // 1000 ms for its thread.
+    delete m_conformPointsDlg;
+    // Tray Exit has closed the floating window already; any other end of the
+    // program finds it still there.
+    delete m_robotNavigation.data();
+    Hook::uninstall();
     m_http.stop();
     dropPendingPackets();
-    delete m_conformPointsDlg;
     SystemConfig::instance()->sync();
 }
 
@@ -122,6 +144,18 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
+    // From here on the floating window and the tray are the way in: closing
+    // the last open window must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!hasWindows())
+        return;
+
+    // The push client starts here with the token, then the login window closes.
+
+    // Back to the bottom right, however far the user moved it.
+    placeFloatingWindow();
+    m_robotNavigation->show();
+    m_settingMainUi->refreshAfterLogin();
 }
 
 void Vornelle::logout(bool kicked)
@@ -129,6 +163,22 @@ void Vornelle::logout(bool kicked)
     Q_UNUSED(kicked)
     m_signedIn = false;
     SessionState::setAccessToken(QString());
+    if (!hasWindows())
+        return;
+
+    // The login window shows here.
+    m_robotNavigation->hide();
+    m_translationMain->close();
+    m_translationMain->clearSubtitle();
+    m_robotChatMainUi->close();
+    m_robotChatMainUi->clearChat();
+    m_speechGenerationUi->close();
+    m_speechGenerationUi->clearData();
+    m_conversationSuggestion->hide();
+    m_conversationSuggestion->clearText();
+    m_settingMainUi->hide();
+    // Signed out, the login window is the program again: closing it ends it.
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 void Vornelle::onWsStatus(int status, const QString &msg)

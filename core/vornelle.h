@@ -1,8 +1,12 @@
 #pragma once
 
 #include "accountcallbacks.h"
+#include "hook.h"
 #include "httpasync.h"
+#include "navig_type.h"
 #include "sessionstate.h"
+
+#include <QList>
 
 #include <QObject>
 #include <QPointer>
@@ -13,9 +17,17 @@
 #include <functional>
 #include <vector>
 
+class CaptureScreen;
+class QAudioDeviceInfo;
 class ConformPointsDlg;
 class HttpCallbackPacketRaw;
 class QWidget;
+class RobotChatMainUI;
+class WConversationSuggestion;
+class WRobotNavigation;
+class WSettingMainUi;
+class WSpeechGenerationUi;
+class WTranslationMain;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -30,9 +42,13 @@ public:
     // Start-up wiring; called once by main after the settings are open.
     void init();
     void showLoginWindow();
-    // Deletes the windows and stops the workers; runs before the application
-    // object goes away, whichever way the event loop ended.
+    // Deletes the windows and stops the workers, once; runs before the
+    // application object goes away, whichever way the event loop ended.
     void shutdown();
+    // Quits the program: the event loop ends with 0, and shutdown() follows
+    // once every loop has returned, so that no window is deleted under a
+    // modal dialog still on the stack.
+    void quit();
 
     // Read from worker threads too; guarded copies.
     static QString accessToken() { return SessionState::accessToken(); }
@@ -47,6 +63,52 @@ public:
     void notifyFontChange(int size);
 
     static bool isNewerVersion(const QString &offeredVersion);
+
+    // ---- Windows (null before init() and after quitting) ----
+    WTranslationMain *translationMain() const;
+    WConversationSuggestion *conversationSuggestion() const;
+    RobotChatMainUI *robotChatMainUi() const;
+    WSpeechGenerationUi *speechGenerationUi() const;
+    WRobotNavigation *robotNavigation() const;
+    WSettingMainUi *settingMainUi() const;
+    CaptureScreen *captureScreen() const;
+    bool isConversationSuggestionVisible() const;
+    Hook *hook() { return &m_hook; }
+
+    // ---- Navigation (vornellenavigation.cpp) ----
+    // The main window's home cards: 1, 2, 0 or 6.
+    void openFeature(int type);
+    // The task centre's action for an unfinished task: 3 interpretation,
+    // 2 the official account.
+    void openTaskTarget(int taskId);
+    // The windows' settings links, with a SettingPageType.
+    void showSettingPage(int pageType);
+    // The chat-history list.
+    void openChatConversation(const QString &conversationId);
+    // Marks (on) or clears the floating window's entry of a Navig_Type.
+    void setNavigationChecked(bool on, int type);
+
+    // ---- Lookups in the caches and the audio devices (vornellelookups.cpp) ----
+    // Lookups scan from the front, compare exactly and take the first match.
+    bool findSourceLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findTargetLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findSpeaker(int id, VoiceData &out) const;
+    // Distinct ids, ascending; -1 stands for any language or gender.
+    QList<int> speakerLanguages() const;
+    QList<int> speakerGenders(int language) const;
+    QList<int> speakerIds(int language, int gender) const;
+    QString speakerLanguageName(int language) const;
+    QString speakerGenderName(int gender) const;
+
+    // Devices of the realm "default" only, in the platform's order.
+    static QList<QAudioDeviceInfo> inputDevices();
+    static QList<QAudioDeviceInfo> outputDevices();
+    // The device with exactly that name and realm, else the platform's
+    // default device (null, with a warning, when there is no sound system).
+    static QAudioDeviceInfo findInputDevice(const QString &name, const QString &realm);
+    static QAudioDeviceInfo findOutputDevice(const QString &name, const QString &realm);
+    // False for an empty name without looking.
+    static bool audioDeviceExists(bool input, const QString &name, const QString &realm);
 
     // ---- Account-level requests (vornellerequests.cpp) ----
     // Each sends one JSON POST through the HTTP worker and returns at once;
@@ -124,12 +186,21 @@ signals:
 
 public slots:
     void onWsStatus(int status, const QString &msg);
+    void slot_robot_nv_clicked(Navig_Type type);
+    void slot_keyType(int type);
 
 private:
     Vornelle();
     ~Vornelle() override;
 
     void loadCatalogues();
+    void createWindows();
+    bool hasWindows() const { return m_initialised && !m_shutDown; }
+    void deleteWindows();
+    void placeFloatingWindow();
+    // Restores a minimised window (and stops there), raises a visible one, or
+    // refreshes, shows and raises a hidden one.
+    static void bringUp(QWidget *window, const std::function<void()> &refresh);
     void applyLanguage(int language);
     static void installFirst(QTranslator *translator);
 
@@ -157,6 +228,18 @@ private:
     QTranslator m_chineseTranslator;
     QTranslator m_qtChineseTranslator;
     QPointer<ConformPointsDlg> m_conformPointsDlg;
+
+    // Top-level windows, created by init() in this order (the login window
+    // second) and deleted when the program quits.
+    QPointer<WConversationSuggestion> m_conversationSuggestion;
+    QPointer<WTranslationMain> m_translationMain;
+    QPointer<WRobotNavigation> m_robotNavigation;
+    QPointer<RobotChatMainUI> m_robotChatMainUi;
+    QPointer<WSpeechGenerationUi> m_speechGenerationUi;
+    QPointer<WSettingMainUi> m_settingMainUi;
+    QPointer<CaptureScreen> m_captureScreen;
+    Hook m_hook;
+
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;

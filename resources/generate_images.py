@@ -352,7 +352,22 @@ def kit_images():
     }
     for name, glyph in glyphs.items():
         images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+    images["robot_main.png"] = robot_main()
     return images
+
+
+def robot_main():
+    """The floating window's robot: a gradient head with a white face, ears and an antenna."""
+    size = 240
+    head = box(50, 70, 190, 190, 36)
+    ears = union(box(34, 108, 52, 152, 8), box(188, 108, 206, 152, 8))
+    antenna = union(segment(120, 70, 120, 40, 8), circle(120, 34, 12))
+    face = box(70, 95, 170, 165, 24)
+    eyes = union(circle(98, 124, 11), circle(142, 124, 11))
+    mouth = arc(120, 138, 18, 5, 30, 150)
+    paint = brand(size, size)
+    return render(size, size, [(union(head, ears, antenna), paint), (face, WHITE),
+                               (union(eyes, mouth), paint)], samples=3)
 
 
 def main():

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framelesswidget.h"
+
+#include <QString>
+
+class QListWidget;
+class QPushButton;
+
+// The AI chat window. Created once, hidden; closing hides it.
+class RobotChatMainUI : public FrameLessWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RobotChatMainUI(QWidget *parent = nullptr);
+    ~RobotChatMainUI() override;
+
+    // Starts the chat-bot client for a new conversation.
+    void connectChatBot();
+    // Places the window at the bottom right of the primary screen, clears the
+    // messages and shows it; the argument has no effect.
+    void showNewChat(bool newChat);
+    // The same, then loads the stored conversation.
+    void showConversation(const QString &conversationId);
+    // At sign-out.
+    void clearChat();
+
+    QString conversationId() const { return m_conversationId; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void retranslate();
+    void placeAndShow();
+
+    QListWidget *m_messages = nullptr;
+    QPushButton *m_close = nullptr;
+    QString m_conversationId;
+};
