@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 // The controller's navigation codes: what the floating window, its popup and
 // tray menu, and the main window's home cards ask for.
 enum Navig_Type {
@@ -11,3 +13,5 @@ enum Navig_Type {
     Navig_Quit = 5,
     Navig_ScreenShot = 6,
 };
+
+Q_DECLARE_METATYPE(Navig_Type)

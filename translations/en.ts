@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>RobotChatMainUI</name>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Vornelle</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
@@ -71,6 +82,13 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
+    </message>
+</context>
+<context>
+    <name>WConversationSuggestion</name>
+    <message>
+        <source>Conversation Assistant</source>
+        <translation>Conversation Assistant</translation>
     </message>
 </context>
 <context>
@@ -157,6 +175,211 @@
     <message>
         <source>entries of %1</source>
         <translation>entries of %1</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigation</name>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>√Float Window</source>
+        <translation>√Float Window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>√AI Chat</source>
+        <translation>√AI Chat</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>√AI Translation &amp;&amp; Talk</source>
+        <translation>√AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>√Sound Generation</source>
+        <translation>√Sound Generation</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>√ScreenShot translation(ctrl+alt+s)</source>
+        <translation>√ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>Float Window</source>
+        <translation>Float Window</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigationClass</name>
+    <message>
+        <source>WRobotNavigation</source>
+        <translation>WRobotNavigation</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenu</name>
+    <message>
+        <source>√System Setting</source>
+        <translation>√System Setting</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenuClass</name>
+    <message>
+        <source>WRobotSettingMenu</source>
+        <translation>WRobotSettingMenu</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
+    </message>
+    <message>
+        <source>Chatbot</source>
+        <translation>Chatbot</translation>
+    </message>
+    <message>
+        <source>Quite Floating Window</source>
+        <translation>Quite Floating Window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WSettingMainUi</name>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1, points: %2</translation>
+    </message>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI Translation &amp; Talk</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation</source>
+        <translation>ScreenShot translation</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Voice Library</source>
+        <translation>Voice Library</translation>
+    </message>
+    <message>
+        <source>Official Account</source>
+        <translation>Official Account</translation>
+    </message>
+    <message>
+        <source>Scan the QR code to follow the official account.</source>
+        <translation>Scan the QR code to follow the official account.</translation>
+    </message>
+</context>
+<context>
+    <name>WSpeechGenerationUi</name>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>Stop Talk</source>
+        <translation>Stop Talk</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WTranslationMain</name>
+    <message>
+        <source>Stop Translate</source>
+        <translation>Stop Translate</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>Start Translate</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI Translation &amp; Talk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

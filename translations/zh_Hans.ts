@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>RobotChatMainUI</name>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>Vornelle</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
@@ -71,6 +82,13 @@
     <message>
         <source>Sure</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WConversationSuggestion</name>
+    <message>
+        <source>Conversation Assistant</source>
+        <translation>对话助手</translation>
     </message>
 </context>
 <context>
@@ -157,6 +175,211 @@
     <message>
         <source>entries of %1</source>
         <translation>共 %1 条</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigation</name>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>√Float Window</source>
+        <translation>√悬浮窗</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>√AI Chat</source>
+        <translation>√AI 聊天</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+    <message>
+        <source>√AI Translation &amp;&amp; Talk</source>
+        <translation>√AI 同传 &amp;&amp; 对话</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI 同传 &amp;&amp; 对话</translation>
+    </message>
+    <message>
+        <source>√Sound Generation</source>
+        <translation>√语音生成</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>语音生成</translation>
+    </message>
+    <message>
+        <source>√ScreenShot translation(ctrl+alt+s)</source>
+        <translation>√截图翻译(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>截图翻译(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>Float Window</source>
+        <translation>悬浮窗</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigationClass</name>
+    <message>
+        <source>WRobotNavigation</source>
+        <translation>WRobotNavigation</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI 同传 &amp;&amp; 对话</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>语音生成</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>截图翻译(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenu</name>
+    <message>
+        <source>√System Setting</source>
+        <translation>√系统设置</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenuClass</name>
+    <message>
+        <source>WRobotSettingMenu</source>
+        <translation>WRobotSettingMenu</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Chatbot</source>
+        <translation>聊天机器人</translation>
+    </message>
+    <message>
+        <source>Quite Floating Window</source>
+        <translation>关闭悬浮窗</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>WSettingMainUi</name>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1，积分：%2</translation>
+    </message>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI 同传 &amp; 对话</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>语音生成</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation</source>
+        <translation>截图翻译</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>模板库</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Voice Library</source>
+        <translation>音色库</translation>
+    </message>
+    <message>
+        <source>Official Account</source>
+        <translation>公众号</translation>
+    </message>
+    <message>
+        <source>Scan the QR code to follow the official account.</source>
+        <translation>扫描二维码关注公众号。</translation>
+    </message>
+</context>
+<context>
+    <name>WSpeechGenerationUi</name>
+    <message>
+        <source>Sound Generation</source>
+        <translation>语音生成</translation>
+    </message>
+    <message>
+        <source>Stop Talk</source>
+        <translation>停止对话</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>开始对话</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WTranslationMain</name>
+    <message>
+        <source>Stop Translate</source>
+        <translation>停止翻译</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>开始翻译</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI 同传 &amp; 对话</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>
