@@ -8,7 +8,11 @@
 
 Vornelle::Vornelle() = default;
 
-Vornelle::~Vornelle() = default;
+Vornelle::~Vornelle()
+{
+    m_http.stop();
+    dropPendingPackets();
+}
 
 Vornelle *Vornelle::instance()
 {
@@ -43,10 +47,12 @@ void Vornelle::init()
     m_initialised = true;
 
     loadCatalogues();
+    initRequests();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
+    requestDialingCodesForLanguage();
 }
 
 void Vornelle::showLoginWindow()
@@ -58,6 +64,8 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_http.stop();
+    dropPendingPackets();
     SystemConfig::instance()->sync();
 }
 
@@ -90,6 +98,8 @@ void Vornelle::applyLanguage(int language)
 void Vornelle::switchLanguage(int language)
 {
     applyLanguage(language);
+    // The dialing-code names come in the language of the request.
+    requestDialingCodesForLanguage();
 }
 
 void Vornelle::notifyFontChange(int size)

@@ -1,0 +1,31 @@
+#include "aidebug.h"
+
+AiDebug *AiDebug::instance()
+{
+    static AiDebug hub;
+    return &hub;
+}
+
+void AiDebug::log(const QString &text)
+{
+    AiDebug *hub = instance();
+    if (hub->m_view.load(std::memory_order_acquire))
+        emit hub->addText(text);
+}
+
+bool AiDebug::hasView()
+{
+    return instance()->m_view.load(std::memory_order_acquire) != nullptr;
+}
+
+void AiDebug::attachView(QObject *view)
+{
+    AiDebug *hub = instance();
+    QObject::disconnect(hub->m_viewGone);
+    hub->m_view.store(view, std::memory_order_release);
+    if (view) {
+        hub->m_viewGone = QObject::connect(view, &QObject::destroyed, hub, [hub] {
+            hub->m_view.store(nullptr, std::memory_order_release);
+        }, Qt::DirectConnection);
+    }
+}

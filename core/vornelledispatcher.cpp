@@ -1,0 +1,189 @@
+// The controller's reply dispatcher: every account-level reply of the HTTP
+// worker arrives here, on the GUI thread, and ends in exactly one callback.
+
+#include "vornelle.h"
+
+#include "httpcallbackpacket.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+using namespace AccountCallbacks;
+
+// The service's envelope {"code", "msg", "data"}. A body that is not a JSON
+// object (a failure text, the empty body of a time-out) reads as code 0, an
+// empty msg and no data; so does every key of the wrong type.
+struct Envelope
+{
+    explicit Envelope(const QByteArray &content)
+    {
+        const QJsonObject root = QJsonDocument::fromJson(content).object();
+        code = root.value(QLatin1String("code")).toInt();
+        msg = root.value(QLatin1String("msg")).toString();
+        data = root.value(QLatin1String("data"));
+    }
+
+    // Only such a reply may replace what the controller keeps: one failed or
+    // garbled reply must not wipe out a list that later lookups rely on.
+    bool goodList() const { return code == 200 && data.isArray(); }
+    bool goodObject() const { return code == 200 && data.isObject(); }
+
+    int code = 0;
+    QString msg;
+    QJsonValue data;
+};
+
+template<typename T>
+std::vector<T> listOf(const QJsonValue &data)
+{
+    const QJsonArray array = data.toArray();
+    std::vector<T> list;
+    list.reserve(static_cast<size_t>(array.size()));
+    for (const QJsonValue &element : array)
+        list.push_back(T::fromJson(element.toObject()));
+    return list;
+}
+
+template<typename Sig, typename... Args>
+void call(HttpCallbackPacketRaw *packet, Args &&...args)
+{
+    auto *typed = dynamic_cast<HttpCallbackPacket<Sig> *>(packet);
+    if (!typed) {
+        qWarning("Account reply of type %d carries a callback of another kind; dropped", packet->type);
+        return;
+    }
+    if (typed->callback)
+        typed->callback(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void Vornelle::onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam)
+{
+    Q_UNUSED(code)
+    auto *packet = userParam.value<HttpCallbackPacketRaw *>();
+    // Only packets this controller posted and has not answered yet.
+    if (!packet || !m_pendingPackets.remove(packet))
+        return;
+    dispatchReply(packet, result, content);
+}
+
+void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result, const QByteArray &content)
+{
+    m_pendingPackets.remove(rawPacket);
+    const std::unique_ptr<HttpCallbackPacketRaw> packet(rawPacket);
+    HttpCallbackPacketRaw *p = packet.get();
+
+    if (p->type == HttpCallbackPacketRaw::VoiceGen) {
+        // Audio, or the service's refusal: the body is handed on as it came,
+        // together with the outcome, so that a failure text is never taken
+        // for sound.
+        call<VoiceGenReply>(p, result, content);
+        return;
+    }
+
+    const Envelope reply(content);
+    const QJsonObject data = reply.data.toObject();
+    const auto text = [&data](const char *key) { return data.value(QLatin1String(key)).toString(); };
+    const auto number = [&data](const char *key) { return data.value(QLatin1String(key)).toInt(); };
+
+    switch (p->type) {
+    case HttpCallbackPacketRaw::Login: {
+        const QString token = text("accessToken");
+        onLoginSucceeded(reply.code, reply.msg, token);
+        call<TokenReply>(p, reply.code, reply.msg, token);
+        break;
+    }
+    case HttpCallbackPacketRaw::Register: {
+        const QString token = text("accessToken");
+        onLoginSucceeded(reply.code, reply.msg, token);
+        call<TokenReply>(p, reply.code, token, reply.msg);
+        break;
+    }
+    case HttpCallbackPacketRaw::ImgVerifyCode:
+        call<ImgVerifyCodeReply>(p, reply.code, reply.msg, text("img"), text("uuid"));
+        break;
+    case HttpCallbackPacketRaw::SendVerifyCode:
+    case HttpCallbackPacketRaw::ModifyPassword:
+        call<ResultReply>(p, reply.code, reply.msg);
+        break;
+    case HttpCallbackPacketRaw::SourceLanguages:
+    case HttpCallbackPacketRaw::TargetLanguages:
+    case HttpCallbackPacketRaw::OcrSourceLanguages:
+    case HttpCallbackPacketRaw::OcrTargetLanguages: {
+        std::vector<TranslationLanguage> list = listOf<TranslationLanguage>(reply.data);
+        if (reply.goodList()) {
+            switch (p->type) {
+            case HttpCallbackPacketRaw::SourceLanguages: m_sourceLanguages = list; break;
+            case HttpCallbackPacketRaw::TargetLanguages: m_targetLanguages = list; break;
+            case HttpCallbackPacketRaw::OcrSourceLanguages: m_ocrSourceLanguages = list; break;
+            default: m_ocrTargetLanguages = list; break;
+            }
+        }
+        call<LanguagesReply>(p, reply.code, reply.msg, std::move(list));
+        break;
+    }
+    case HttpCallbackPacketRaw::Speakers: {
+        std::vector<VoiceData> list = listOf<VoiceData>(reply.data);
+        if (reply.goodList())
+            m_speakers = list;
+        call<SpeakersReply>(p, reply.code, reply.msg, std::move(list));
+        break;
+    }
+    case HttpCallbackPacketRaw::DialingCodes: {
+        std::vector<PhoneRegionInfo> list = listOf<PhoneRegionInfo>(reply.data);
+        if (reply.goodList())
+            m_phoneRegions = list;
+        call<DialingCodesReply>(p, reply.code, reply.msg, std::move(list));
+        break;
+    }
+    case HttpCallbackPacketRaw::DomainList: {
+        std::vector<DomainName> list = listOf<DomainName>(reply.data);
+        if (reply.goodList())
+            m_domainList = list;
+        call<DomainListReply>(p, reply.code, reply.msg, std::move(list));
+        break;
+    }
+    case HttpCallbackPacketRaw::SaveConversation:
+        // "records" is sometimes the list itself; it then reads as 0.
+        call<PageReply>(p, reply.code, reply.msg, number("current"), number("pages"), number("records"),
+                        number("size"), number("total"));
+        break;
+    case HttpCallbackPacketRaw::ChatbotTemplate:
+        call<ChatbotTemplateReply>(p, reply.code, reply.msg, text("description"), number("id"),
+                                   text("initialMessage"), number("isRecommend") == 1, text("name"), number("type"));
+        break;
+    case HttpCallbackPacketRaw::OcrTranslate:
+        if (reply.goodObject()) {
+            m_screenShotData = ScreenShotData::fromJson(data);
+            call<ScreenShotReply>(p, reply.code, reply.msg, m_screenShotData);
+        } else {
+            call<ScreenShotReply>(p, reply.code, reply.msg, ScreenShotData::fromJson(data));
+        }
+        break;
+    case HttpCallbackPacketRaw::TranHistory:
+        if (reply.goodObject()) {
+            m_summaryStatus = SummaryStatus::fromJson(data);
+            call<SummaryReply>(p, reply.code, reply.msg, m_summaryStatus);
+        } else {
+            call<SummaryReply>(p, reply.code, reply.msg, SummaryStatus::fromJson(data));
+        }
+        break;
+    default:
+        qWarning("Account reply of unknown type %d dropped", p->type);
+        break;
+    }
+}
+
+void Vornelle::dropPendingPackets()
+{
+    const QSet<HttpCallbackPacketRaw *> pending = std::exchange(m_pendingPackets, {});
+    qDeleteAll(pending);
+}
