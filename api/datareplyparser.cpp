@@ -1,10 +1,6 @@
 #include "datareplyparser.h"
 
-#include "jsonfield.h"
 #include "servicerecordreader.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 
@@ -12,10 +8,9 @@ template <typename Record, typename Reader>
 QList<Record> dataRows(const ServiceReply &reply, Reader read)
 {
     QList<Record> records;
-    const QJsonArray rows = reply.dataArray();
+    const JsonView rows = reply.data();
     records.reserve(rows.size());
-    for (const QJsonValue &row : rows)
-        records.append(read(row.toObject()));
+    rows.forEachElement([&](const JsonView &row) { records.append(read(row)); });
     return records;
 }
 
@@ -23,11 +18,10 @@ QList<Record> dataRows(const ServiceReply &reply, Reader read)
 
 QList<QString> DataReplyParser::feeLines(const ServiceReply &reply)
 {
-    return dataRows<QString>(reply, [](const QJsonObject &row) {
+    return dataRows<QString>(reply, [](const JsonView &row) {
         // One pass: a "%1" inside a service text is not a marker.
-        return QStringLiteral("%1 %2%3").arg(JsonField::toText(row.value(QLatin1String("businessName"))),
-                                             QString::number(JsonField::toInt(row.value(QLatin1String("cost")))),
-                                             JsonField::toText(row.value(QLatin1String("description"))));
+        return QStringLiteral("%1 %2%3").arg(row["businessName"].toText(), QString::number(row["cost"].toInt()),
+                                             row["description"].toText());
     });
 }
 
@@ -52,12 +46,12 @@ QList<strc_pointInfo> DataReplyParser::pointBundles(const ServiceReply &reply)
 
 strc_globalInfo DataReplyParser::globalInfo(const ServiceReply &reply)
 {
-    return ServiceRecordReader::globalInfo(reply.dataObject());
+    return ServiceRecordReader::globalInfo(reply.data());
 }
 
 QString DataReplyParser::rechargeUrl(const ServiceReply &reply)
 {
-    return JsonField::toText(reply.dataObject().value(QLatin1String("websiteRechargeUrl")));
+    return reply.data()["websiteRechargeUrl"].toText();
 }
 
 QList<strc_packpageInfo> DataReplyParser::groupedPackages(const ServiceReply &reply)
@@ -66,33 +60,30 @@ QList<strc_packpageInfo> DataReplyParser::groupedPackages(const ServiceReply &re
     // One working record for the whole reply: the counts of earlier groups
     // stay in it, which is what the recharge pages read.
     strc_packpageInfo working;
-    for (const QJsonValue &groupValue : reply.dataArray()) {
-        const QJsonObject group = groupValue.toObject();
-        working.packageType = JsonField::toInt(group.value(QLatin1String("packageType")));
-        working.name = JsonField::toText(group.value(QLatin1String("name")));
-        working.descriptionList = ServiceRecordReader::packDescList(group.value(QLatin1String("descriptionList")));
+    reply.data().forEachElement([&](const JsonView &group) {
+        working.packageType = group["packageType"].toInt();
+        working.name = group["name"].toText();
+        working.descriptionList = ServiceRecordReader::packDescList(group["descriptionList"]);
 
-        const QJsonValue prices = group.value(QLatin1String("priceList"));
+        const JsonView prices = group["priceList"];
         if (!prices.isArray())
-            continue;
-        const QJsonArray entries = prices.toArray();
+            return;
         switch (working.packageType) {
-        case 1: working.count1 = entries.size(); break;
-        case 2: working.count2 = entries.size(); break;
-        case 3: working.count3 = entries.size(); break;
+        case 1: working.count1 = prices.size(); break;
+        case 2: working.count2 = prices.size(); break;
+        case 3: working.count3 = prices.size(); break;
         default: break;
         }
-        for (const QJsonValue &entryValue : entries) {
-            const QJsonObject entry = entryValue.toObject();
-            working.id = JsonField::toInt(entry.value(QLatin1String("id")));
-            working.amount = JsonField::toDouble(entry.value(QLatin1String("amount")));
-            working.historyAmount = JsonField::numberInText(entry.value(QLatin1String("historyAmount")));
-            working.isTrial = JsonField::toBool(entry.value(QLatin1String("isTrial")));
-            working.priceInterval = JsonField::toText(entry.value(QLatin1String("priceInterval")));
-            working.priceIntervalName = JsonField::toText(entry.value(QLatin1String("priceIntervalName")));
+        prices.forEachElement([&](const JsonView &entry) {
+            working.id = entry["id"].toInt();
+            working.amount = entry["amount"].toDouble();
+            working.historyAmount = entry["historyAmount"].numberInText();
+            working.isTrial = entry["isTrial"].toBool();
+            working.priceInterval = entry["priceInterval"].toText();
+            working.priceIntervalName = entry["priceIntervalName"].toText();
             packages.append(working);
-        }
-    }
+        });
+    });
     return packages;
 }
 
@@ -103,10 +94,10 @@ QList<strc_packpageInfo> DataReplyParser::flatPackages(const ServiceReply &reply
 
 QString DataReplyParser::voiceUrl(const ServiceReply &reply)
 {
-    return JsonField::toText(reply.dataObject().value(QLatin1String("voiceUrl")));
+    return reply.data()["voiceUrl"].toText();
 }
 
 QString DataReplyParser::dataText(const ServiceReply &reply)
 {
-    return JsonField::toText(reply.data());
+    return reply.data().toText();
 }

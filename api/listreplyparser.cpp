@@ -1,9 +1,6 @@
 #include "listreplyparser.h"
 
-#include "jsonfield.h"
 #include "servicerecordreader.h"
-
-#include <QJsonArray>
 
 namespace {
 
@@ -12,7 +9,7 @@ PagedRows<Record> pagedRows(const ServiceReply &reply, Reader read)
 {
     PagedRows<Record> result;
     result.page = reply.pageInfo();
-    result.rows = ServiceReply::readRows<Record>(reply.dataObject().value(QLatin1String("records")), read);
+    result.rows = ServiceReply::readRows<Record>(reply.data()["records"], read);
     return result;
 }
 
@@ -20,7 +17,7 @@ PagedRows<Record> pagedRows(const ServiceReply &reply, Reader read)
 
 stru_UserInfo ListReplyParser::userInfo(const ServiceReply &reply)
 {
-    return ServiceRecordReader::userInfo(reply.dataObject());
+    return ServiceRecordReader::userInfo(reply.data());
 }
 
 PagedRows<struc_teamInfo> ListReplyParser::teamMembers(const ServiceReply &reply)
@@ -62,24 +59,18 @@ PagedRows<strc_transHistory> ListReplyParser::transHistory(const ServiceReply &r
 
 QVector<strc_SoundFilter> ListReplyParser::soundFilters(const ServiceReply &reply)
 {
-    const QJsonObject data = reply.dataObject();
-    const auto label = [](const QJsonObject &row) { return ServiceRecordReader::soundFilter(row, true); };
-    const auto language = [](const QJsonObject &row) { return ServiceRecordReader::soundFilter(row, false); };
-    QVector<strc_SoundFilter> filters = ServiceReply::readRows<strc_SoundFilter>(data.value(QLatin1String("labelList")), label);
-    filters += ServiceReply::readRows<strc_SoundFilter>(data.value(QLatin1String("languageList")), language);
+    const JsonView data = reply.data();
+    const auto label = [](const JsonView &row) { return ServiceRecordReader::soundFilter(row, true); };
+    const auto language = [](const JsonView &row) { return ServiceRecordReader::soundFilter(row, false); };
+    QVector<strc_SoundFilter> filters = ServiceReply::readRows<strc_SoundFilter>(data["labelList"], label);
+    filters += ServiceReply::readRows<strc_SoundFilter>(data["languageList"], language);
     return filters;
 }
 
 QMap<int, QString> ListReplyParser::chatbotTypes(const ServiceReply &reply)
 {
     QMap<int, QString> types;
-    const QJsonValue rows = reply.dataObject().value(QLatin1String("typeList"));
-    if (!rows.isArray())
-        return types;
-    for (const QJsonValue &row : rows.toArray()) {
-        const QJsonObject object = row.toObject();
-        types.insert(JsonField::toInt(object.value(QLatin1String("id"))),
-                     JsonField::toText(object.value(QLatin1String("value"))));
-    }
+    reply.data()["typeList"].forEachElement(
+        [&types](const JsonView &row) { types.insert(row["id"].toInt(), row["value"].toText()); });
     return types;
 }

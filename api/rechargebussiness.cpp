@@ -1,6 +1,5 @@
 #include "rechargebussiness.h"
 
-#include "jsonfield.h"
 #include "servicerequest.h"
 
 #include <QJsonObject>
@@ -60,15 +59,15 @@ reChargeBussiness::Outcome reChargeBussiness::checkoutOutcome(const ServiceReply
         outcome.str = reply.msg();
         return outcome;
     }
-    const QJsonObject data = reply.dataObject();
+    const JsonView data = reply.data();
     outcome.ret = true;
     outcome.order.id = request.id;
     outcome.order.payPlatformType = request.payPlatformType;
     outcome.order.kind = request.kind;
     outcome.order.pageType = request.pageType;
-    outcome.order.base64Image = JsonField::toText(data.value(QLatin1String("base64Image")));
-    outcome.order.checkoutUrl = JsonField::toText(data.value(QLatin1String("checkoutUrl")));
-    outcome.order.orderStr = JsonField::toText(data.value(QLatin1String("orderStr")));
+    outcome.order.base64Image = data["base64Image"].toText();
+    outcome.order.checkoutUrl = data["checkoutUrl"].toText();
+    outcome.order.orderStr = data["orderStr"].toText();
     return outcome;
 }
 

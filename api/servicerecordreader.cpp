@@ -1,213 +1,190 @@
 #include "servicerecordreader.h"
 
-#include "jsonfield.h"
-
-#include <QJsonArray>
-
-namespace {
-
-// Keys are Latin-1 literals; QLatin1String avoids building a QString per lookup.
-inline QJsonValue at(const QJsonObject &object, const char *key)
+stru_UserInfo ServiceRecordReader::userInfo(const JsonView &data)
 {
-    return object.value(QLatin1String(key));
-}
-
-int intAt(const QJsonObject &o, const char *key) { return JsonField::toInt(at(o, key)); }
-double doubleAt(const QJsonObject &o, const char *key) { return JsonField::toDouble(at(o, key)); }
-bool boolAt(const QJsonObject &o, const char *key) { return JsonField::toBool(at(o, key)); }
-QString textAt(const QJsonObject &o, const char *key) { return JsonField::toText(at(o, key)); }
-
-} // namespace
-
-stru_UserInfo ServiceRecordReader::userInfo(const QJsonObject &data)
-{
-    const QJsonObject package = at(data, "userPackageVO").toObject();
+    const JsonView package = data["userPackageVO"];
     stru_UserInfo user;
-    user.userId = intAt(data, "userId");
-    user.mobileNumber = textAt(data, "mobileNumber");
-    user.username = textAt(data, "username");
-    user.packageName = textAt(package, "packageName");
-    user.expireTime = JsonField::int64FromDouble(at(package, "expireTime"));
-    user.balance = doubleAt(data, "balance");
+    user.userId = data["userId"].toInt();
+    user.mobileNumber = data["mobileNumber"].toText();
+    user.username = data["username"].toText();
+    user.packageName = package["packageName"].toText();
+    user.expireTime = package["expireTime"].int64FromDouble();
+    user.balance = data["balance"].toDouble();
     return user;
 }
 
-struc_teamInfo ServiceRecordReader::teamMember(const QJsonObject &row)
+struc_teamInfo ServiceRecordReader::teamMember(const JsonView &row)
 {
     struc_teamInfo member;
-    member.userName = textAt(row, "userName");
-    member.statusName = textAt(row, "statusName");
-    member.cost = doubleAt(row, "cost");
-    member.initTime = JsonField::timeText(at(row, "initTime"));
-    member.status = intAt(row, "status");
+    member.userName = row["userName"].toText();
+    member.statusName = row["statusName"].toText();
+    member.cost = row["cost"].toDouble();
+    member.initTime = row["initTime"].timeText();
+    member.status = row["status"].toInt();
     // Ids are sent back whole to remove the member, so all 64 bits count.
-    member.userId = JsonField::toInt64(at(row, "userId"));
+    member.userId = row["userId"].toInt64();
     return member;
 }
 
-strc_ChatbotInfo ServiceRecordReader::chatbot(const QJsonObject &row)
+strc_ChatbotInfo ServiceRecordReader::chatbot(const JsonView &row)
 {
     strc_ChatbotInfo bot;
-    bot.typeName = textAt(row, "typeName");
-    bot.type = intAt(row, "type");
-    bot.name = textAt(row, "name");
-    bot.description = textAt(row, "description");
-    bot.id = intAt(row, "id");
-    bot.initialMessage = textAt(row, "initialMessage");
-    bot.isRecommend = boolAt(row, "isRecommend");
+    bot.typeName = row["typeName"].toText();
+    bot.type = row["type"].toInt();
+    bot.name = row["name"].toText();
+    bot.description = row["description"].toText();
+    bot.id = row["id"].toInt();
+    bot.initialMessage = row["initialMessage"].toText();
+    bot.isRecommend = row["isRecommend"].toBool();
     return bot;
 }
 
-strc_ChatHistory ServiceRecordReader::chatHistory(const QJsonObject &row)
+strc_ChatHistory ServiceRecordReader::chatHistory(const JsonView &row)
 {
     strc_ChatHistory chat;
-    chat.id = intAt(row, "id");
-    chat.chatType = intAt(row, "chatType");
-    chat.conversationId = textAt(row, "conversationId");
-    chat.content = textAt(row, "content");
-    chat.updateTime = JsonField::timeText(at(row, "updateTime"));
-    chat.receiverId = intAt(row, "receiverId");
-    chat.senderId = JsonField::intFromDouble(at(row, "senderId"));
-    chat.synopsis = textAt(row, "synopsis");
-    chat.templateName = textAt(row, "templateName");
-    chat.chatName = textAt(row, "chatName");
+    chat.id = row["id"].toInt();
+    chat.chatType = row["chatType"].toInt();
+    chat.conversationId = row["conversationId"].toText();
+    chat.content = row["content"].toText();
+    chat.updateTime = row["updateTime"].timeText();
+    chat.receiverId = row["receiverId"].toInt();
+    chat.senderId = row["senderId"].intFromDouble();
+    chat.synopsis = row["synopsis"].toText();
+    chat.templateName = row["templateName"].toText();
+    chat.chatName = row["chatName"].toText();
     return chat;
 }
 
-strc_chatRecord ServiceRecordReader::chatRecord(const QJsonObject &row)
+strc_chatRecord ServiceRecordReader::chatRecord(const JsonView &row)
 {
     strc_chatRecord record;
-    record.role = textAt(row, "role");
-    record.content = textAt(row, "content");
+    record.role = row["role"].toText();
+    record.content = row["content"].toText();
     return record;
 }
 
-strc_SoundFilter ServiceRecordReader::soundFilter(const QJsonObject &row, bool isLabel)
+strc_SoundFilter ServiceRecordReader::soundFilter(const JsonView &row, bool isLabel)
 {
     strc_SoundFilter filter;
     filter.isLabel = isLabel;
-    filter.value = textAt(row, "value");
-    filter.id = intAt(row, "id");
+    filter.value = row["value"].toText();
+    filter.id = row["id"].toInt();
     return filter;
 }
 
-strc_SoundLib ServiceRecordReader::soundLib(const QJsonObject &row)
+strc_SoundLib ServiceRecordReader::soundLib(const JsonView &row)
 {
     strc_SoundLib voice;
-    voice.description = textAt(row, "description");
-    voice.gender = intAt(row, "gender");
-    voice.label = intAt(row, "label");
-    voice.language = intAt(row, "language");
-    voice.voiceStatus = intAt(row, "voiceStatus");
-    voice.voiceStatusDesc = textAt(row, "voiceStatusDesc");
-    voice.source = intAt(row, "source");
-    voice.voiceLibId = JsonField::intFromDouble(at(row, "voiceLibId"));
-    voice.clonedByCount = intAt(row, "clonedByCount");
-    voice.voiceName = textAt(row, "voiceName");
+    voice.description = row["description"].toText();
+    voice.gender = row["gender"].toInt();
+    voice.label = row["label"].toInt();
+    voice.language = row["language"].toInt();
+    voice.voiceStatus = row["voiceStatus"].toInt();
+    voice.voiceStatusDesc = row["voiceStatusDesc"].toText();
+    voice.source = row["source"].toInt();
+    voice.voiceLibId = row["voiceLibId"].intFromDouble();
+    voice.clonedByCount = row["clonedByCount"].toInt();
+    voice.voiceName = row["voiceName"].toText();
     return voice;
 }
 
-strc_MyVoice ServiceRecordReader::myVoice(const QJsonObject &row)
+strc_MyVoice ServiceRecordReader::myVoice(const JsonView &row)
 {
     strc_MyVoice voice;
-    voice.description = textAt(row, "description");
-    voice.voiceId = intAt(row, "voiceId");
-    voice.voiceName = textAt(row, "voiceName");
-    voice.voiceType = intAt(row, "voiceType");
-    voice.gender = intAt(row, "gender");
-    voice.language = intAt(row, "language");
+    voice.description = row["description"].toText();
+    voice.voiceId = row["voiceId"].toInt();
+    voice.voiceName = row["voiceName"].toText();
+    voice.voiceType = row["voiceType"].toInt();
+    voice.gender = row["gender"].toInt();
+    voice.language = row["language"].toInt();
     return voice;
 }
 
-strc_transHistory ServiceRecordReader::transHistory(const QJsonObject &row)
+strc_transHistory ServiceRecordReader::transHistory(const JsonView &row)
 {
     strc_transHistory record;
-    record.id = intAt(row, "id");
-    record.conversationId = textAt(row, "conversationId");
-    record.transName = textAt(row, "transName");
-    record.transTypeName = textAt(row, "transTypeName");
+    record.id = row["id"].toInt();
+    record.conversationId = row["conversationId"].toText();
+    record.transName = row["transName"].toText();
+    record.transTypeName = row["transTypeName"].toText();
     return record;
 }
 
-strc_userTask ServiceRecordReader::userTask(const QJsonObject &row)
+strc_userTask ServiceRecordReader::userTask(const JsonView &row)
 {
     strc_userTask task;
-    task.awardPoint = intAt(row, "awardPoint");
-    task.imgUrl = textAt(row, "imgUrl");
-    task.taskId = intAt(row, "taskId");
-    task.taskName = textAt(row, "taskName");
-    task.taskDescription = textAt(row, "taskDescription");
-    task.taskStatus = textAt(row, "taskStatus");
-    task.taskStatusName = textAt(row, "taskStatusName");
-    task.taskType = textAt(row, "taskType");
-    task.userId = intAt(row, "userId");
+    task.awardPoint = row["awardPoint"].toInt();
+    task.imgUrl = row["imgUrl"].toText();
+    task.taskId = row["taskId"].toInt();
+    task.taskName = row["taskName"].toText();
+    task.taskDescription = row["taskDescription"].toText();
+    task.taskStatus = row["taskStatus"].toText();
+    task.taskStatusName = row["taskStatusName"].toText();
+    task.taskType = row["taskType"].toText();
+    task.userId = row["userId"].toInt();
     return task;
 }
 
-strc_pointInfo ServiceRecordReader::pointBundle(const QJsonObject &row)
+strc_pointInfo ServiceRecordReader::pointBundle(const JsonView &row)
 {
     strc_pointInfo bundle;
-    bundle.id = intAt(row, "id");
-    bundle.amount = doubleAt(row, "amount");
-    bundle.balance = intAt(row, "balance");
-    bundle.doubleFlag = boolAt(row, "doubleFlag");
-    bundle.historyAmount = JsonField::numberInText(at(row, "historyAmount"));
-    bundle.isTrial = boolAt(row, "isTrial");
-    bundle.name = textAt(row, "name");
-    bundle.packageType = intAt(row, "packageType");
-    bundle.sendBalance = intAt(row, "sendBalance");
-    bundle.billType = textAt(row, "billType");
+    bundle.id = row["id"].toInt();
+    bundle.amount = row["amount"].toDouble();
+    bundle.balance = row["balance"].toInt();
+    bundle.doubleFlag = row["doubleFlag"].toBool();
+    bundle.historyAmount = row["historyAmount"].numberInText();
+    bundle.isTrial = row["isTrial"].toBool();
+    bundle.name = row["name"].toText();
+    bundle.packageType = row["packageType"].toInt();
+    bundle.sendBalance = row["sendBalance"].toInt();
+    bundle.billType = row["billType"].toText();
     return bundle;
 }
 
-strc_packDesc ServiceRecordReader::packDesc(const QJsonObject &row)
+strc_packDesc ServiceRecordReader::packDesc(const JsonView &row)
 {
     strc_packDesc line;
-    line.icon = textAt(row, "icon");
-    line.message = textAt(row, "message");
-    line.extra = textAt(row, "extra");
+    line.icon = row["icon"].toText();
+    line.message = row["message"].toText();
+    line.extra = row["extra"].toText();
     return line;
 }
 
-QList<strc_packDesc> ServiceRecordReader::packDescList(const QJsonValue &rows)
+QList<strc_packDesc> ServiceRecordReader::packDescList(const JsonView &rows)
 {
     QList<strc_packDesc> lines;
-    if (!rows.isArray())
-        return lines;
-    const QJsonArray array = rows.toArray();
-    lines.reserve(array.size());
-    for (const QJsonValue &row : array)
-        lines.append(packDesc(row.toObject()));
+    lines.reserve(rows.size());
+    rows.forEachElement([&lines](const JsonView &row) { lines.append(packDesc(row)); });
     return lines;
 }
 
-strc_packpageInfo ServiceRecordReader::flatPackage(const QJsonObject &row)
+strc_packpageInfo ServiceRecordReader::flatPackage(const JsonView &row)
 {
     strc_packpageInfo package;
-    package.id = intAt(row, "id");
-    package.amount = doubleAt(row, "amount");
-    package.historyAmount = JsonField::numberInText(at(row, "historyAmount"));
-    package.isTrial = boolAt(row, "isTrial");
-    package.name = textAt(row, "name");
-    package.packageType = intAt(row, "packageType");
-    package.priceInterval = textAt(row, "priceInterval");
-    package.priceIntervalName = textAt(row, "priceIntervalName");
-    package.discount = textAt(row, "discount");
-    package.billType = textAt(row, "billType");
-    package.descriptionList = packDescList(at(row, "descriptionList"));
+    package.id = row["id"].toInt();
+    package.amount = row["amount"].toDouble();
+    package.historyAmount = row["historyAmount"].numberInText();
+    package.isTrial = row["isTrial"].toBool();
+    package.name = row["name"].toText();
+    package.packageType = row["packageType"].toInt();
+    package.priceInterval = row["priceInterval"].toText();
+    package.priceIntervalName = row["priceIntervalName"].toText();
+    package.discount = row["discount"].toText();
+    package.billType = row["billType"].toText();
+    package.descriptionList = packDescList(row["descriptionList"]);
     return package;
 }
 
-strc_globalInfo ServiceRecordReader::globalInfo(const QJsonObject &data)
+strc_globalInfo ServiceRecordReader::globalInfo(const JsonView &data)
 {
     strc_globalInfo info;
-    info.newestFileUrl = textAt(data, "newestFileUrl");
-    info.forceUpdate = boolAt(data, "forceUpdate");
-    info.appWinVersion = textAt(data, "appWinVersion");
-    info.updateInfo = textAt(data, "updateInfo");
-    info.websiteDownloadUrl = textAt(data, "websiteDownloadUrl");
-    info.assistWechatUrl = textAt(data, "assistWechatUrl");
-    info.inviteActivityUrl = textAt(data, "inviteActivityUrl");
-    info.helpDocUrl = textAt(data, "helpDocUrl");
+    info.newestFileUrl = data["newestFileUrl"].toText();
+    info.forceUpdate = data["forceUpdate"].toBool();
+    info.appWinVersion = data["appWinVersion"].toText();
+    info.updateInfo = data["updateInfo"].toText();
+    info.websiteDownloadUrl = data["websiteDownloadUrl"].toText();
+    info.assistWechatUrl = data["assistWechatUrl"].toText();
+    info.inviteActivityUrl = data["inviteActivityUrl"].toText();
+    info.helpDocUrl = data["helpDocUrl"].toText();
     return info;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jsonview.h"
 #include "strc_chatbotinfo.h"
 #include "strc_chathistory.h"
 #include "strc_chatrecord.h"
@@ -15,7 +16,7 @@
 #include "stru_userinfo.h"
 #include "struc_teaminfo.h"
 
-#include <QJsonObject>
+#include <QList>
 
 // Fills one service record from its JSON object, key by key. Records read
 // from an object without keys hold each conversion's empty value, which is
@@ -23,21 +24,21 @@
 class ServiceRecordReader
 {
 public:
-    static stru_UserInfo userInfo(const QJsonObject &data);
-    static struc_teamInfo teamMember(const QJsonObject &row);
-    static strc_ChatbotInfo chatbot(const QJsonObject &row);
-    static strc_ChatHistory chatHistory(const QJsonObject &row);
-    static strc_chatRecord chatRecord(const QJsonObject &row);
-    static strc_SoundFilter soundFilter(const QJsonObject &row, bool isLabel);
-    static strc_SoundLib soundLib(const QJsonObject &row);
-    static strc_MyVoice myVoice(const QJsonObject &row);
-    static strc_transHistory transHistory(const QJsonObject &row);
-    static strc_userTask userTask(const QJsonObject &row);
-    static strc_pointInfo pointBundle(const QJsonObject &row);
-    static strc_packDesc packDesc(const QJsonObject &row);
+    static stru_UserInfo userInfo(const JsonView &data);
+    static struc_teamInfo teamMember(const JsonView &row);
+    static strc_ChatbotInfo chatbot(const JsonView &row);
+    static strc_ChatHistory chatHistory(const JsonView &row);
+    static strc_chatRecord chatRecord(const JsonView &row);
+    static strc_SoundFilter soundFilter(const JsonView &row, bool isLabel);
+    static strc_SoundLib soundLib(const JsonView &row);
+    static strc_MyVoice myVoice(const JsonView &row);
+    static strc_transHistory transHistory(const JsonView &row);
+    static strc_userTask userTask(const JsonView &row);
+    static strc_pointInfo pointBundle(const JsonView &row);
+    static strc_packDesc packDesc(const JsonView &row);
     // The benefit lines of a package: empty when `rows` is not an array.
-    static QList<strc_packDesc> packDescList(const QJsonValue &rows);
+    static QList<strc_packDesc> packDescList(const JsonView &rows);
     // One entry of the flat package list.
-    static strc_packpageInfo flatPackage(const QJsonObject &row);
-    static strc_globalInfo globalInfo(const QJsonObject &data);
+    static strc_packpageInfo flatPackage(const JsonView &row);
+    static strc_globalInfo globalInfo(const JsonView &data);
 };

@@ -1,54 +1,49 @@
 #pragma once
 
+#include "jsonview.h"
 #include "strc_pageinfo.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QString>
 #include <QVector>
 
-// The service's reply envelope {"code", "msg", "data"}, read once from the
-// body. "code" 200 is success; any other value, a missing code or a top level
-// that is not an object is a refusal whose "msg" is shown as it stands.
+#include <memory>
+
+// The service's reply envelope {"code", "msg", "data"}, parsed once from the
+// bytes the network handed over. "code" 200 is success; any other value, a
+// missing code or a top level that is not an object is a refusal whose "msg"
+// is shown as it stands. A body that is not a JSON object or array (invalid
+// UTF-8 included) is not JSON at all.
 class ServiceReply
 {
 public:
     static ServiceReply parse(const QByteArray &body);
 
-    // False when the body is not JSON at all.
     bool isJson() const { return m_json; }
     bool isSuccess() const { return m_json && m_code == 200; }
     int code() const { return m_code; }
     QString msg() const { return m_msg; }
-    QJsonValue data() const { return m_data; }
-    // "data" as an object; empty when it is anything else.
-    QJsonObject dataObject() const { return m_data.toObject(); }
-    // "data" as an array; empty when it is anything else.
-    QJsonArray dataArray() const { return m_data.toArray(); }
+    JsonView data() const { return m_data; }
 
     // The paging block inside "data".
     strc_PageInfo pageInfo() const;
 
-    // One record per element of `rows` (in order); an element that is not an
+    // One record per element of `rows`, in order; an element that is not an
     // object reads as an object without keys.
     template <typename Record, typename Reader>
-    static QVector<Record> readRows(const QJsonValue &rows, Reader read)
+    static QVector<Record> readRows(const JsonView &rows, Reader read)
     {
         QVector<Record> records;
-        if (!rows.isArray())
-            return records;
-        const QJsonArray array = rows.toArray();
-        records.reserve(array.size());
-        for (const QJsonValue &row : array)
-            records.append(read(row.toObject()));
+        records.reserve(rows.size());
+        rows.forEachElement([&](const JsonView &row) { records.append(read(row)); });
         return records;
     }
 
 private:
+    // Owns the parsed document that the views point into; copies share it.
+    std::shared_ptr<simdjson::dom::parser> m_parser;
     bool m_json = false;
     int m_code = 0;
     QString m_msg;
-    QJsonValue m_data;
+    JsonView m_data;
 };

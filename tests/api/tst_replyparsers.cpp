@@ -5,7 +5,6 @@
 #include "servicereply.h"
 #include "testmain.h"
 
-#include <QJsonDocument>
 #include <QtTest>
 
 #include <functional>
@@ -14,28 +13,23 @@ using namespace RecordDump;
 
 namespace {
 
-QJsonObject object(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-using RowReader = std::function<QString(const QJsonObject &)>;
+using RowReader = std::function<QString(const JsonView &)>;
 
 RowReader rowReader(const QString &record)
 {
     static const QMap<QString, RowReader> readers = {
-        { "userInfo", [](const QJsonObject &o) { return dump(ServiceRecordReader::userInfo(o)); } },
-        { "teamMember", [](const QJsonObject &o) { return dump(ServiceRecordReader::teamMember(o)); } },
-        { "chatbot", [](const QJsonObject &o) { return dump(ServiceRecordReader::chatbot(o)); } },
-        { "chatHistory", [](const QJsonObject &o) { return dump(ServiceRecordReader::chatHistory(o)); } },
-        { "chatRecord", [](const QJsonObject &o) { return dump(ServiceRecordReader::chatRecord(o)); } },
-        { "soundLib", [](const QJsonObject &o) { return dump(ServiceRecordReader::soundLib(o)); } },
-        { "myVoice", [](const QJsonObject &o) { return dump(ServiceRecordReader::myVoice(o)); } },
-        { "transHistory", [](const QJsonObject &o) { return dump(ServiceRecordReader::transHistory(o)); } },
-        { "userTask", [](const QJsonObject &o) { return dump(ServiceRecordReader::userTask(o)); } },
-        { "pointBundle", [](const QJsonObject &o) { return dump(ServiceRecordReader::pointBundle(o)); } },
-        { "flatPackage", [](const QJsonObject &o) { return dump(ServiceRecordReader::flatPackage(o)); } },
-        { "globalInfo", [](const QJsonObject &o) { return dump(ServiceRecordReader::globalInfo(o)); } },
+        { "userInfo", [](const JsonView &o) { return dump(ServiceRecordReader::userInfo(o)); } },
+        { "teamMember", [](const JsonView &o) { return dump(ServiceRecordReader::teamMember(o)); } },
+        { "chatbot", [](const JsonView &o) { return dump(ServiceRecordReader::chatbot(o)); } },
+        { "chatHistory", [](const JsonView &o) { return dump(ServiceRecordReader::chatHistory(o)); } },
+        { "chatRecord", [](const JsonView &o) { return dump(ServiceRecordReader::chatRecord(o)); } },
+        { "soundLib", [](const JsonView &o) { return dump(ServiceRecordReader::soundLib(o)); } },
+        { "myVoice", [](const JsonView &o) { return dump(ServiceRecordReader::myVoice(o)); } },
+        { "transHistory", [](const JsonView &o) { return dump(ServiceRecordReader::transHistory(o)); } },
+        { "userTask", [](const JsonView &o) { return dump(ServiceRecordReader::userTask(o)); } },
+        { "pointBundle", [](const JsonView &o) { return dump(ServiceRecordReader::pointBundle(o)); } },
+        { "flatPackage", [](const JsonView &o) { return dump(ServiceRecordReader::flatPackage(o)); } },
+        { "globalInfo", [](const JsonView &o) { return dump(ServiceRecordReader::globalInfo(o)); } },
     };
     return readers.value(record);
 }
@@ -74,6 +68,10 @@ private slots:
         QTest::newRow("truncated") << QByteArray(R"({"code":200,"data":{"records":[)") << false << false << 0
                                    << QString();
         QTest::newRow("empty body") << QByteArray() << false << false << 0 << QString();
+        QTest::newRow("invalid utf-8") << QByteArray("{\"code\":200,\"msg\":\"\xff\"}") << false << false << 0
+                                       << QString();
+        QTest::newRow("deep nesting") << QByteArray(100000, '[') << false << false << 0 << QString();
+        QTest::newRow("json number") << QByteArray("200") << false << false << 0 << QString();
         QTest::newRow("json null") << QByteArray("null") << false << false << 0 << QString();
     }
 
@@ -166,11 +164,9 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QByteArray, row);
         QFETCH(QString, expected);
-        const QJsonParseError noError{};
-        QJsonParseError error;
-        QJsonDocument::fromJson(row, &error);
-        QCOMPARE(error.error, noError.error);
-        QCOMPARE(rowReader(record)(object(row)), expected);
+        const ServiceReply reply = ServiceReply::parse(ok(row));
+        QVERIFY(reply.isSuccess());
+        QCOMPARE(rowReader(record)(reply.data()), expected);
     }
 
     // The paging block goes out beside the rows, also when there are none.

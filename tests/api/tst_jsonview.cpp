@@ -1,43 +1,44 @@
-#include "jsonfield.h"
+#include "jsonview.h"
+#include "servicereply.h"
 #include "testmain.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QDateTime>
 #include <QtTest>
+
+#include <ctime>
 
 #include <functional>
 
 namespace {
 
-using Conversion = std::function<QVariant(const QJsonValue &)>;
+using Conversion = std::function<QVariant(const JsonView &)>;
 
 Conversion conversion(const QString &name)
 {
     static const QMap<QString, Conversion> table = {
-        { "int", [](const QJsonValue &v) { return QVariant(JsonField::toInt(v)); } },
-        { "int64", [](const QJsonValue &v) { return QVariant(JsonField::toInt64(v)); } },
-        { "intFromDouble", [](const QJsonValue &v) { return QVariant(JsonField::intFromDouble(v)); } },
-        { "int64FromDouble", [](const QJsonValue &v) { return QVariant(JsonField::int64FromDouble(v)); } },
-        { "double", [](const QJsonValue &v) { return QVariant(JsonField::toDouble(v)); } },
-        { "bool", [](const QJsonValue &v) { return QVariant(JsonField::toBool(v)); } },
-        { "text", [](const QJsonValue &v) { return QVariant(JsonField::toText(v)); } },
-        { "numberInText", [](const QJsonValue &v) { return QVariant(JsonField::numberInText(v)); } },
-        { "timeText", [](const QJsonValue &v) { return QVariant(JsonField::timeText(v)); } },
+        { "int", [](const JsonView &v) { return QVariant(v.toInt()); } },
+        { "int64", [](const JsonView &v) { return QVariant(v.toInt64()); } },
+        { "intFromDouble", [](const JsonView &v) { return QVariant(v.intFromDouble()); } },
+        { "int64FromDouble", [](const JsonView &v) { return QVariant(v.int64FromDouble()); } },
+        { "double", [](const JsonView &v) { return QVariant(v.toDouble()); } },
+        { "bool", [](const JsonView &v) { return QVariant(v.toBool()); } },
+        { "text", [](const JsonView &v) { return QVariant(v.toText()); } },
+        { "numberInText", [](const JsonView &v) { return QVariant(v.numberInText()); } },
+        { "timeText", [](const JsonView &v) { return QVariant(v.timeText()); } },
     };
     return table.value(name);
 }
 
-// The value of key "v" in `object`; an empty literal means the key is absent.
-QJsonValue valueOf(const QByteArray &literal)
+// A reply whose "data" holds the literal under "v"; an empty literal leaves "v" out.
+ServiceReply replyWith(const QByteArray &literal)
 {
-    if (literal.isEmpty())
-        return QJsonObject().value(QLatin1String("v"));
-    return QJsonDocument::fromJson("{\"v\":" + literal + '}').object().value(QLatin1String("v"));
+    return ServiceReply::parse(literal.isEmpty() ? QByteArray("{\"data\":{}}")
+                                                 : "{\"data\":{\"v\":" + literal + "}}");
 }
 
 } // namespace
 
-class TestJsonField : public QObject
+class TestJsonView : public QObject
 {
     Q_OBJECT
 
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("int64 whole double") << "int64" << QByteArray("4.0e3") << QVariant(qint64(4000));
         QTest::newRow("int64 fraction") << "int64" << QByteArray("1.5") << QVariant(qint64(0));
         QTest::newRow("int64 out of range") << "int64" << QByteArray("1e30") << QVariant(qint64(0));
+        QTest::newRow("int64 beyond 64 bits") << "int64" << QByteArray("18446744073709551615") << QVariant(qint64(0));
         QTest::newRow("int64 from text") << "int64" << QByteArray("\"5\"") << QVariant(qint64(0));
 
         QTest::newRow("intFromDouble truncates") << "intFromDouble" << QByteArray("3.9") << QVariant(3);
@@ -74,6 +76,7 @@ private slots:
         QTest::newRow("int64FromDouble missing") << "int64FromDouble" << QByteArray() << QVariant(qint64(0));
 
         QTest::newRow("double number") << "double" << QByteArray("19.5") << QVariant(19.5);
+        QTest::newRow("double from integer") << "double" << QByteArray("-7") << QVariant(-7.0);
         QTest::newRow("double from text") << "double" << QByteArray("\"19.5\"") << QVariant(0.0);
 
         QTest::newRow("bool true") << "bool" << QByteArray("true") << QVariant(true);
@@ -97,6 +100,10 @@ private slots:
                                                      << QVariant(QStringLiteral("1970-01-01 08:00:00"));
         QTest::newRow("timeText local") << "timeText" << QByteArray("1700000000000")
                                         << QVariant(QStringLiteral("2023-11-15 06:13:20"));
+        QTest::newRow("timeText before 1970") << "timeText" << QByteArray("-1")
+                                              << QVariant(QStringLiteral("1970-01-01 07:59:59"));
+        QTest::newRow("timeText last second of year 9999") << "timeText" << QByteArray("253402271999000")
+                                                           << QVariant(QStringLiteral("9999-12-31 23:59:59"));
         QTest::newRow("timeText from text") << "timeText" << QByteArray("\"1700000000000\"")
                                             << QVariant(QStringLiteral("1970-01-01 08:00:00"));
     }
@@ -106,11 +113,46 @@ private slots:
         QFETCH(QString, conversion);
         QFETCH(QByteArray, json);
         QFETCH(QVariant, expected);
-        const QVariant actual = ::conversion(conversion)(valueOf(json));
+        const ServiceReply reply = replyWith(json);
+        QVERIFY(reply.isJson());
+        const QVariant actual = ::conversion(conversion)(reply.data()["v"]);
         QCOMPARE(actual.userType(), expected.userType());
         QCOMPARE(actual, expected);
     }
+
+    // The hand-written layout and the C library's offset agree with Qt's own
+    // local-time conversion, across zone changes and odd offsets.
+    void timeTextMatchesQt_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *zone : { "Asia/Shanghai", "America/New_York", "Australia/Lord_Howe", "Asia/Kathmandu", "UTC" })
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+
+    void timeTextMatchesQt()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray previous = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const qint64 hour = 3600 * 1000;
+        // Around the 2024 spring and autumn changes. Qt trusts the zone data
+        // only from 1970 to 2037, so the comparison stays within those years.
+        QList<qint64> instants { 0, 999, 1700000000000LL, 2145916799000LL };
+        for (qint64 base : { 1710054000000LL, 1730613600000LL, 1712415600000LL, 1728140400000LL }) {
+            for (qint64 step = -3; step <= 3; ++step)
+                instants << base + step * hour / 2 + 999;
+        }
+        for (qint64 ms : instants) {
+            const ServiceReply reply = replyWith(QByteArray::number(ms));
+            const QString expected =
+                QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            QCOMPARE(reply.data()["v"].timeText(), expected);
+        }
+        qputenv("TZ", previous);
+        tzset();
+    }
 };
 
-VORNELLE_TEST_MAIN_CORE(TestJsonField)
-#include "tst_jsonfield.moc"
+VORNELLE_TEST_MAIN_CORE(TestJsonView)
+#include "tst_jsonview.moc"
