@@ -1,0 +1,7 @@
+#include "standinroutes.h"
+
+#include "standinserver.h"
+
+void registerApiRoutes(StandinServer &)
+{
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class StandinServer;
+
+// Each area of the service registers its routes from a file of its own.
+void registerAccountRoutes(StandinServer &server);      // account-level paths
+void registerApiRoutes(StandinServer &server);          // the API layer's paths
+void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints

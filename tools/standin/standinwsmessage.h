@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One message a WebSocket client sent to the stand-in service.
+struct StandinWsMessage
+{
+    QString endpoint;     // "/service/v1/st", ...
+    int connection = 0;   // id of the WebSocket connection
+    bool binary = false;
+    QByteArray payload;
+    qint64 receivedMs = 0;
+};
