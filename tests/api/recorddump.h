@@ -183,4 +183,43 @@ inline QString dump(const QMap<int, QString> &map)
     return parts.join(QLatin1Char(','));
 }
 
+// Signal arguments, one text each.
+inline QString arg(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString arg(int v)
+{
+    return QString::number(v);
+}
+inline QString arg(const QString &v)
+{
+    return dump(v);
+}
+inline QString arg(const QMap<int, QString> &v)
+{
+    return QLatin1Char('{') + dump(v) + QLatin1Char('}');
+}
+template <typename T>
+QString arg(const QVector<T> &v)
+{
+    return dumpList(v);
+}
+template <typename T>
+QString arg(const QList<T> &v)
+{
+    return dumpList(v);
+}
+template <typename T>
+QString arg(const T &record)
+{
+    return QLatin1Char('{') + dump(record) + QLatin1Char('}');
+}
+template <typename... Args>
+QString call(const char *signal, const Args &...args)
+{
+    const QStringList parts { arg(args)... };
+    return QLatin1String(signal) + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 } // namespace RecordDump
