@@ -1,5 +1,6 @@
 #include "apicatalogue.h"
 #include "apirecorder.h"
+#include "apitestfixture.h"
 #include "rechargebussiness.h"
 #include "recorddump.h"
 #include "servicerequest.h"
@@ -7,15 +8,11 @@
 #include "settinginterfacebussiness.h"
 #include "standinserver.h"
 #include "systemconfig.h"
-#include "testenvironment.h"
 #include "testmain.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using RecordDump::call;
 
@@ -37,25 +34,6 @@ void addCatalogueRows()
         QTest::newRow(qPrintable(rows.at(i).name)) << i;
 }
 
-// Waits until the layer's and the payment worker's threads have run what was
-// queued to them before.
-void drainWorkers()
-{
-    QMetaObject::invokeMethod(layer(), [] {}, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(reChargeBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
-}
-
-// True when neither worker thread waits for a reply: each is back in its
-// thread's own event loop.
-bool workersIdle()
-{
-    int level = 0;
-    const auto maxLevel = [&level] { level = qMax(level, int(QThread::currentThread()->loopLevel())); };
-    QMetaObject::invokeMethod(layer(), maxLevel, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(reChargeBussiness::instance(), maxLevel, Qt::BlockingQueuedConnection);
-    return level == 1;
-}
-
 } // namespace
 
 class TestSettingInterface : public QObject
@@ -63,9 +41,9 @@ class TestSettingInterface : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<StandinServer> m_server;
-    std::unique_ptr<ApiRecorder> m_recorder;
-    QString m_token;
+    ApiTestFixture m_fixture;
+    StandinServer *m_server = nullptr;
+    ApiRecorder *m_recorder = nullptr;
 
     // Runs one row against a scripted answer and checks what the pages hear.
     void runRow(const Row &row, const StandinReply &answer, const QString &expected)
@@ -79,7 +57,7 @@ private:
         if (expected.isEmpty()) {
             QVERIFY(m_server->waitForRequest(QStringLiteral("/api/") + row.path, 1));
             // No signal is due: wait until the request is over, then look.
-            QTRY_VERIFY(workersIdle());
+            QTRY_VERIFY(ApiTestFixture::workersIdle());
             QCoreApplication::processEvents();
             QCOMPARE(m_recorder->emitted().size(), 0);
             QCOMPARE(m_recorder->delivered().size(), 0);
@@ -94,40 +72,20 @@ private:
 private slots:
     void initTestCase()
     {
-        // No server address at first: the guard test runs before one is set.
-        const QString ini = TestEnvironment::root() + QStringLiteral("/system.ini");
-        QFile file(ini);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Setting]\nhost=\n");
-        file.close();
-        QVERIFY(SystemConfig::instance()->init(ini));
-        SessionState::setLanguage(0);
-
-        m_server = std::make_unique<StandinServer>();
-        QVERIFY(m_server->start());
-        m_token = m_server->issueToken();
-        m_recorder = std::make_unique<ApiRecorder>();
+        QVERIFY(m_fixture.setUp());
+        m_server = &m_fixture.server();
+        m_recorder = &m_fixture.recorder();
     }
 
     void init()
     {
-        SessionState::setAccessToken(m_token);
-        SessionState::setLanguage(0);
         // The guard test needs the address unset, and once set it cannot be unset.
         if (qstrcmp(QTest::currentTestFunction(), "guardSendsNothing") != 0)
-            SystemConfig::instance()->setCustomHost(m_server->hostAndPort());
-        ServiceRequest::setTimeout(10);
-        m_server->clearScripts();
-        m_server->clearRequests();
-        m_recorder->clear();
+            m_fixture.connect();
+        m_fixture.reset();
     }
 
-    void cleanup()
-    {
-        // Deliver what the workers emitted, so nothing spills into the next test.
-        drainWorkers();
-        QCoreApplication::processEvents();
-    }
+    void cleanup() { m_fixture.settle(); }
 
     // Runs first: no base URL yet, then no token.
     void guardSendsNothing()
@@ -136,13 +94,13 @@ private slots:
         const QList<Row> rows = ::catalogue();
         for (const Row &row : rows)
             row.start();
-        drainWorkers();
+        ApiTestFixture::drainWorkers();
 
-        SystemConfig::instance()->setCustomHost(m_server->hostAndPort());
+        m_fixture.connect();
         SessionState::setAccessToken(QString());
         for (const Row &row : rows)
             row.start();
-        drainWorkers();
+        ApiTestFixture::drainWorkers();
 
         QCoreApplication::processEvents();
         QCOMPARE(m_server->requestCount(), 0);
@@ -165,7 +123,7 @@ private slots:
         QCOMPARE(request.header("content-type"), row.body.isEmpty() ? kFormType : kJsonType);
         QCOMPARE(request.header("language"), QByteArray("en_us"));
         QCOMPARE(request.header("client_type"), QByteArray("PC"));
-        QCOMPARE(request.header("access_token"), m_token.toUtf8());
+        QCOMPARE(request.header("access_token"), m_fixture.token().toUtf8());
     }
 
     void refused_data() { addCatalogueRows(); }
@@ -206,7 +164,7 @@ private slots:
         m_server->scriptReply(QStringLiteral("/api/") + row.path, StandinReply::json(QJsonValue::Null).delayed(3000));
         row.start();
         if (row.timedOut.isEmpty()) {
-            QTRY_VERIFY(workersIdle());
+            QTRY_VERIFY(ApiTestFixture::workersIdle());
             QCoreApplication::processEvents();
             QCOMPARE(m_recorder->emitted().size(), 0);
             return;
