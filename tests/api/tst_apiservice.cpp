@@ -2,12 +2,14 @@
 #include "apitestfixture.h"
 #include "rechargebussiness.h"
 #include "recorddump.h"
+#include "servicerequest.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
 #include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 using RecordDump::call;
@@ -375,6 +377,25 @@ private slots:
         QCOMPARE(emitted.size(), 2);
         QCOMPARE(emitted.at(0).call, common(18, true, QStringLiteral("delete trans Success")));
         QVERIFY(emitted.at(1).call.startsWith(QLatin1String("sig_transHistoryReplay(true,200,{total=13;")));
+    }
+
+    // Texts of the layer go through the catalogue; the fixed ones stay as written.
+    void failureTextsFollowTheCatalogue()
+    {
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral("zh_Hans.qm"), qEnvironmentVariable("VORNELLE_BIN_DIR")));
+        QCoreApplication::installTranslator(&chinese);
+        ServiceRequest::setTimeout(0);
+        layer()->delVoiceReq(501);
+        layer()->inviteUserJoinReq(QStringLiteral("ann"));
+        layer()->getUserTask();
+        QTRY_COMPARE(m_fixture.recorder().emitted().size(), 3);
+        QCoreApplication::removeTranslator(&chinese);
+        const QList<ApiRecorder::Emission> emitted = m_fixture.recorder().emitted();
+        QCOMPARE(emitted.at(0).call, common(14, false, QString::fromUtf8("删除声音超时")));
+        QCOMPARE(emitted.at(1).call, common(1, false, QStringLiteral("invite user timeout")));
+        QCOMPARE(emitted.at(2).call, call("sig_userTaskReplay", false, false, QList<strc_userTask>(),
+                                          QStringLiteral("System Error")));
     }
 
     void requestsCarryTheInterfaceLanguage()
