@@ -95,8 +95,13 @@ struct HttpRequestHelper::Private
                                                   : QStringLiteral("application/x-www-form-urlencoded"));
         }
         QNetworkRequest request{QUrl(url)};
-        for (auto it = headers.cbegin(); it != headers.cend(); ++it)
-            request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+            // Qt drops a header whose value is null; an empty one must still go out.
+            QByteArray value = it.value().toUtf8();
+            if (value.isNull())
+                value = QByteArray("");
+            request.setRawHeader(it.key().toUtf8(), value);
+        }
         return request;
     }
 
@@ -189,6 +194,7 @@ void HttpRequestHelper::Private::run(Operation operation)
     QPointer<QEventLoop> loopGuard(&loop);
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait up to 5 % early
     timer.setInterval(timeoutSeconds * 1000);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // Context is the reply: once it is deleted, nothing of this run is called.

@@ -1,9 +1,14 @@
 #include "vornelle.h"
 
+#include "conformpointsdlg.h"
+#include "kitstyle.h"
 #include "systemconfig.h"
+#include "wtip.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 Vornelle::Vornelle() = default;
@@ -46,9 +51,11 @@ void Vornelle::init()
         return;
     m_initialised = true;
 
+    KitStyle::installFontFallback();
     loadCatalogues();
     initRequests();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
+    m_conformPointsDlg = new ConformPointsDlg;
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
@@ -66,6 +73,7 @@ void Vornelle::shutdown()
     m_shutDown = true;
     m_http.stop();
     dropPendingPackets();
+    delete m_conformPointsDlg;
     SystemConfig::instance()->sync();
 }
 
@@ -149,4 +157,37 @@ bool Vornelle::isNewerVersion(const QString &offeredVersion)
             return false;
     }
     return false;
+}
+
+void Vornelle::showMessage(QWidget *parent, const QString &text)
+{
+    auto *tip = new WTip(parent);
+    tip->setText(text.isEmpty() ? tr("The server is abnormal,please contact the administrator") : text);
+    QRect area;
+    if (parent && parent->window()->isVisible())
+        area = parent->window()->frameGeometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        tip->move(area.center() - tip->rect().center());
+    tip->show();
+}
+
+int Vornelle::showConformPointsDlg(QWidget *parent, const QString &message)
+{
+    Vornelle *self = instance();
+    if (!self->m_conformPointsDlg)
+        self->m_conformPointsDlg = new ConformPointsDlg;
+    QPointer<ConformPointsDlg> dialog = self->m_conformPointsDlg;
+    // One question at a time: a second request while it is open gets no
+    // second, nested run.
+    if (dialog->isVisible())
+        return 0;
+    dialog->setParent(parent, dialog->windowFlags());
+    const int result = dialog->setMessage(message);
+    // Without a parent again, so that deleting the asking window cannot take
+    // the controller's dialog with it.
+    if (dialog)
+        dialog->setParent(nullptr, dialog->windowFlags());
+    return result;
 }

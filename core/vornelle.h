@@ -5,6 +5,7 @@
 #include "sessionstate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTranslator>
@@ -12,7 +13,9 @@
 #include <functional>
 #include <vector>
 
+class ConformPointsDlg;
 class HttpCallbackPacketRaw;
+class QWidget;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -110,6 +113,11 @@ public:
     const std::vector<VoiceData> &speakers() const { return m_speakers; }
     const std::vector<PhoneRegionInfo> &phoneRegions() const { return m_phoneRegions; }
 
+    // A toast over parent's window; an empty text shows the server-abnormal text.
+    static void showMessage(QWidget *parent, const QString &text);
+    // Asks the points-used-up question over parent; 1 when the user chose Recharge.
+    static int showConformPointsDlg(QWidget *parent, const QString &message);
+
 signals:
     void languageDataChanged();
     void sig_fontChange(int size);
@@ -148,6 +156,7 @@ private:
     QTranslator m_englishTranslator;
     QTranslator m_chineseTranslator;
     QTranslator m_qtChineseTranslator;
+    QPointer<ConformPointsDlg> m_conformPointsDlg;
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;

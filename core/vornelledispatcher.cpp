@@ -63,6 +63,25 @@ void call(HttpCallbackPacketRaw *packet, Args &&...args)
         typed->callback(std::forward<Args>(args)...);
 }
 
+// The callback always gets what this reply holds; the cache only a good one.
+template<typename Sig, typename T>
+void answerList(HttpCallbackPacketRaw *packet, const Envelope &reply, std::vector<T> &cache)
+{
+    std::vector<T> list = listOf<T>(reply.data);
+    if (reply.goodList())
+        cache = list;
+    call<Sig>(packet, reply.code, reply.msg, std::move(list));
+}
+
+template<typename Sig, typename T>
+void answerObject(HttpCallbackPacketRaw *packet, const Envelope &reply, T &cache)
+{
+    const T value = T::fromJson(reply.data.toObject());
+    if (reply.goodObject())
+        cache = value;
+    call<Sig>(packet, reply.code, reply.msg, value);
+}
+
 } // namespace
 
 void Vornelle::onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam)
@@ -115,42 +134,26 @@ void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result
         call<ResultReply>(p, reply.code, reply.msg);
         break;
     case HttpCallbackPacketRaw::SourceLanguages:
+        answerList<LanguagesReply>(p, reply, m_sourceLanguages);
+        break;
     case HttpCallbackPacketRaw::TargetLanguages:
+        answerList<LanguagesReply>(p, reply, m_targetLanguages);
+        break;
     case HttpCallbackPacketRaw::OcrSourceLanguages:
-    case HttpCallbackPacketRaw::OcrTargetLanguages: {
-        std::vector<TranslationLanguage> list = listOf<TranslationLanguage>(reply.data);
-        if (reply.goodList()) {
-            switch (p->type) {
-            case HttpCallbackPacketRaw::SourceLanguages: m_sourceLanguages = list; break;
-            case HttpCallbackPacketRaw::TargetLanguages: m_targetLanguages = list; break;
-            case HttpCallbackPacketRaw::OcrSourceLanguages: m_ocrSourceLanguages = list; break;
-            default: m_ocrTargetLanguages = list; break;
-            }
-        }
-        call<LanguagesReply>(p, reply.code, reply.msg, std::move(list));
+        answerList<LanguagesReply>(p, reply, m_ocrSourceLanguages);
         break;
-    }
-    case HttpCallbackPacketRaw::Speakers: {
-        std::vector<VoiceData> list = listOf<VoiceData>(reply.data);
-        if (reply.goodList())
-            m_speakers = list;
-        call<SpeakersReply>(p, reply.code, reply.msg, std::move(list));
+    case HttpCallbackPacketRaw::OcrTargetLanguages:
+        answerList<LanguagesReply>(p, reply, m_ocrTargetLanguages);
         break;
-    }
-    case HttpCallbackPacketRaw::DialingCodes: {
-        std::vector<PhoneRegionInfo> list = listOf<PhoneRegionInfo>(reply.data);
-        if (reply.goodList())
-            m_phoneRegions = list;
-        call<DialingCodesReply>(p, reply.code, reply.msg, std::move(list));
+    case HttpCallbackPacketRaw::Speakers:
+        answerList<SpeakersReply>(p, reply, m_speakers);
         break;
-    }
-    case HttpCallbackPacketRaw::DomainList: {
-        std::vector<DomainName> list = listOf<DomainName>(reply.data);
-        if (reply.goodList())
-            m_domainList = list;
-        call<DomainListReply>(p, reply.code, reply.msg, std::move(list));
+    case HttpCallbackPacketRaw::DialingCodes:
+        answerList<DialingCodesReply>(p, reply, m_phoneRegions);
         break;
-    }
+    case HttpCallbackPacketRaw::DomainList:
+        answerList<DomainListReply>(p, reply, m_domainList);
+        break;
     case HttpCallbackPacketRaw::SaveConversation:
         // "records" is sometimes the list itself; it then reads as 0.
         call<PageReply>(p, reply.code, reply.msg, number("current"), number("pages"), number("records"),
@@ -161,20 +164,10 @@ void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result
                                    text("initialMessage"), number("isRecommend") == 1, text("name"), number("type"));
         break;
     case HttpCallbackPacketRaw::OcrTranslate:
-        if (reply.goodObject()) {
-            m_screenShotData = ScreenShotData::fromJson(data);
-            call<ScreenShotReply>(p, reply.code, reply.msg, m_screenShotData);
-        } else {
-            call<ScreenShotReply>(p, reply.code, reply.msg, ScreenShotData::fromJson(data));
-        }
+        answerObject<ScreenShotReply>(p, reply, m_screenShotData);
         break;
     case HttpCallbackPacketRaw::TranHistory:
-        if (reply.goodObject()) {
-            m_summaryStatus = SummaryStatus::fromJson(data);
-            call<SummaryReply>(p, reply.code, reply.msg, m_summaryStatus);
-        } else {
-            call<SummaryReply>(p, reply.code, reply.msg, SummaryStatus::fromJson(data));
-        }
+        answerObject<SummaryReply>(p, reply, m_summaryStatus);
         break;
     default:
         qWarning("Account reply of unknown type %d dropped", p->type);

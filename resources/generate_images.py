@@ -119,11 +119,249 @@ def write(name, data):
         f.write(data)
 
 
+# --- Widget kit artwork -----------------------------------------------------
+# Shapes are predicates over a point; layers paint a shape with a colour or a
+# colour function, antialiased by supersampling.
+
+INK = (0x33, 0x33, 0x33)
+GREY = (0x60, 0x60, 0x60)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r, width):
+    inner = r - width
+    return lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1, r=0.0):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        if r <= 0:
+            return True
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+    return inside
+
+
+def outline(x0, y0, x1, y1, r, width):
+    outer = box(x0, y0, x1, y1, r)
+    inner = box(x0 + width, y0 + width, x1 - width, y1 - width, max(0.0, r - width))
+    return lambda x, y: outer(x, y) and not inner(x, y)
+
+
+def segment(ax, ay, bx, by, width):
+    half = width / 2.0
+    dx, dy = bx - ax, by - ay
+    length2 = dx * dx + dy * dy or 1e-9
+
+    def inside(x, y):
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
+        px, py = ax + t * dx, ay + t * dy
+        return (x - px) ** 2 + (y - py) ** 2 <= half * half
+    return inside
+
+
+def polyline(points, width):
+    parts = [segment(a[0], a[1], b[0], b[1], width) for a, b in zip(points, points[1:])]
+    return union(*parts)
+
+
+def polygon(points):
+    def inside(x, y):
+        hit = False
+        j = len(points) - 1
+        for i in range(len(points)):
+            xi, yi = points[i]
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                hit = not hit
+            j = i
+        return hit
+    return inside
+
+
+def arc(cx, cy, r, width, start_deg, end_deg):
+    """A ring between two angles, counted clockwise from the right (screen y down)."""
+    band = ring(cx, cy, r, width)
+
+    def inside(x, y):
+        if not band(x, y):
+            return False
+        angle = math.degrees(math.atan2(y - cy, x - cx)) % 360
+        if start_deg <= end_deg:
+            return start_deg <= angle <= end_deg
+        return angle >= start_deg or angle <= end_deg
+    return inside
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def minus(shape, hole):
+    return lambda x, y: shape(x, y) and not hole(x, y)
+
+
+def brand(width, height):
+    """The brand gradient, diagonal from the top-left to the bottom-right."""
+    span = float(width + height) or 1.0
+    return lambda x, y: mix(BRAND_START, BRAND_END, min(1.0, max(0.0, (x + y) / span)))
+
+
+def render(width, height, layers, samples=4):
+    pixels = canvas(width, height)
+    for y in range(height):
+        for x in range(width):
+            for shape, paint in layers:
+                a = coverage(shape, x, y, samples)
+                if a > 0:
+                    colour = paint(x + 0.5, y + 0.5) if callable(paint) else paint
+                    blend(pixels, x, y, colour, a)
+    return png_bytes(width, height, pixels)
+
+
+def person(cx, top, scale, width):
+    head = ring(cx, top + 3.2 * scale, 3.2 * scale, width)
+    body = arc(cx, top + 14.5 * scale, 6.5 * scale, width, 180, 360)
+    return union(head, body)
+
+
+def clock(cx, cy, r, width):
+    return union(ring(cx, cy, r, width),
+                 polyline([(cx, cy - r * 0.55), (cx, cy), (cx + r * 0.45, cy + r * 0.3)], width))
+
+
+def gear(cx, cy, r, width):
+    teeth = []
+    for i in range(8):
+        a = math.radians(i * 45)
+        teeth.append(segment(cx + math.cos(a) * (r - 1.5), cy + math.sin(a) * (r - 1.5),
+                             cx + math.cos(a) * (r + 1.6), cy + math.sin(a) * (r + 1.6), width * 1.5))
+    return union(ring(cx, cy, r, width), ring(cx, cy, r * 0.38, width), *teeth)
+
+
+def microphone(cx, top, scale, width):
+    capsule = outline(cx - 3 * scale, top, cx + 3 * scale, top + 10 * scale, 3 * scale, width)
+    cradle = arc(cx, top + 7 * scale, 5.5 * scale, width, 0, 180)
+    stem = segment(cx, top + 12.5 * scale, cx, top + 16 * scale, width)
+    foot = segment(cx - 3.5 * scale, top + 16 * scale, cx + 3.5 * scale, top + 16 * scale, width)
+    return union(capsule, cradle, stem, foot)
+
+
+def bubble(x0, y0, x1, y1, width, tail_left=True):
+    body = outline(x0, y0, x1, y1, 3, width)
+    if tail_left:
+        tail = polyline([(x0 + 3, y1 - 0.5), (x0 + 1.5, y1 + 3.5), (x0 + 7, y1 - 0.5)], width)
+    else:
+        tail = polyline([(x1 - 3, y1 - 0.5), (x1 - 1.5, y1 + 3.5), (x1 - 7, y1 - 0.5)], width)
+    return union(body, tail)
+
+
+def speaker(cx, cy, scale, width):
+    cone = polygon([(cx - 7 * scale, cy - 3 * scale), (cx - 4 * scale, cy - 3 * scale), (cx, cy - 7 * scale),
+                    (cx, cy + 7 * scale), (cx - 4 * scale, cy + 3 * scale), (cx - 7 * scale, cy + 3 * scale)])
+    waves = union(arc(cx, cy, 4.5 * scale, width, 300, 60), arc(cx, cy, 8 * scale, width, 300, 60))
+    return union(cone, waves)
+
+
+def sound_bars(x0, cy, heights, gap, width):
+    bars = [segment(x0 + i * gap, cy - h / 2, x0 + i * gap, cy + h / 2, width) for i, h in enumerate(heights)]
+    return union(*bars)
+
+
+def nav_icons():
+    """24 x 24 menu icons, dark ink on transparent."""
+    w = 2.0
+    icons = {
+        "Setting/account.png": person(12, 3, 1.0, w),
+        "Setting/charge/total_bar.png": union(box(3, 3, 10.5, 10.5, 2), box(13.5, 3, 21, 10.5, 2),
+                                              box(3, 13.5, 10.5, 21, 2), box(13.5, 13.5, 21, 21, 2)),
+        "Setting/help.png": union(ring(12, 12, 9.5, w), arc(12, 9.5, 3.2, w, 180, 90),
+                                  segment(12, 12.6, 12, 14.2, w), circle(12, 17.3, 1.3)),
+        "Setting/team.png": union(person(8.5, 4, 0.85, w), person(16, 2.5, 0.95, w)),
+        "Setting/tools.png": gear(12, 12, 6.5, w),
+        "Setting/charge/gift_bar.png": union(outline(4, 10, 20, 21, 1.5, w), box(2.5, 7, 21.5, 10.5, 1.5),
+                                             segment(12, 7, 12, 21, w), arc(9, 5.5, 2.6, w, 90, 330),
+                                             arc(15, 5.5, 2.6, w, 210, 90)),
+        "Setting/charge/support_bar.png": union(arc(12, 12.5, 8, w, 180, 360), box(3, 12, 7, 18.5, 1.5),
+                                                box(17, 12, 21, 18.5, 1.5),
+                                                polyline([(19, 18.5), (19, 20.5), (13, 20.5)], w)),
+        "Setting/charge/money_bar.png": union(outline(3, 15, 21, 21, 3, w), outline(3, 9, 21, 15.5, 3, w),
+                                              outline(3, 3, 21, 9.5, 3, w)),
+        "Setting/charge/contact_bar.png": union(outline(3, 5.5, 21, 18.5, 2, w),
+                                                polyline([(4, 7), (12, 13), (20, 7)], w)),
+        "Setting/chatbot/lib_icon.png": union(outline(4, 3, 17, 21, 2, w), segment(7.5, 3, 7.5, 21, w),
+                                              segment(20, 6, 20, 21, w), segment(10.5, 8, 14, 8, w)),
+        "Setting/chatbot/history_icon.png": clock(12, 12, 9.5, w),
+        "Setting/soundbot/source_icon.png": microphone(12, 2.5, 1.05, w),
+        "Setting/soundbot/transl_icon.png": union(bubble(2.5, 3, 14, 12, w),
+                                                  minus(bubble(10, 10, 21.5, 18.5, w, False),
+                                                        box(10, 10, 14, 12.5))),
+        "Setting/soundbot/voice_icon.png": sound_bars(4, 12, (6, 12, 18, 12, 6), 4, w),
+        "Setting/soundbot/my_voice.png": union(person(9, 3.5, 0.95, w), arc(16, 12, 3.5, w, 300, 60),
+                                               arc(16, 12, 7, w, 300, 60)),
+        "Setting/soundbot/historical.png": union(outline(4.5, 2.5, 19.5, 21.5, 2, w), segment(8, 8, 16, 8, w),
+                                                 segment(8, 12, 16, 12, w), segment(8, 16, 13, 16, w)),
+        "Setting/soundbot/speech_icon.png": speaker(13, 12, 1.0, w),
+    }
+    return {name: render(24, 24, [(shape, INK)]) for name, shape in icons.items()}
+
+
+def kit_images():
+    images = nav_icons()
+    images["Setting/close.png"] = render(16, 16, [(union(segment(3, 3, 13, 13, 1.8),
+                                                         segment(3, 13, 13, 3, 1.8)), GREY)])
+    images["Setting/pre.png"] = render(10, 14, [(polyline([(7.5, 2), (2.5, 7), (7.5, 12)], 2.0), WHITE)])
+    images["Setting/next.png"] = render(10, 14, [(polyline([(2.5, 2), (7.5, 7), (2.5, 12)], 2.0), WHITE)])
+    images["Speech/down.png"] = render(10, 6, [(polyline([(1.5, 1), (5, 4.5), (8.5, 1)], 1.6), GREY)])
+    images["Setting/chatbot/eye.png"] = render(20, 20, [(union(
+        minus(union(arc(10, 16, 10, 1.8, 210, 330), arc(10, 4, 10, 1.8, 30, 150)), box(0, 0, 0.8, 20)),
+        ring(10, 10, 3.2, 1.8)), GREY)])
+    images["Setting/del.png"] = render(20, 20, [(union(
+        segment(3, 5, 17, 5, 1.8), polyline([(7.5, 5), (7.5, 2.5), (12.5, 2.5), (12.5, 5)], 1.6),
+        polyline([(5, 5.5), (6, 17.5), (14, 17.5), (15, 5.5)], 1.8),
+        segment(8.5, 8.5, 8.5, 14.5, 1.5), segment(11.5, 8.5, 11.5, 14.5, 1.5)), GREY)])
+    images["Setting/chatbot/history.png"] = render(20, 20, [(clock(10, 10, 8, 1.8), GREY)])
+    images["Setting/line.png"] = render(60, 3, [(box(0, 0, 60, 3, 1.5), brand(60, 3))])
+    images["Setting/right.png"] = render(8, 14, [(polyline([(2, 2), (6.5, 7), (2, 12)], 2.0), brand(8, 14))])
+
+    # The library card's icon: a white robot face on the gradient.
+    robot = union(outline(8, 11, 28, 27, 4, 2.2), circle(14, 19, 2.2), circle(22, 19, 2.2),
+                  segment(18, 6.5, 18, 11, 2.2), circle(18, 6, 2.2))
+    images["Setting/chatbot/frame_lib_icon.png"] = render(36, 36, [(box(0, 0, 36, 36, 8), brand(36, 36)),
+                                                                   (robot, WHITE)])
+
+    # Home page cards: the gradient with a large white sign, scaled to the card.
+    cw, ch = 240, 150
+    card = box(0, 0, cw, ch, 16)
+    glyphs = {
+        "Setting/charge/frame_audio.png": union(microphone(70, 35, 4.4, 7), sound_bars(130, 75, (30, 56, 80, 56, 30), 16, 8)),
+        "Setting/charge/frame_chat.png": union(minus(bubble(40, 30, 140, 95, 7), box(111, 66, 204, 124)),
+                                               bubble(115, 70, 200, 120, 7, False),
+                                               circle(70, 62, 5.5), circle(90, 62, 5.5), circle(110, 62, 5.5)),
+        "Setting/charge/frame_screen.png": union(outline(50, 28, 190, 108, 8, 7), segment(120, 108, 120, 124, 7),
+                                                 segment(92, 126, 148, 126, 7),
+                                                 polyline([(75, 55), (75, 45), (85, 45)], 6),
+                                                 polyline([(165, 81), (165, 91), (155, 91)], 6)),
+    }
+    for name, glyph in glyphs.items():
+        images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
     write("icon.ico", ico_bytes(pngs))
     write("logo.png", png_bytes(64, 64, app_icon(64)))
+    for name, data in kit_images().items():
+        write(name, data)
 
 
 if __name__ == "__main__":

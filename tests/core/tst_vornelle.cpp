@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QtTest>
 
+namespace {
+const char kServerAbnormal[] = "The server is abnormal,please contact the administrator";
+}
+
 class TestVornelle : public QObject
 {
     Q_OBJECT
@@ -40,11 +44,14 @@ private slots:
             QCOMPARE(Vornelle::languageCode(), QStringLiteral("en_us"));
             QCOMPARE(SystemConfig::instance()->getLanguage(), 0);
             QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "OK"), QStringLiteral("OK"));
+            // The English catalogue is consulted before the Chinese one.
+            QCOMPARE(QCoreApplication::translate("Vornelle", kServerAbnormal), QString::fromLatin1(kServerAbnormal));
 
             controller->switchLanguage(1);
             QCOMPARE(Vornelle::language(), 1);
             QCOMPARE(SystemConfig::instance()->getLanguage(), 1);
             QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "OK"), QStringLiteral("确定"));
+            QCOMPARE(QCoreApplication::translate("Vornelle", kServerAbnormal), QStringLiteral("服务器异常，请联系管理员"));
         }
     }
 

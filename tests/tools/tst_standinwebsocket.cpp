@@ -423,11 +423,39 @@ private slots:
 
         m_server->closeConnections(kPush, 4000, "going away");
         QVERIFY(m_server->waitFor([&] { return first->disconnects == 1 && second->disconnects == 1; }));
-        QCOMPARE(first->socket.closeCode(), QWebSocketProtocol::CloseCode(4000));
+        QCOMPARE(int(first->socket.closeCode()), 4000);
         QCOMPARE(first->socket.closeReason(), QStringLiteral("going away"));
         QVERIFY(m_server->waitForConnectionCount(kPush, 0));
         QCOMPARE(m_server->connectionCount(kChat), 1);
         QCOMPARE(other->disconnects, 0);
+    }
+
+    void pushesAndRepliesShareTheConnectionWithoutLoss()
+    {
+        auto client = connected(kChat);
+        QVERIFY(client);
+        client->send(typed("START"));
+        constexpr int kQuestions = 20;
+        constexpr int kPushes = 300;
+        for (int i = 0; i < kQuestions; ++i)
+            client->send(typed("RESULT", { { QStringLiteral("message"), QString::number(i) } }));
+        for (int i = 0; i < kPushes; ++i)
+            m_server->push(kChat, message({ { QStringLiteral("push"), i } }));
+        QVERIFY(m_server->waitFor([&] {
+            int finals = 0;
+            for (const QJsonObject &chat : client->withStatus(QStringLiteral("CHAT")))
+                finals += field(chat, "type") == QLatin1String("FIN") ? 1 : 0;
+            return finals == kQuestions;
+        }));
+        QVERIFY(fence(*client));
+        QList<int> pushed;
+        for (const QJsonObject &object : client->received) {
+            if (object.contains(QStringLiteral("push")))
+                pushed.append(object.value(QStringLiteral("push")).toInt());
+        }
+        QCOMPARE(pushed.size(), kPushes);
+        for (int i = 0; i < kPushes; ++i)
+            QCOMPARE(pushed.at(i), i);
     }
 
     void pushChannelAnswersHeartbeatsAndSummaries_data()

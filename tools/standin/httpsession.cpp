@@ -9,6 +9,10 @@
 
 #include <chrono>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace {
 
 // Screen captures travel as base64 inside JSON bodies.
@@ -66,6 +70,12 @@ void HttpSession::begin()
 
 void HttpSession::read()
 {
+    // Qt sends a POST's header and body in two writes with Nagle on; with
+    // the kernel's delayed ACK the body would wait ~40 ms for the ACK of the
+    // header on every keep-alive request. The mode lapses by itself, so it is
+    // asked for before every read.
+    int quickAck = 1;
+    ::setsockopt(m_stream.socket().native_handle(), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof quickAck);
     m_parser.emplace();
     m_parser->body_limit(kBodyLimit);
     m_stream.expires_after(kIdleTimeout);

@@ -38,6 +38,20 @@ bool malformedJson(const StandinRequest &request)
     return error.error != QJsonParseError::NoError;
 }
 
+// The entries whose field equals wanted; all of them for an empty wanted.
+template <typename T>
+QList<T> selected(const QList<T> &all, const QString &wanted, QString T::*field)
+{
+    if (wanted.isEmpty())
+        return all;
+    QList<T> matching;
+    for (const T &entry : all) {
+        if (entry.*field == wanted)
+            matching.append(entry);
+    }
+    return matching;
+}
+
 } // namespace
 
 StandinState::StandinState(StandinServer *server)
@@ -136,14 +150,7 @@ StandinReply StandinState::handle(StandinRequest request)
 QList<StandinRequest> StandinState::requests(const QString &path) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (path.isEmpty())
-        return m_requests;
-    QList<StandinRequest> matching;
-    for (const StandinRequest &request : m_requests) {
-        if (request.path == path)
-            matching.append(request);
-    }
-    return matching;
+    return selected(m_requests, path, &StandinRequest::path);
 }
 
 int StandinState::requestCount(const QString &path) const
@@ -261,14 +268,7 @@ void StandinState::logWsMessage(StandinWsMessage message)
 QList<StandinWsMessage> StandinState::wsMessages(const QString &endpoint) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (endpoint.isEmpty())
-        return m_wsMessages;
-    QList<StandinWsMessage> matching;
-    for (const StandinWsMessage &message : m_wsMessages) {
-        if (message.endpoint == endpoint)
-            matching.append(message);
-    }
-    return matching;
+    return selected(m_wsMessages, endpoint, &StandinWsMessage::endpoint);
 }
 
 void StandinState::clearWsMessages()

@@ -1,0 +1,6 @@
+#include "windowflagspolicy.h"
+
+Qt::WindowFlags WindowFlagsPolicy::frameless()
+{
+    return Qt::FramelessWindowHint;
+}

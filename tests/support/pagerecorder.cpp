@@ -1,0 +1,6 @@
+#include "pagerecorder.h"
+
+void PageRecorder::openPage(const QUrl &url)
+{
+    opened << url;
+}

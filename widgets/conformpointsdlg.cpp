@@ -1,0 +1,80 @@
+#include "conformpointsdlg.h"
+#include "ui_conformpointsdlg.h"
+
+#include "dialogpanel.h"
+#include "systemconfig.h"
+#include "vornelle.h"
+#include "webpageopener.h"
+#include "windowflagspolicy.h"
+
+#ifndef VORNELLE_WEBSITE_URL
+#define VORNELLE_WEBSITE_URL "http://127.0.0.1:18080"
+#endif
+
+ConformPointsDlg::ConformPointsDlg(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::ConformPointsDlgClass>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->label_content->setWordWrap(true);
+    connect(ui->close_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_close_clicked);
+    connect(ui->cancel_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_cancel_clicked);
+    connect(ui->recharge_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_recharge_clicked);
+}
+
+ConformPointsDlg::~ConformPointsDlg() = default;
+
+int ConformPointsDlg::setMessage(const QString &message)
+{
+    // The message comes from the service: escaped, so it cannot add markup.
+    ui->label_content->setText(
+        QStringLiteral("<p align=\"center\"><span style=\"font-size:11pt;\">%1</span></p>")
+            .arg(message.toHtmlEscaped()));
+    return exec();
+}
+
+QUrl ConformPointsDlg::rechargePageUrl()
+{
+    QUrl page(SystemConfig::instance()->getRechargeUrl());
+    if (page.isEmpty()) {
+        page = QUrl(QStringLiteral(VORNELLE_WEBSITE_URL));
+        if (page.path().isEmpty())
+            page.setPath(QStringLiteral("/"));
+        page.setFragment(QStringLiteral("/account/package"));
+    }
+    return WebPageOpener::withQueryItem(page, QStringLiteral("access_token"), Vornelle::accessToken());
+}
+
+void ConformPointsDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}
+
+void ConformPointsDlg::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    DialogPanel::paint(this, QRect(8, 8, width() - 10, height() - 10));
+}
+
+void ConformPointsDlg::slot_btn_close_clicked()
+{
+    done(0);
+    emit sigConform(0);
+}
+
+void ConformPointsDlg::slot_btn_cancel_clicked()
+{
+    done(0);
+    emit sigConform(1);
+}
+
+void ConformPointsDlg::slot_btn_recharge_clicked()
+{
+    WebPageOpener::open(rechargePageUrl());
+    done(1);
+    emit sigConform(2);
+}

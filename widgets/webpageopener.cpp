@@ -1,0 +1,45 @@
+#include "webpageopener.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrlQuery>
+
+bool WebPageOpener::isWebPage(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+bool WebPageOpener::open(const QUrl &url)
+{
+    if (!isWebPage(url)) {
+        // The address itself may carry a token; only its scheme is logged.
+        qWarning() << "Not opening a page with scheme" << url.scheme();
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+QUrl WebPageOpener::withQueryItem(QUrl url, const QString &key, const QString &value)
+{
+    // Fully encoded first: QUrlQuery keeps "+" as written (a page would read a
+    // space) and decodes "%XX" sequences it is given.
+    const QString encodedKey = QString::fromLatin1(QUrl::toPercentEncoding(key));
+    QString encodedValue = QString::fromLatin1(QUrl::toPercentEncoding(value));
+    if (encodedValue.isNull())
+        encodedValue = QStringLiteral(""); // a null value would drop the "="
+    if (url.hasFragment()) {
+        const QString fragment = url.fragment(QUrl::FullyEncoded);
+        const int mark = fragment.indexOf(QLatin1Char('?'));
+        QUrlQuery query(mark < 0 ? QString() : fragment.mid(mark + 1));
+        query.addQueryItem(encodedKey, encodedValue);
+        const QString route = mark < 0 ? fragment : fragment.left(mark);
+        url.setFragment(route + QLatin1Char('?') + query.toString(QUrl::FullyEncoded), QUrl::TolerantMode);
+    } else {
+        QUrlQuery query(url);
+        query.addQueryItem(encodedKey, encodedValue);
+        url.setQuery(query);
+    }
+    return url;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Opens web pages in the desktop's browser. Only http and https addresses with
+// a host are handed on: page addresses come from the service, and any other
+// scheme would let it start local programs or open local files.
+class WebPageOpener
+{
+public:
+    static bool isWebPage(const QUrl &url);
+    // False when the address was refused or the desktop could not open it.
+    static bool open(const QUrl &url);
+
+    // The address with one query item added, key and value percent-encoded.
+    // A page that routes by its fragment ("/#/account/package") reads the
+    // query inside the fragment, so the item goes there.
+    static QUrl withQueryItem(QUrl url, const QString &key, const QString &value);
+};

@@ -1,0 +1,6 @@
+#include "wtip.h"
+
+WTip::WTip(QWidget *parent)
+    : FadingToast(parent, 10, Ending::DeleteSelf, true)
+{
+}
