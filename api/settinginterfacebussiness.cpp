@@ -349,42 +349,42 @@ void SettingInterfaceBussiness::_getFeeInfo()
 {
     send("getFeeInfo", QStringLiteral("config/pointCostList"), nullptr,
          [this](const QByteArray &reply) { _parseFeeInfoReplay(reply); },
-         [this](bool) { emit sig_fee_infoList(false, {}); });
+         [this](bool) { emitFeeInfoFailed(); });
 }
 
 void SettingInterfaceBussiness::_getUserTask()
 {
     send("getUserTask", QStringLiteral("account/getUserTask"), nullptr,
          [this](const QByteArray &reply) { _parseUserTaskReplay(reply); },
-         [this](bool) { emit sig_userTaskReplay(false, false, {}, QString::fromLatin1(kSystemError)); });
+         [this](bool) { emitUserTaskFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfox()
 {
     send("getPackageInfox", QStringLiteral("config/getPackageConfig"), nullptr,
          [this](const QByteArray &reply) { _parsePackageReplay(reply); },
-         [this](bool) { emit sig_packPageReplay(false, {}, QString::fromLatin1(kSystemError)); });
+         [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfo()
 {
     send("getPackageInfo", QStringLiteral("config/getPackageConfig/group"), nullptr,
          [this](const QByteArray &reply) { _parsePackageGroupReplay(reply); },
-         [this](bool) { emit sig_packPageReplay(false, {}, QString::fromLatin1(kSystemError)); });
+         [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getRechargePointInfo()
 {
     send("getRechargePointInfo", QStringLiteral("config/getChargePointsConfig"), nullptr,
          [this](const QByteArray &reply) { _parseRechargePointReplay(reply); },
-         [this](bool) { emit sig_rechargePointReplay(false, {}, QString::fromLatin1(kSystemError)); });
+         [this](bool) { emitRechargePointFailed(); });
 }
 
 void SettingInterfaceBussiness::_getOfficAccountUrl()
 {
     send("getOfficAccountUrl", QStringLiteral("account/getWechatOfficialQRCode"), nullptr,
          [this](const QByteArray &reply) { _parseOfficAccountReplay(reply); },
-         [this](bool) { emit sig_officAccountReplay(false, QString(), QString::fromLatin1(kSystemError)); });
+         [this](bool) { emitOfficAccountFailed(); });
 }
 
 void SettingInterfaceBussiness::_reqCompleteTask(int taskId)
@@ -646,14 +646,49 @@ void SettingInterfaceBussiness::_parseVoiceLibUrlReplay(const QByteArray &body)
     _parseUrlReplay(Replay_LibraryVoiceUrl, body);
 }
 
-void SettingInterfaceBussiness::_parseFeeInfoReplay(const QByteArray &body)
+void SettingInterfaceBussiness::parseData(const QByteArray &body, const std::function<void()> &failed,
+                                          const std::function<std::function<void()>(const ServiceReply &)> &read)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
+    parseThenEmit(m_mutex, [&]() -> Outcome {
         const ServiceReply reply = ServiceReply::parse(body);
+        // An unreadable reply reaches the page as the request's failure; a
+        // refusal has no form of its own here and is not signalled.
         if (!reply.isJson())
-            return [this] { emit sig_fee_infoList(false, {}); };
+            return failed;
         if (!reply.isSuccess())
             return {};
+        return read(reply);
+    });
+}
+
+void SettingInterfaceBussiness::emitFeeInfoFailed()
+{
+    emit sig_fee_infoList(false, {});
+}
+
+void SettingInterfaceBussiness::emitUserTaskFailed()
+{
+    emit sig_userTaskReplay(false, false, {}, QString::fromLatin1(kSystemError));
+}
+
+void SettingInterfaceBussiness::emitPackagesFailed()
+{
+    emit sig_packPageReplay(false, {}, QString::fromLatin1(kSystemError));
+}
+
+void SettingInterfaceBussiness::emitRechargePointFailed()
+{
+    emit sig_rechargePointReplay(false, {}, QString::fromLatin1(kSystemError));
+}
+
+void SettingInterfaceBussiness::emitOfficAccountFailed()
+{
+    emit sig_officAccountReplay(false, QString(), QString::fromLatin1(kSystemError));
+}
+
+void SettingInterfaceBussiness::_parseFeeInfoReplay(const QByteArray &body)
+{
+    parseData(body, [this] { emitFeeInfoFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<QString> lines = DataReplyParser::feeLines(reply);
         return [=] { emit sig_fee_infoList(true, lines); };
     });
@@ -661,12 +696,7 @@ void SettingInterfaceBussiness::_parseFeeInfoReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parseUserTaskReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson())
-            return [this] { emit sig_userTaskReplay(false, false, {}, QString::fromLatin1(kSystemError)); };
-        if (!reply.isSuccess())
-            return {};
+    parseData(body, [this] { emitUserTaskFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<strc_userTask> tasks = DataReplyParser::userTasks(reply);
         const bool newTask = DataReplyParser::hasNewTask(tasks);
         return [=] { emit sig_userTaskReplay(true, newTask, tasks, QString()); };
@@ -675,12 +705,7 @@ void SettingInterfaceBussiness::_parseUserTaskReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parseRechargePointReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson())
-            return [this] { emit sig_rechargePointReplay(false, {}, QString::fromLatin1(kSystemError)); };
-        if (!reply.isSuccess())
-            return {};
+    parseData(body, [this] { emitRechargePointFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<strc_pointInfo> bundles = DataReplyParser::pointBundles(reply);
         return [=] { emit sig_rechargePointReplay(true, bundles, QString()); };
     });
@@ -688,15 +713,11 @@ void SettingInterfaceBussiness::_parseRechargePointReplay(const QByteArray &body
 
 void SettingInterfaceBussiness::_parseGlobalReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson()) {
-            qCDebug(lcApi).noquote() << "getGlobalInfo unreadable reply:"
-                                     << QString::fromUtf8(body.left(kLoggedBodyBytes));
-            return {};
-        }
-        if (!reply.isSuccess())
-            return {};
+    // Only the controller listens: an unreadable reply is logged, nothing more.
+    const auto unreadable = [&body] {
+        qCDebug(lcApi).noquote() << "getGlobalInfo unreadable reply:" << QString::fromUtf8(body.left(kLoggedBodyBytes));
+    };
+    parseData(body, unreadable, [this](const ServiceReply &reply) -> Outcome {
         const QString rechargeUrl = DataReplyParser::rechargeUrl(reply);
         const strc_globalInfo info = DataReplyParser::globalInfo(reply);
         return [=] {
@@ -708,12 +729,7 @@ void SettingInterfaceBussiness::_parseGlobalReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parsePackageGroupReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson())
-            return [this] { emit sig_packPageReplay(false, {}, QString::fromLatin1(kSystemError)); };
-        if (!reply.isSuccess())
-            return {};
+    parseData(body, [this] { emitPackagesFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<strc_packpageInfo> packages = DataReplyParser::groupedPackages(reply);
         // Each language keeps the first list it received; an empty one does not count.
         const QString language = Vornelle::languageCode();
@@ -727,12 +743,7 @@ void SettingInterfaceBussiness::_parsePackageGroupReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parsePackageReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson())
-            return [this] { emit sig_packPageReplay(false, {}, QString::fromLatin1(kSystemError)); };
-        if (!reply.isSuccess())
-            return {};
+    parseData(body, [this] { emitPackagesFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<strc_packpageInfo> packages = DataReplyParser::flatPackages(reply);
         return [=] { emit sig_packPageReplay(true, packages, QString()); };
     });
@@ -740,12 +751,8 @@ void SettingInterfaceBussiness::_parsePackageReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parseOfficAccountReplay(const QByteArray &body)
 {
-    parseThenEmit(m_mutex, [this, &body]() -> Outcome {
-        const ServiceReply reply = ServiceReply::parse(body);
-        if (!reply.isJson())
-            return [this] { emit sig_officAccountReplay(false, QString(), QString::fromLatin1(kSystemError)); };
-        if (!reply.isSuccess())
-            return {}; // the QR dialog stays without an image
+    // A refusal leaves the QR dialog without an image.
+    parseData(body, [this] { emitOfficAccountFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QString address = DataReplyParser::dataText(reply);
         return [=] { emit sig_officAccountReplay(true, address, QString()); };
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replay_type.h"
+#include "servicereply.h"
 #include "servicerequest.h"
 #include "strc_chatbotinfo.h"
 #include "strc_chathistory.h"
@@ -27,6 +28,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class QThread;
 
@@ -152,6 +155,14 @@ private:
     void _parseVoiceUrlReplay(const QByteArray &body);
     void _parseVoiceLibUrlReplay(const QByteArray &body);
     void _parseUrlReplay(int type, const QByteArray &body);
+    // The parsers of the requests with data signals of their own.
+    void parseData(const QByteArray &body, const std::function<void()> &failed,
+                   const std::function<std::function<void()>(const ServiceReply &)> &read);
+    void emitFeeInfoFailed();
+    void emitUserTaskFailed();
+    void emitPackagesFailed();
+    void emitRechargePointFailed();
+    void emitOfficAccountFailed();
     void _parseFeeInfoReplay(const QByteArray &body);
     void _parseUserTaskReplay(const QByteArray &body);
     void _parseRechargePointReplay(const QByteArray &body);
