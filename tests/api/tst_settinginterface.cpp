@@ -126,31 +126,29 @@ private slots:
         QCOMPARE(request.header("access_token"), m_fixture.token().toUtf8());
     }
 
-    void refused_data() { addCatalogueRows(); }
-
-    void refused()
+    // Every request against a refusal, a reply that is not JSON and an HTTP error.
+    void failures_data()
     {
-        QFETCH(int, index);
-        const Row row = ::catalogue().at(index);
-        runRow(row, StandinReply::raw(kRefused, 200, "application/json"), row.refused);
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("kind");
+        const QList<Row> rows = ::catalogue();
+        for (const char *kind : { "refused", "unreadable", "http error" }) {
+            for (int i = 0; i < rows.size(); ++i)
+                QTest::addRow("%s: %s", kind, qPrintable(rows.at(i).name)) << i << QString::fromLatin1(kind);
+        }
     }
 
-    void unreadable_data() { addCatalogueRows(); }
-
-    void unreadable()
+    void failures()
     {
         QFETCH(int, index);
+        QFETCH(QString, kind);
         const Row row = ::catalogue().at(index);
-        runRow(row, StandinReply::raw(kUnreadable, 200, "text/html"), row.unreadable);
-    }
-
-    void httpError_data() { addCatalogueRows(); }
-
-    void httpError()
-    {
-        QFETCH(int, index);
-        const Row row = ::catalogue().at(index);
-        runRow(row, StandinReply::raw(kUnreadable, 500, "text/html"), row.failed);
+        if (kind == QLatin1String("refused"))
+            runRow(row, StandinReply::raw(kRefused, 200, "application/json"), row.refused);
+        else if (kind == QLatin1String("unreadable"))
+            runRow(row, StandinReply::raw(kUnreadable, 200, "text/html"), row.unreadable);
+        else
+            runRow(row, StandinReply::raw(kUnreadable, 500, "text/html"), row.failed);
     }
 
     void timedOut_data() { addCatalogueRows(); }
