@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QMutexLocker>
 
-
 namespace {
 
 const char *const kContext = "SettingInterfaceBussiness";
@@ -154,16 +153,10 @@ void SettingInterfaceBussiness::registerMetaTypes()
 
 // ---- The request model ---------------------------------------------------
 
-void SettingInterfaceBussiness::send(const char *name, const QString &path, const QJsonObject *body,
-                                     const BodyHandler &onBody, const FailureHandler &onFailure)
-{
-    ServiceRequest::post(name, path, body, onBody, onFailure);
-}
-
 void SettingInterfaceBussiness::sendTyped(int type, const char *name, const QString &path, const QJsonObject *body,
-                                          const BodyHandler &onBody)
+                                          const ServiceRequest::BodyHandler &onBody)
 {
-    send(name, path, body, onBody, [this, type](bool timedOut) { emitTypedFailure(type, timedOut); });
+    ServiceRequest::post(name, path, body, onBody, [this, type](bool timedOut) { emitTypedFailure(type, timedOut); });
 }
 
 void SettingInterfaceBussiness::emitTypedFailure(int type, bool timedOut)
@@ -267,7 +260,7 @@ void SettingInterfaceBussiness::_getGlobalInfo()
     const QJsonObject body { { QStringLiteral("clientId"), getClientId() },
                              { QStringLiteral("winVersion"), SystemConfig::instance()->getLocalVersion() } };
     // Without an answer the controller keeps the addresses it has and offers no update.
-    send("getGlobalInfo", QStringLiteral("config/getGlobalConfig"), &body,
+    ServiceRequest::post("getGlobalInfo", QStringLiteral("config/getGlobalConfig"), &body,
          [this](const QByteArray &reply) { _parseGlobalReplay(reply); }, [](bool) {});
 }
 
@@ -347,42 +340,42 @@ void SettingInterfaceBussiness::_getChatRecord(int page_size, int pageNo, QStrin
 
 void SettingInterfaceBussiness::_getFeeInfo()
 {
-    send("getFeeInfo", QStringLiteral("config/pointCostList"), nullptr,
+    ServiceRequest::post("getFeeInfo", QStringLiteral("config/pointCostList"), nullptr,
          [this](const QByteArray &reply) { _parseFeeInfoReplay(reply); },
          [this](bool) { emitFeeInfoFailed(); });
 }
 
 void SettingInterfaceBussiness::_getUserTask()
 {
-    send("getUserTask", QStringLiteral("account/getUserTask"), nullptr,
+    ServiceRequest::post("getUserTask", QStringLiteral("account/getUserTask"), nullptr,
          [this](const QByteArray &reply) { _parseUserTaskReplay(reply); },
          [this](bool) { emitUserTaskFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfox()
 {
-    send("getPackageInfox", QStringLiteral("config/getPackageConfig"), nullptr,
+    ServiceRequest::post("getPackageInfox", QStringLiteral("config/getPackageConfig"), nullptr,
          [this](const QByteArray &reply) { _parsePackageReplay(reply); },
          [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfo()
 {
-    send("getPackageInfo", QStringLiteral("config/getPackageConfig/group"), nullptr,
+    ServiceRequest::post("getPackageInfo", QStringLiteral("config/getPackageConfig/group"), nullptr,
          [this](const QByteArray &reply) { _parsePackageGroupReplay(reply); },
          [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getRechargePointInfo()
 {
-    send("getRechargePointInfo", QStringLiteral("config/getChargePointsConfig"), nullptr,
+    ServiceRequest::post("getRechargePointInfo", QStringLiteral("config/getChargePointsConfig"), nullptr,
          [this](const QByteArray &reply) { _parseRechargePointReplay(reply); },
          [this](bool) { emitRechargePointFailed(); });
 }
 
 void SettingInterfaceBussiness::_getOfficAccountUrl()
 {
-    send("getOfficAccountUrl", QStringLiteral("account/getWechatOfficialQRCode"), nullptr,
+    ServiceRequest::post("getOfficAccountUrl", QStringLiteral("account/getWechatOfficialQRCode"), nullptr,
          [this](const QByteArray &reply) { _parseOfficAccountReplay(reply); },
          [this](bool) { emitOfficAccountFailed(); });
 }
@@ -391,7 +384,7 @@ void SettingInterfaceBussiness::_reqCompleteTask(int taskId)
 {
     const QJsonObject body { { QStringLiteral("taskId"), taskId } };
     // The claimed state arrives with the next pushed user record.
-    send("reqCompleteTask", QStringLiteral("account/finishUserTask"), &body, [](const QByteArray &) {}, [](bool) {});
+    ServiceRequest::post("reqCompleteTask", QStringLiteral("account/finishUserTask"), &body, [](const QByteArray &) {}, [](bool) {});
 }
 
 // ---- Direct entries --------------------------------------------------------

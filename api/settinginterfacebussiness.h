@@ -136,13 +136,9 @@ signals:
 private:
     SettingInterfaceBussiness();
 
-    using BodyHandler = ServiceRequest::BodyHandler;
-    using FailureHandler = ServiceRequest::FailureHandler;
-    void send(const char *name, const QString &path, const QJsonObject *body, const BodyHandler &onBody,
-              const FailureHandler &onFailure);
     // A request whose failures are those of its Replay_Type.
     void sendTyped(int type, const char *name, const QString &path, const QJsonObject *body,
-                   const BodyHandler &onBody);
+                   const ServiceRequest::BodyHandler &onBody);
     void emitTypedFailure(int type, bool timedOut);
 
     void _parseReplay(int type, const QByteArray &body);
