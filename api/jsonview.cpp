@@ -25,6 +25,13 @@ bool truncatedFits(double number, Int *out)
     return true;
 }
 
+// Rounds toward negative infinity, so that instants before 1970 fall on the right second and day.
+qint64 floorDiv(qint64 value, qint64 divisor)
+{
+    const qint64 quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
 void putDigits(QChar *out, int value, int digits)
 {
     for (int i = digits - 1; i >= 0; --i) {
@@ -127,16 +134,17 @@ double JsonView::numberInText() const
 QString JsonView::timeText() const
 {
     const qint64 ms = int64FromDouble();
-    const qint64 utcSecs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    const qint64 utcSecs = floorDiv(ms, 1000);
     const qint64 localSecs = utcSecs + LocalTimeZone::offsetFromUtc(utcSecs);
-    const qint64 days = localSecs >= 0 ? localSecs / 86400 : -((-localSecs + 86399) / 86400);
+    const qint64 days = floorDiv(localSecs, 86400);
     const int secondOfDay = int(localSecs - days * 86400);
     constexpr qint64 kJulianDayOfEpoch = 2440588;
+    const QDate date = QDate::fromJulianDay(days + kJulianDayOfEpoch);
     int year = 0;
     int month = 0;
     int day = 0;
-    QDate::fromJulianDay(days + kJulianDayOfEpoch).getDate(&year, &month, &day);
-    if (year < 0 || year > 9999)
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 0 || year > 9999)
         return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     // Long lists carry one time stamp per row: the fixed layout is written by hand.
     QString text(19, QLatin1Char('-'));

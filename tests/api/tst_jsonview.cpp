@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <limits>
 
 #include <functional>
 
@@ -104,6 +105,9 @@ private slots:
                                               << QVariant(QStringLiteral("1970-01-01 07:59:59"));
         QTest::newRow("timeText last second of year 9999") << "timeText" << QByteArray("253402271999000")
                                                            << QVariant(QStringLiteral("9999-12-31 23:59:59"));
+        QTest::newRow("timeText at the 64-bit limit") << "timeText" << QByteArray("-9.223372036854775808e18")
+                                                      << QVariant(QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min(), Qt::LocalTime)
+                                                                      .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         QTest::newRow("timeText from text") << "timeText" << QByteArray("\"1700000000000\"")
                                             << QVariant(QStringLiteral("1970-01-01 08:00:00"));
     }
