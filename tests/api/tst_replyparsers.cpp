@@ -355,6 +355,55 @@ private slots:
             actual = DataReplyParser::rechargeUrl(reply);
         QTEST(actual, "expected");
     }
+
+    // Damaged replies of every shape go through every reader without harm;
+    // under the sanitizers this is a small fuzzing pass.
+    void damagedRepliesAreHarmless()
+    {
+        const QList<QByteArray> samples = {
+            ok(R"({"records":[{"userName":"a","userId":5000000000,"initTime":1700000000000}],"total":25,"pages":3,"current":2})"),
+            ok(R"({"labelList":[{"id":1,"value":"Warm"}],"languageList":[{"id":2,"value":"English"}],"typeList":[{"id":4,"value":"Work"}]})"),
+            ok(R"([{"packageType":1,"name":"B","descriptionList":[{"icon":"i"}],"priceList":[{"id":1,"historyAmount":"2"}]}])"),
+            ok(R"({"voiceUrl":"v","websiteRechargeUrl":"r","appWinVersion":"1.1.0","userPackageVO":{"expireTime":1.5}})"),
+        };
+        quint32 seed = 20240601;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        int readable = 0;
+        for (const QByteArray &sample : samples) {
+            for (int round = 0; round < 400; ++round) {
+                QByteArray body = sample;
+                const int edits = 1 + int(next() % 4);
+                for (int e = 0; e < edits && !body.isEmpty(); ++e) {
+                    const int at = int(next() % quint32(body.size()));
+                    switch (next() % 4) {
+                    case 0: body[at] = char(next() % 256); break;
+                    case 1: body.remove(at, 1 + int(next() % 8)); break;
+                    case 2: body.insert(at, body.mid(int(next() % quint32(body.size())), 8)); break;
+                    default: body.truncate(at); break;
+                    }
+                }
+                const ServiceReply reply = ServiceReply::parse(body);
+                readable += reply.isJson() ? 1 : 0;
+                ListReplyParser::userInfo(reply);
+                ListReplyParser::teamMembers(reply);
+                ListReplyParser::chatHistory(reply);
+                ListReplyParser::soundFilters(reply);
+                ListReplyParser::chatbotTypes(reply);
+                DataReplyParser::feeLines(reply);
+                DataReplyParser::userTasks(reply);
+                DataReplyParser::groupedPackages(reply);
+                DataReplyParser::flatPackages(reply);
+                DataReplyParser::globalInfo(reply);
+                DataReplyParser::voiceUrl(reply);
+                DataReplyParser::dataText(reply);
+                QVERIFY(!reply.isSuccess() || reply.code() == 200);
+            }
+        }
+        QVERIFY(readable > 0); // some damage leaves valid JSON of another shape
+    }
 };
 
 VORNELLE_TEST_MAIN_CORE(TestReplyParsers)
