@@ -1,0 +1,92 @@
+#include "audioinput.h"
+
+#include "pcmlevel.h"
+
+#include <QAudioFormat>
+#include <QAudioInput>
+#include <QTimerEvent>
+
+AudioInput::AudioInput()
+    : m_chunk(kFrameBytes, Qt::Uninitialized)
+{
+}
+
+AudioInput::~AudioInput()
+{
+    shutdown();
+}
+
+void AudioInput::startCapture()
+{
+    if (m_input)
+        return;
+    // A partial frame left from an earlier capture is not this one's sound.
+    m_chunkFill = 0;
+
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+
+    m_input = new QAudioInput(device(), format, this);
+    m_input->setBufferSize(kFrameBytes);
+    m_pullDevice = m_input->start();
+    if (!m_pullDevice) {
+        endCapture();
+        return;
+    }
+    m_timerId = startTimer(1, Qt::PreciseTimer);
+}
+
+void AudioInput::endCapture()
+{
+    if (m_input) {
+        if (m_timerId) {
+            killTimer(m_timerId);
+            m_timerId = 0;
+        }
+        m_input->stop();
+        delete m_input;
+        m_input = nullptr;
+        m_pullDevice = nullptr;
+    }
+    finishCapture();
+}
+
+void AudioInput::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timerId && m_timerId != 0)
+        readChunk();
+    else
+        AudioCapture::timerEvent(event);
+}
+
+void AudioInput::readChunk()
+{
+    if (m_chunkFill < kFrameBytes) {
+        const qint64 read = m_pullDevice->read(m_chunk.data() + m_chunkFill, kFrameBytes - m_chunkFill);
+        if (read <= 0)
+            return;
+        m_chunkFill += int(read);
+    }
+    // Judged as soon as it is complete: the device delivers a frame every
+    // 40 ms, and any slower pace would fall behind and overrun its buffer.
+    if (m_chunkFill == kFrameBytes)
+        judgeFrame();
+}
+
+void AudioInput::judgeFrame()
+{
+    const int level = PcmLevel::level(m_chunk);
+    emit volumeLevel(level);
+    if (level <= kSilenceLevel) {
+        emit soundPlay(false);
+    } else {
+        emit audioInput(QByteArray(m_chunk.constData(), kFrameBytes));
+        emit soundPlay(true);
+    }
+    m_chunkFill = 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "audiocapture.h"
+
+class QAudioInput;
+class QIODevice;
+
+// Captures one audio input device (a microphone, or any capture device the
+// caller picks) as frames with a level each. Frames that the silence gate
+// judges silent are dropped; every frame the device delivers is judged.
+class AudioInput : public AudioCapture
+{
+    Q_OBJECT
+
+public:
+    // Frames at or below this level are silence. Speech recorded at an
+    // ordinary level has quiet stretches near -55 dB inside words; a quiet
+    // room through a microphone stays below it.
+    static constexpr int kSilenceLevel = -55;
+
+    AudioInput();
+    ~AudioInput() override;
+
+protected:
+    void startCapture() override;
+    void endCapture() override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void readChunk();
+    void judgeFrame();
+
+    QAudioInput *m_input = nullptr;
+    QIODevice *m_pullDevice = nullptr;
+    int m_timerId = 0;
+    QByteArray m_chunk;
+    int m_chunkFill = 0;
+};

@@ -1,0 +1,177 @@
+#include "audiooutput.h"
+
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTimerEvent>
+
+AudioOutput::AudioOutput() = default;
+
+AudioOutput::~AudioOutput()
+{
+    release();
+    // Destroying a running thread aborts the process; a worker that outlived
+    // the bounded wait still has to end first.
+    m_thread.wait();
+}
+
+void AudioOutput::init()
+{
+    m_device = QAudioDeviceInfo::defaultOutputDevice();
+    connect(this, &AudioOutput::start_speaker, this, &AudioOutput::StartSpeakerInternal);
+    connect(this, &AudioOutput::end_speaker, this, &AudioOutput::EndSpeakerInternal);
+    connect(this, &AudioOutput::write_output_data, this, &AudioOutput::appendData);
+    moveToThread(&m_thread);
+}
+
+void AudioOutput::StartSpeaker(const QAudioDeviceInfo &device)
+{
+    qDebug() << "StartSpeaker info...................";
+    // An end still on its way would close this start's output as soon as it
+    // opened; let the old worker finish first.
+    if (m_state == State::Closing)
+        m_thread.wait(kStopWaitMs);
+    if (m_state == State::Opening || m_state == State::Open)
+        return;
+    m_state = State::Opening;
+    m_stopRequested = false;
+    m_device = device;
+    if (!m_thread.isRunning())
+        m_thread.start(QThread::InheritPriority);
+    emit start_speaker();
+}
+
+void AudioOutput::StartSpeakerInternal()
+{
+    if (m_output)
+        return;
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+
+    m_output = new QAudioOutput(m_device, format, this);
+    m_pushDevice = m_output->start();
+    if (!m_pushDevice) {
+        EndSpeakerInternal();
+        return;
+    }
+    m_timerId = startTimer(1, Qt::PreciseTimer);
+    m_output->setVolume(0.9);
+    // A stop asked for while this start waited in the queue stays asked for.
+    State expected = State::Opening;
+    m_state.compare_exchange_strong(expected, State::Open);
+    qDebug() << "StartSpeakerInternal create audioOutput ok...";
+}
+
+void AudioOutput::requestEnd()
+{
+    m_state = State::Closing;
+    m_stopRequested = true;
+    emit end_speaker();
+}
+
+void AudioOutput::EndSpeaker()
+{
+    qDebug() << "end_speaker req";
+    if (m_state == State::Opening || m_state == State::Open)
+        requestEnd();
+}
+
+void AudioOutput::EndSpeakerInternal()
+{
+    m_state = State::Closing;
+    if (m_timerId) {
+        killTimer(m_timerId);
+        m_timerId = 0;
+    }
+    if (m_output) {
+        qDebug() << "EndSpeakerInternal end audio output";
+        m_output->setVolume(0);
+        m_queue.clear();
+        m_output->reset();
+        m_output->stop();
+        delete m_output;
+        m_output = nullptr;
+    }
+    m_pushDevice = nullptr;
+    m_thread.quit();
+}
+
+void AudioOutput::release()
+{
+    if (!m_thread.isRunning())
+        return;
+    qDebug() << "end_speaker req";
+    requestEnd();
+    if (!m_thread.wait(kStopWaitMs))
+        m_thread.quit();
+}
+
+void AudioOutput::writeData(const QByteArray &data)
+{
+    emit write_output_data(data);
+}
+
+void AudioOutput::setPlayEnabled(bool on)
+{
+    m_playEnabled = on;
+    if (!on)
+        qDebug() << "close volume";
+}
+
+void AudioOutput::appendData(const QByteArray &data)
+{
+    m_queue.append(data);
+}
+
+void AudioOutput::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_timerId && m_timerId != 0)
+        writeQueue();
+    else
+        QObject::timerEvent(event);
+}
+
+void AudioOutput::writeQueue()
+{
+    if (!m_playEnabled)
+        m_queue.clear();
+    if (m_queue.size() < kMinWriteBytes)
+        return;
+
+    // Writes the whole queue, waiting while the device buffer is full; what
+    // arrives meanwhile waits in the event queue.
+    const int period = qMax(1, m_output->periodSize());
+    int written = 0;
+    QElapsedTimer stalled;
+    while (written < m_queue.size()) {
+        if (!m_playEnabled || m_stopRequested || !m_pushDevice)
+            break;
+        const int free = m_output->bytesFree();
+        qint64 count = 0;
+        if (free >= period) {
+            count = m_pushDevice->write(m_queue.constData() + written, qMin(m_queue.size() - written, free));
+            if (count < 0)
+                break;
+        }
+        if (count > 0) {
+            written += int(count);
+            stalled.invalidate();
+            continue;
+        }
+        // The device takes nothing: removed, suspended or hung.
+        if (!stalled.isValid())
+            stalled.start();
+        else if (stalled.elapsed() > m_stallTimeoutMs) {
+            qDebug() << "audio output takes no data, dropping" << m_queue.size() - written << "bytes";
+            break;
+        }
+        QThread::yieldCurrentThread();
+    }
+    m_queue.clear();
+}
