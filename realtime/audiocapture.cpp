@@ -30,8 +30,10 @@ void AudioCapture::EndMic()
     if (!m_thread.isRunning())
         return;
     emit end_mic();
-    if (!m_thread.wait(kStopWaitMs))
-        m_thread.quit();
+    // A worker held up inside the sound system past the wait is not told to
+    // quit: that would skip the queued end and leave the device open. It
+    // closes the device and ends by itself once it is free again.
+    m_thread.wait(kStopWaitMs);
     dropConnections();
     emit soundPlay(false);
 }

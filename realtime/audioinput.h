@@ -13,10 +13,10 @@ class AudioInput : public AudioCapture
     Q_OBJECT
 
 public:
-    // Frames at or below this level are silence. Speech recorded at an
-    // ordinary level has quiet stretches near -55 dB inside words; a quiet
-    // room through a microphone stays below it.
-    static constexpr int kSilenceLevel = -55;
+    // Frames at or below this level are silence. Even soft speech (peaks at
+    // -20 dB) keeps nine in ten of its frames above it, while a quiet room
+    // through a microphone stays below it.
+    static constexpr int kSilenceLevel = -60;
 
     AudioInput();
     ~AudioInput() override;

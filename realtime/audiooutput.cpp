@@ -55,6 +55,10 @@ void AudioOutput::StartSpeakerInternal()
     format.setSampleType(QAudioFormat::SignedInt);
 
     m_output = new QAudioOutput(m_device, format, this);
+    // PulseAudio starts a stream only once its buffer is full: a device buffer
+    // of one minimal write lets every write play at once instead of waiting
+    // for the next utterance.
+    m_output->setBufferSize(kMinWriteBytes);
     m_pushDevice = m_output->start();
     if (!m_pushDevice) {
         EndSpeakerInternal();
@@ -108,8 +112,9 @@ void AudioOutput::release()
         return;
     qDebug() << "end_speaker req";
     requestEnd();
-    if (!m_thread.wait(kStopWaitMs))
-        m_thread.quit();
+    // Not told to quit after the wait: that would skip the queued end and
+    // leave the device open; the worker ends by itself once it is free.
+    m_thread.wait(kStopWaitMs);
 }
 
 void AudioOutput::writeData(const QByteArray &data)

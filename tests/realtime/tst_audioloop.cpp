@@ -165,6 +165,7 @@ private slots:
     void startStopCyclesLeaveNothingOpen()
     {
         const QAudioDeviceInfo speaker = playbackDevice(QString::fromLatin1(AudioTestKit::kSpeakerSink));
+        QTest::qWait(50); // a thread that has just finished may still be leaving
         const int threads = AudioTestKit::threadCount();
         const int streams = AudioTestKit::sourceOutputCount();
         AudioLoop loop;
@@ -179,14 +180,15 @@ private slots:
             QVERIFY(!loop.isRunning());
             recorder.clear();
         }
-        QCOMPARE(AudioTestKit::threadCount(), threads);
+        QTRY_VERIFY_WITH_TIMEOUT(AudioTestKit::threadCount() <= threads, 1000);
         QCOMPARE(AudioTestKit::sourceOutputCount(), streams);
     }
 
     void endWhileTheDeviceDeliversNothing()
     {
         const QString sink = QString::fromLatin1(AudioTestKit::kSpeakerSink);
-        QVERIFY(!AudioTestKit::pactl({ QStringLiteral("suspend-sink"), sink, QStringLiteral("1") }).isEmpty());
+        AudioTestKit::Suspension suspended(AudioTestKit::Suspension::Sink, sink);
+        QVERIFY(suspended.isActive());
         AudioLoop loop;
         loop.init();
         loop.StartMic(playbackDevice(sink));
@@ -195,7 +197,7 @@ private slots:
         clock.start();
         loop.EndMic();
         const qint64 took = clock.elapsed();
-        AudioTestKit::pactl({ QStringLiteral("suspend-sink"), sink, QStringLiteral("0") });
+        suspended.end();
         QVERIFY2(took < AudioCapture::kStopWaitMs, qPrintable(QStringLiteral("stop took %1 ms").arg(took)));
         QVERIFY(!loop.isRunning());
     }

@@ -39,8 +39,8 @@ private slots:
         QTest::newRow("quieter than the floor") << frameOf({ 1, 0, 0, 0, 0, 0, 0, 0 }) << -96;
         QTest::newRow("just below -20 dB (3276)") << frameOf({ 3276, -3276 }) << -20;
         QTest::newRow("just above -20 dB (3277)") << frameOf({ 3277, -3277 }) << -19;
-        QTest::newRow("silence gate edge, mean 58") << frameOf({ 58, -58 }) << -55;
-        QTest::newRow("silence gate edge, mean 59") << frameOf({ 59, -59 }) << -54;
+        QTest::newRow("silence gate edge, mean 32") << frameOf({ 32, -32 }) << -60;
+        QTest::newRow("silence gate edge, mean 33") << frameOf({ 33, -33 }) << -59;
         QTest::newRow("odd byte left over") << frameOf({ -100 }, 1) + QByteArray(1, '\x7f') << -50;
     }
 

@@ -174,6 +174,28 @@ QString AudioTestKit::pactl(const QStringList &arguments)
     return out.isEmpty() ? QStringLiteral(" ") : out;
 }
 
+AudioTestKit::Suspension::Suspension(Kind kind, const QString &name)
+    : m_kind(kind)
+    , m_name(name)
+{
+    const QString command = kind == Sink ? QStringLiteral("suspend-sink") : QStringLiteral("suspend-source");
+    m_active = !pactl({ command, name, QStringLiteral("1") }).isEmpty();
+}
+
+AudioTestKit::Suspension::~Suspension()
+{
+    end();
+}
+
+void AudioTestKit::Suspension::end()
+{
+    if (!m_active)
+        return;
+    const QString command = m_kind == Sink ? QStringLiteral("suspend-sink") : QStringLiteral("suspend-source");
+    pactl({ command, m_name, QStringLiteral("0") });
+    m_active = false;
+}
+
 static int countLines(const QString &text)
 {
     return int(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());

@@ -40,6 +40,23 @@ public:
     // Plays the PCM into a sink with paplay and waits until it has finished.
     static bool playInto(const QString &sink, const QByteArray &pcm, int timeoutMs = 30000);
 
+    // Suspends a sink or source of the daemon for its own lifetime, so that a
+    // failing test cannot leave it suspended for the next.
+    class Suspension
+    {
+    public:
+        enum Kind { Sink, Source };
+        Suspension(Kind kind, const QString &name);
+        ~Suspension();
+        bool isActive() const { return m_active; }
+        void end();
+
+    private:
+        Kind m_kind;
+        QString m_name;
+        bool m_active = false;
+    };
+
     // pactl's output, or "" when it failed.
     static QString pactl(const QStringList &arguments);
     // Recording and playing streams the daemon currently has.
