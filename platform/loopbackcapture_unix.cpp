@@ -12,8 +12,7 @@
 namespace {
 
 constexpr int kTimeoutMs = 2000;
-// Packets of 10 ms: each read hands on a small piece, so a backlog drains
-// quickly however the reader paces itself.
+// How often, at the least, the server sends what the device played.
 constexpr int kPacketMs = 10;
 
 struct SinkListing
@@ -174,7 +173,9 @@ LoopbackCapture::ReadResult LoopbackCapture::readPacket(QByteArray &out)
 {
     if (!d->stream)
         return ReadResult::Failed;
-    d->pulse.dispatchPending();
+    // Fetch from the server only when what was fetched before is used up.
+    if (pa_stream_readable_size(d->stream) == 0)
+        d->pulse.dispatchPending();
     if (!d->pulse.isReady() || pa_stream_get_state(d->stream) != PA_STREAM_READY)
         return ReadResult::Failed;
     const void *data = nullptr;

@@ -4,7 +4,6 @@
 
 #include <QAudioFormat>
 #include <QAudioInput>
-#include <QTimerEvent>
 
 AudioInput::AudioInput()
     : m_chunk(kFrameBytes, Qt::Uninitialized)
@@ -38,16 +37,12 @@ void AudioInput::startCapture()
         endCapture();
         return;
     }
-    m_timerId = startTimer(1, Qt::PreciseTimer);
+    connect(m_pullDevice, &QIODevice::readyRead, this, &AudioInput::readChunk);
 }
 
 void AudioInput::endCapture()
 {
     if (m_input) {
-        if (m_timerId) {
-            killTimer(m_timerId);
-            m_timerId = 0;
-        }
         m_input->stop();
         delete m_input;
         m_input = nullptr;
@@ -56,26 +51,19 @@ void AudioInput::endCapture()
     finishCapture();
 }
 
-void AudioInput::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() == m_timerId && m_timerId != 0)
-        readChunk();
-    else
-        AudioCapture::timerEvent(event);
-}
-
 void AudioInput::readChunk()
 {
-    if (m_chunkFill < kFrameBytes) {
+    // Everything that is ready, each frame judged as soon as it is complete:
+    // one ready signal may bring several frames, and any slower pace would
+    // fall behind the device and overrun its buffer.
+    for (;;) {
         const qint64 read = m_pullDevice->read(m_chunk.data() + m_chunkFill, kFrameBytes - m_chunkFill);
         if (read <= 0)
             return;
         m_chunkFill += int(read);
+        if (m_chunkFill == kFrameBytes)
+            judgeFrame();
     }
-    // Judged as soon as it is complete: the device delivers a frame every
-    // 40 ms, and any slower pace would fall behind and overrun its buffer.
-    if (m_chunkFill == kFrameBytes)
-        judgeFrame();
 }
 
 void AudioInput::judgeFrame()

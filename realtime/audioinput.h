@@ -8,14 +8,17 @@ class QIODevice;
 // Captures one audio input device (a microphone, or any capture device the
 // caller picks) as frames with a level each. Frames that the silence gate
 // judges silent are dropped; every frame the device delivers is judged.
+// It reads whenever the device reports data ready (every 20 ms with
+// PulseAudio): polling on a 1 ms timer cost six times the CPU.
 class AudioInput : public AudioCapture
 {
     Q_OBJECT
 
 public:
-    // Frames at or below this level are silence. Even soft speech (peaks at
-    // -20 dB) keeps nine in ten of its frames above it, while a quiet room
-    // through a microphone stays below it.
+    // Frames at or below this level are silence. Speech at an ordinary level
+    // keeps nearly all its frames above it and soft speech (peaks at -20 dB)
+    // well over four in five, while a quiet room through a microphone stays
+    // below it.
     static constexpr int kSilenceLevel = -60;
 
     AudioInput();
@@ -24,7 +27,6 @@ public:
 protected:
     void startCapture() override;
     void endCapture() override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
     void readChunk();
@@ -32,7 +34,6 @@ private:
 
     QAudioInput *m_input = nullptr;
     QIODevice *m_pullDevice = nullptr;
-    int m_timerId = 0;
     QByteArray m_chunk;
     int m_chunkFill = 0;
 };

@@ -45,7 +45,7 @@ void AudioLoop::startCapture()
         endCapture();
         return;
     }
-    m_timerId = startTimer(1, Qt::PreciseTimer);
+    m_timerId = startTimer(kPollMs, Qt::PreciseTimer);
 }
 
 void AudioLoop::endCapture()
@@ -62,22 +62,21 @@ void AudioLoop::endCapture()
 void AudioLoop::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_timerId && m_timerId != 0)
-        readPacket();
+        readPackets();
     else
         AudioCapture::timerEvent(event);
 }
 
-void AudioLoop::readPacket()
+void AudioLoop::readPackets()
 {
-    // One packet and at most one frame per tick; only a tick that brings a
-    // packet hands a frame on.
-    if (m_capture.readPacket(m_buffer) != LoopbackCapture::ReadResult::Data)
-        return;
-    if (m_buffer.size() < kFrameBytes)
-        return;
-    const QByteArray frame = m_buffer.left(kFrameBytes);
-    m_buffer.remove(0, kFrameBytes);
-    emit volumeLevel(PcmLevel::level(frame));
-    emit audioInput(frame);
-    emit soundPlay(true);
+    while (m_capture.readPacket(m_buffer) == LoopbackCapture::ReadResult::Data) {
+    }
+    int at = 0;
+    for (; at + kFrameBytes <= m_buffer.size(); at += kFrameBytes) {
+        const QByteArray frame = m_buffer.mid(at, kFrameBytes);
+        emit volumeLevel(PcmLevel::level(frame));
+        emit audioInput(frame);
+        emit soundPlay(true);
+    }
+    m_buffer.remove(0, at);
 }

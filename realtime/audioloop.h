@@ -14,6 +14,11 @@ public:
     static const QString kDefaultOutputDevice;
     // The loopback stream holds up to this much sound between two reads.
     static constexpr int kBufferMs = 1000;
+    // PulseAudio hands a monitor's sound over in packets of a few
+    // milliseconds. Taking all that has arrived every 20 ms costs a sixth of
+    // the CPU of taking one packet per 1 ms tick, and one packet per tick
+    // falls behind at any slower tick.
+    static constexpr int kPollMs = 20;
 
     AudioLoop();
     ~AudioLoop() override;
@@ -31,7 +36,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void readPacket();
+    void readPackets();
 
     QByteArray m_buffer;
     LoopbackCapture m_capture;

@@ -4,7 +4,6 @@
 #include <QAudioOutput>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QTimerEvent>
 
 AudioOutput::AudioOutput() = default;
 
@@ -64,12 +63,13 @@ void AudioOutput::StartSpeakerInternal()
         EndSpeakerInternal();
         return;
     }
-    m_timerId = startTimer(1, Qt::PreciseTimer);
     m_output->setVolume(0.9);
     // A stop asked for while this start waited in the queue stays asked for.
     State expected = State::Opening;
     m_state.compare_exchange_strong(expected, State::Open);
     qDebug() << "StartSpeakerInternal create audioOutput ok...";
+    // What was handed over before the output opened plays now.
+    writeQueue();
 }
 
 void AudioOutput::requestEnd()
@@ -89,10 +89,6 @@ void AudioOutput::EndSpeaker()
 void AudioOutput::EndSpeakerInternal()
 {
     m_state = State::Closing;
-    if (m_timerId) {
-        killTimer(m_timerId);
-        m_timerId = 0;
-    }
     if (m_output) {
         qDebug() << "EndSpeakerInternal end audio output";
         m_output->setVolume(0);
@@ -125,28 +121,39 @@ void AudioOutput::writeData(const QByteArray &data)
 void AudioOutput::setPlayEnabled(bool on)
 {
     m_playEnabled = on;
-    if (!on)
+    if (!on) {
         qDebug() << "close volume";
+        // What waits in the queue is dropped too, not played once it is back on.
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (!m_playEnabled)
+                    m_queue.clear();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void AudioOutput::appendData(const QByteArray &data)
 {
     m_queue.append(data);
-}
-
-void AudioOutput::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() == m_timerId && m_timerId != 0)
-        writeQueue();
-    else
-        QObject::timerEvent(event);
+    // Written once the pieces already waiting in the event queue have joined
+    // it, so that a short last piece goes out with the rest.
+    if (m_writePending)
+        return;
+    m_writePending = true;
+    QMetaObject::invokeMethod(
+        this, [this] {
+            m_writePending = false;
+            writeQueue();
+        },
+        Qt::QueuedConnection);
 }
 
 void AudioOutput::writeQueue()
 {
     if (!m_playEnabled)
         m_queue.clear();
-    if (m_queue.size() < kMinWriteBytes)
+    if (m_queue.size() < kMinWriteBytes || !m_output)
         return;
 
     // Writes the whole queue, waiting while the device buffer is full; what
@@ -169,14 +176,17 @@ void AudioOutput::writeQueue()
             stalled.invalidate();
             continue;
         }
-        // The device takes nothing: removed, suspended or hung.
+        // No room while the device plays what it holds; room that never comes
+        // means the device is gone, suspended or hung.
         if (!stalled.isValid())
             stalled.start();
         else if (stalled.elapsed() > m_stallTimeoutMs) {
             qDebug() << "audio output takes no data, dropping" << m_queue.size() - written << "bytes";
             break;
         }
-        QThread::yieldCurrentThread();
+        // Sleeps until a period's room should be free; yielding instead kept a
+        // core busy for the whole length of the sound.
+        QThread::msleep(qMax(1, (period - qMax(free, 0)) / kBytesPerMs));
     }
     m_queue.clear();
 }

@@ -11,8 +11,9 @@ class QAudioOutput;
 class QIODevice;
 
 // Plays 16 kHz mono 16-bit signed little-endian PCM on a chosen output device
-// from a worker thread of its own. Data handed over while no output is open,
-// or while playing is switched off, is thrown away.
+// from a worker thread of its own. Data handed over while playing is switched
+// off is thrown away. It writes as data arrives: a 1 ms polling timer cost 2 %
+// of a core while there was nothing to play.
 class AudioOutput : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
     static constexpr int kMinWriteBytes = 1280;
     static constexpr int kStopWaitMs = 1000;
     static constexpr int kDefaultStallTimeoutMs = 2000;
+    static constexpr int kBytesPerMs = kSampleRate * 2 / 1000;
 
     AudioOutput();
     ~AudioOutput() override;
@@ -50,9 +52,6 @@ signals:
 public slots:
     void EndSpeakerInternal();
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
     enum class State { Closed, Opening, Open, Closing };
 
@@ -65,8 +64,8 @@ private:
     QAudioOutput *m_output = nullptr;
     QIODevice *m_pushDevice = nullptr;
     QThread m_thread;
-    int m_timerId = 0;
     QByteArray m_queue;
+    bool m_writePending = false;
     std::atomic_bool m_playEnabled { true };
     std::atomic<State> m_state { State::Closed };
     // Lets a write that waits for the device give up when the owner stops.

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Plays a media URL (a voice sample) on the GUI thread and tells when the
-// playback ended by itself; replacing a running playback tells nothing.
+// playback ended by itself, also when the player gave up on the URL;
+// replacing a running playback tells nothing.
 class QAudioPlayer : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,11 @@ signals:
 
 private:
     void onStateChanged(QMediaPlayer::State state);
+    void onError();
+    void signalStop();
 
     QMediaPlayer *m_player;
     int m_interrupted = 0;
+    bool m_stopSignalled = false; // once per play
+
 };

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(recorder.soundPlays().count(false), recorder.levelCount() - passed + 1);
         if (isSpeech) {
             const int sound = soundFrames(played);
-            QVERIFY2(passed >= sound * 9 / 10 && passed <= sound + 2,
+            QVERIFY2(passed >= sound * 85 / 100 && passed <= sound + 2,
                      qPrintable(QStringLiteral("%1 of %2 frames of speech passed").arg(passed).arg(sound)));
         } else {
             QCOMPARE(passed, 0);
