@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pcmformat.h"
+
 #include <QAudioDeviceInfo>
 #include <QByteArray>
 #include <QObject>
@@ -7,16 +9,15 @@
 
 // What the microphone and the loopback capture share: a worker thread of
 // their own, started by StartMic and ended by EndMic within a bounded wait,
-// and the frame signals. A capture hands on 1280-byte frames (40 ms) of
-// 16 kHz mono 16-bit signed little-endian PCM.
+// and the frame signals. A capture hands on frames of PcmFormat.
 class AudioCapture : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kFrameBytes = 1280;
-    static constexpr int kSampleRate = 16000;
-    // How long EndMic waits for the worker before telling it to quit.
+    static constexpr int kFrameBytes = PcmFormat::kFrameBytes;
+    static constexpr int kSampleRate = PcmFormat::kSampleRate;
+    // How long EndMic waits for the worker to end.
     static constexpr int kStopWaitMs = 1000;
 
     ~AudioCapture() override;

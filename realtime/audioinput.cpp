@@ -1,8 +1,8 @@
 #include "audioinput.h"
 
+#include "pcmformat.h"
 #include "pcmlevel.h"
 
-#include <QAudioFormat>
 #include <QAudioInput>
 
 AudioInput::AudioInput()
@@ -22,15 +22,7 @@ void AudioInput::startCapture()
     // A partial frame left from an earlier capture is not this one's sound.
     m_chunkFill = 0;
 
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-
-    m_input = new QAudioInput(device(), format, this);
+    m_input = new QAudioInput(device(), PcmFormat::audioFormat(), this);
     m_input->setBufferSize(kFrameBytes);
     m_pullDevice = m_input->start();
     if (!m_pullDevice) {

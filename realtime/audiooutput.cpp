@@ -1,6 +1,7 @@
 #include "audiooutput.h"
 
-#include <QAudioFormat>
+#include "pcmformat.h"
+
 #include <QAudioOutput>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -45,15 +46,7 @@ void AudioOutput::StartSpeakerInternal()
 {
     if (m_output)
         return;
-    QAudioFormat format;
-    format.setSampleRate(kSampleRate);
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-
-    m_output = new QAudioOutput(m_device, format, this);
+    m_output = new QAudioOutput(m_device, PcmFormat::audioFormat(), this);
     // PulseAudio starts a stream only once its buffer is full: a device buffer
     // of one minimal write lets every write play at once instead of waiting
     // for the next utterance.
@@ -186,7 +179,7 @@ void AudioOutput::writeQueue()
         }
         // Sleeps until a period's room should be free; yielding instead kept a
         // core busy for the whole length of the sound.
-        QThread::msleep(qMax(1, (period - qMax(free, 0)) / kBytesPerMs));
+        QThread::msleep(qMax(1, (period - qMax(free, 0)) / PcmFormat::kBytesPerMs));
     }
     m_queue.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pcmformat.h"
+
 #include <QAudioDeviceInfo>
 #include <QByteArray>
 #include <QObject>
@@ -19,12 +21,10 @@ class AudioOutput : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kSampleRate = 16000;
     // Less than this (40 ms of sound) waits for more before it is written.
-    static constexpr int kMinWriteBytes = 1280;
+    static constexpr int kMinWriteBytes = PcmFormat::kFrameBytes;
     static constexpr int kStopWaitMs = 1000;
     static constexpr int kDefaultStallTimeoutMs = 2000;
-    static constexpr int kBytesPerMs = kSampleRate * 2 / 1000;
 
     AudioOutput();
     ~AudioOutput() override;

@@ -13,9 +13,7 @@ class TestAudioDeviceNames : public QObject
 private slots:
     void initTestCase()
     {
-        const QString reason = AudioTestKit::unavailableReason();
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
+        VORNELLE_REQUIRE_PULSEAUDIO();
     }
 
     void describes_data()

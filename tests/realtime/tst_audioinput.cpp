@@ -36,20 +36,15 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString reason = AudioTestKit::unavailableReason();
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
+        VORNELLE_REQUIRE_PULSEAUDIO();
         QVERIFY(!microphone().isNull());
     }
 
     void judgesEveryFrameOfSilenceAndDropsIt()
     {
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
-        input.StartMic(microphone());
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
+        RecordedCapture<AudioInput> mic;
+        FrameRecorder &recorder = mic.recorder;
+        QVERIFY(mic.start(microphone()));
         const int before = recorder.levelCount();
         QElapsedTimer clock;
         clock.start();
@@ -57,7 +52,7 @@ private slots:
         QTest::qWait(6000);
         const int judged = recorder.levelCount() - before;
         const qint64 elapsed = clock.elapsed();
-        input.EndMic();
+        mic.stop();
 
         const double expected = elapsed / 40.0;
         QVERIFY2(qAbs(judged - expected) <= 2.0,
@@ -89,15 +84,12 @@ private slots:
         QFETCH(bool, isSpeech);
         QVERIFY(!played.isEmpty());
 
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
-        input.StartMic(microphone());
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
+        RecordedCapture<AudioInput> mic;
+        const FrameRecorder &recorder = mic.recorder;
+        QVERIFY(mic.start(microphone()));
         QVERIFY(AudioTestKit::playInto(micFeed(), played));
         QTest::qWait(300);
-        input.EndMic();
+        mic.stop();
 
         const int passed = recorder.frameCount();
         for (const QByteArray &frame : recorder.frames())
@@ -116,14 +108,12 @@ private slots:
 
     void secondStartKeepsTheRunningDevice()
     {
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
+        RecordedCapture<AudioInput> mic;
+        AudioInput &input = mic.capture;
+        FrameRecorder &recorder = mic.recorder;
         const QByteArray tone = AudioTestKit::sine(600, 500.0, 8000);
 
-        input.StartMic(microphone());
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
+        QVERIFY(mic.start(microphone()));
         input.StartMic(captureDevice(QStringLiteral("speaker.monitor")));
         QVERIFY(AudioTestKit::playInto(micFeed(), tone));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.frameCount() >= 10, 3000);
@@ -132,8 +122,7 @@ private slots:
         // After a stop the next start takes its own device: the tone on the
         // microphone no longer reaches it.
         recorder.clear();
-        input.StartMic(captureDevice(QStringLiteral("speaker.monitor")));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
+        QVERIFY(mic.start(captureDevice(QStringLiteral("speaker.monitor"))));
         QVERIFY(AudioTestKit::playInto(micFeed(), tone));
         QTest::qWait(200);
         input.EndMic();
@@ -142,32 +131,27 @@ private slots:
 
     void endWhileIdleEmitsNothing()
     {
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
-        input.EndMic();
-        input.release();
-        QVERIFY(recorder.soundPlays().isEmpty());
+        RecordedCapture<AudioInput> mic;
+        mic.capture.EndMic();
+        mic.capture.release();
+        QVERIFY(mic.recorder.soundPlays().isEmpty());
     }
 
     void startStopCyclesLeaveNothingOpen()
     {
-        const QAudioDeviceInfo mic = microphone();
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
+        const QAudioDeviceInfo device = microphone();
+        RecordedCapture<AudioInput> mic;
+        AudioInput &input = mic.capture;
+        FrameRecorder &recorder = mic.recorder;
         // The sound system's client thread comes with the first capture.
-        input.StartMic(mic);
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
+        QVERIFY(mic.start(device));
         input.EndMic();
         QTest::qWait(50); // a thread that has just finished may still be leaving
         const int threads = AudioTestKit::threadCount();
         const int streams = AudioTestKit::sourceOutputCount();
         for (int cycle = 0; cycle < 100; ++cycle) {
             recorder.clear();
-            input.StartMic(mic);
+            input.StartMic(device);
             if (cycle % 10 == 0)
                 QTRY_VERIFY_WITH_TIMEOUT(recorder.levelCount() > 0, 5000);
             input.EndMic();
@@ -184,10 +168,9 @@ private slots:
         const int streams = AudioTestKit::sourceOutputCount();
         AudioTestKit::Suspension suspended(AudioTestKit::Suspension::Source, source);
         QVERIFY(suspended.isActive());
-        AudioInput input;
-        input.init();
-        FrameRecorder recorder;
-        recorder.attach(&input);
+        RecordedCapture<AudioInput> mic;
+        AudioInput &input = mic.capture;
+        const FrameRecorder &recorder = mic.recorder;
         input.StartMic(microphone());
         QTest::qWait(100);
         QElapsedTimer clock;

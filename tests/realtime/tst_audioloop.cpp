@@ -19,9 +19,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString reason = AudioTestKit::unavailableReason();
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
+        VORNELLE_REQUIRE_PULSEAUDIO();
         QVERIFY(!playbackDevice(QString::fromLatin1(AudioTestKit::kSpeakerSink)).isNull());
     }
 
@@ -71,17 +69,14 @@ private slots:
         QFETCH(QByteArray, reference);
         QFETCH(int, edge);
 
-        AudioLoop loop;
-        loop.init();
-        FrameRecorder recorder;
-        recorder.attach(&loop);
-        loop.StartMic(playbackDevice(sink));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.frameCount() > 0, 5000);
+        RecordedCapture<AudioLoop> loop;
+        const FrameRecorder &recorder = loop.recorder;
+        QVERIFY(loop.start(playbackDevice(sink)));
         const int framesBefore = recorder.frameCount();
         QVERIFY(AudioTestKit::playInto(sink, reference));
         QTest::qWait(300); // the tail is still on its way
-        loop.EndMic();
-        QVERIFY(!loop.isRunning());
+        const QVector<qint16> captured = loop.stop();
+        QVERIFY(!loop.capture.isRunning());
 
         const QList<QByteArray> frames = recorder.frames();
         for (const QByteArray &frame : frames)
@@ -93,7 +88,6 @@ private slots:
         QCOMPARE(plays.last(), false);
 
         const int samplesPerFrame = AudioCapture::kFrameBytes / 2;
-        const QVector<qint16> captured = AudioTestKit::samples(recorder.joined());
         const QVector<qint16> played = AudioTestKit::samples(reference);
         // While the sound played, frames kept coming at the device's pace.
         QVERIFY(frames.size() - framesBefore >= played.size() / samplesPerFrame);
@@ -135,31 +129,24 @@ private slots:
 
     void unknownDeviceEndsAtOnce()
     {
-        AudioLoop loop;
-        loop.init();
-        FrameRecorder recorder;
-        recorder.attach(&loop);
+        RecordedCapture<AudioLoop> loop;
         // A capture device is no playback device: nothing to loop back.
-        loop.StartMic(AudioTestKit::device(QAudio::AudioInput, QString::fromLatin1(AudioTestKit::kMicSource)));
-        QTRY_VERIFY_WITH_TIMEOUT(!loop.isRunning(), 3000);
-        QCOMPARE(recorder.frameCount(), 0);
-        QVERIFY(recorder.soundPlays().isEmpty());
+        loop.capture.StartMic(AudioTestKit::device(QAudio::AudioInput, QString::fromLatin1(AudioTestKit::kMicSource)));
+        QTRY_VERIFY_WITH_TIMEOUT(!loop.capture.isRunning(), 3000);
+        QCOMPARE(loop.recorder.frameCount(), 0);
+        QVERIFY(loop.recorder.soundPlays().isEmpty());
         // A failed start leaves the object ready for the next one.
-        loop.StartMic(playbackDevice(QString::fromLatin1(AudioTestKit::kSpeakerSink)));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder.frameCount() > 0, 5000);
-        loop.EndMic();
-        QVERIFY(!loop.isRunning());
+        QVERIFY(loop.start(playbackDevice(QString::fromLatin1(AudioTestKit::kSpeakerSink))));
+        loop.stop();
+        QVERIFY(!loop.capture.isRunning());
     }
 
     void endWhileIdleEmitsNothing()
     {
-        AudioLoop loop;
-        loop.init();
-        FrameRecorder recorder;
-        recorder.attach(&loop);
-        loop.EndMic();
-        loop.release();
-        QVERIFY(recorder.soundPlays().isEmpty());
+        RecordedCapture<AudioLoop> loop;
+        loop.capture.EndMic();
+        loop.capture.release();
+        QVERIFY(loop.recorder.soundPlays().isEmpty());
     }
 
     void startStopCyclesLeaveNothingOpen()

@@ -12,38 +12,18 @@
 namespace {
 
 // What a playback device plays, as the loopback capture hears it.
-class Listener
+class Listener : public RecordedCapture<AudioLoop>
 {
 public:
     explicit Listener(const QString &sink)
         : m_device(AudioTestKit::device(QAudio::AudioOutput, sink))
     {
-        m_loop.init();
-        m_recorder.attach(&m_loop);
     }
 
-    bool start()
-    {
-        m_loop.StartMic(m_device);
-        QElapsedTimer clock;
-        clock.start();
-        while (m_recorder.frameCount() == 0 && clock.elapsed() < 5000)
-            QTest::qWait(10);
-        return m_recorder.frameCount() > 0;
-    }
-
-    QVector<qint16> stop()
-    {
-        m_loop.EndMic();
-        return AudioTestKit::samples(m_recorder.joined());
-    }
-
-    QVector<qint16> heardSoFar() const { return AudioTestKit::samples(m_recorder.joined()); }
+    bool start() { return RecordedCapture<AudioLoop>::start(m_device); }
 
 private:
     QAudioDeviceInfo m_device;
-    AudioLoop m_loop;
-    FrameRecorder m_recorder;
 };
 
 int soundLength(const QVector<qint16> &s, int threshold)
@@ -53,6 +33,13 @@ int soundLength(const QVector<qint16> &s, int threshold)
 }
 
 // Whether the worker handles events again, i.e. no write holds it.
+bool opened(AudioOutput &output, const QString &sink)
+{
+    output.init();
+    output.StartSpeaker(AudioTestKit::device(QAudio::AudioOutput, sink));
+    return QTest::qWaitFor([&output] { return output.isOpen(); }, 3000);
+}
+
 bool workerAnswers(AudioOutput &output, int timeoutMs)
 {
     auto answered = std::make_shared<std::atomic_bool>(false);
@@ -81,9 +68,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString reason = AudioTestKit::unavailableReason();
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
+        VORNELLE_REQUIRE_PULSEAUDIO();
         QVERIFY(!playbackDevice(voiceMeeter()).isNull());
     }
 
@@ -92,9 +77,7 @@ private slots:
         Listener listener(voiceMeeter());
         QVERIFY(listener.start());
         AudioOutput output;
-        output.init();
-        output.StartSpeaker(playbackDevice(voiceMeeter()));
-        QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+        QVERIFY(opened(output, voiceMeeter()));
 
         // Synthesised speech comes in pieces of any length.
         const QByteArray sent = AudioTestKit::toneSteps(16, 120, 10000);
@@ -133,16 +116,14 @@ private slots:
         Listener listener(voiceMeeter());
         QVERIFY(listener.start());
         AudioOutput output;
-        output.init();
-        output.StartSpeaker(playbackDevice(voiceMeeter()));
-        QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+        QVERIFY(opened(output, voiceMeeter()));
 
         const QByteArray tone = AudioTestKit::sine(100, 1000.0, 10000); // 3200 bytes
         output.writeData(tone.left(1000));
         QTest::qWait(300);
-        QCOMPARE(soundLength(listener.heardSoFar(), 2000), 0);
+        QCOMPARE(soundLength(listener.heard(), 2000), 0);
         output.writeData(tone.mid(1000));
-        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heardSoFar(), 2000) > 0, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heard(), 2000) > 0, 2000);
         QTest::qWait(200);
         const QVector<qint16> heard = listener.stop();
         output.release();
@@ -157,12 +138,10 @@ private slots:
         Listener listener(voiceMeeter());
         QVERIFY(listener.start());
         AudioOutput output;
-        output.init();
-        output.StartSpeaker(playbackDevice(voiceMeeter()));
-        QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+        QVERIFY(opened(output, voiceMeeter()));
 
         output.writeData(AudioTestKit::sine(8000, 700.0, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heardSoFar(), 2000) > 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heard(), 2000) > 0, 3000);
         output.setPlayEnabled(false);
         QVERIFY(workerAnswers(output, 500));
         // While off, what arrives is thrown away.
@@ -184,9 +163,7 @@ private slots:
         QVERIFY(first.start());
         QVERIFY(second.start());
         AudioOutput output;
-        output.init();
-        output.StartSpeaker(playbackDevice(voiceMeeter()));
-        QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+        QVERIFY(opened(output, voiceMeeter()));
         output.StartSpeaker(playbackDevice(speaker()));
         output.writeData(AudioTestKit::sine(400, 600.0, 10000));
         QTest::qWait(1000);
@@ -202,14 +179,12 @@ private slots:
         Listener listener(speaker());
         QVERIFY(listener.start());
         AudioOutput output;
-        output.init();
-        output.StartSpeaker(playbackDevice(voiceMeeter()));
-        QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+        QVERIFY(opened(output, voiceMeeter()));
         output.EndSpeaker();
         output.StartSpeaker(playbackDevice(speaker()));
         QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
         output.writeData(AudioTestKit::sine(400, 600.0, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heardSoFar(), 2000) > 5000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heard(), 2000) > 5000, 3000);
         listener.stop();
         output.release();
     }

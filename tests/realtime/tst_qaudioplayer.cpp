@@ -26,9 +26,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString reason = AudioTestKit::unavailableReason();
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
+        VORNELLE_REQUIRE_PULSEAUDIO();
         QVERIFY(m_dir.isValid());
     }
 

@@ -6,6 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+// Skips the test function (initTestCase: the whole test) without the daemon.
+#define VORNELLE_REQUIRE_PULSEAUDIO()                                                  \
+    do {                                                                               \
+        const QString reason_ = AudioTestKit::unavailableReason();                     \
+        if (!reason_.isEmpty())                                                        \
+            QSKIP(qPrintable(reason_));                                                \
+    } while (false)
+
 // Helpers for tests that run real audio through the shared test PulseAudio
 // daemon (scripts/test-services.sh). All PCM here is 16 kHz mono 16-bit signed
 // little-endian, the program's frame format.
