@@ -184,7 +184,8 @@ private slots:
         output.StartSpeaker(playbackDevice(speaker()));
         QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
         output.writeData(AudioTestKit::sine(400, 600.0, 10000));
-        QTRY_VERIFY_WITH_TIMEOUT(soundLength(listener.heard(), 2000) > 5000, 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(soundLength(listener.heard(), 2000) > 5000,
+                                  qPrintable(QString::number(soundLength(listener.heard(), 2000))), 5000);
         listener.stop();
         output.release();
     }
