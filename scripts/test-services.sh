@@ -50,17 +50,20 @@ EOF
     if pactl info >/dev/null 2>&1; then ready=1; break; fi
     sleep 0.05
   done
+  # The variables are printed even then: the audio tests fail instead of
+  # skipping, so a broken daemon cannot pass for a green run.
   if [ -z "$ready" ]; then
     echo "test-services: PulseAudio did not come up, see $pulse_dir/daemon.log" >&2
-    return 1
   fi
 
   # Right after start-up the first capture of each monitor stalls; take that
   # stall here, once, instead of inside a test.
   local monitors=(VoiceMeeter_Input.monitor speaker.monitor mic_feed.monitor test_mic)
-  for source in "${monitors[@]}"; do
-    timeout 0.6 parecord --device="$source" --raw /dev/null >/dev/null 2>&1 || true
-  done
+  if [ -n "$ready" ]; then
+    for source in "${monitors[@]}"; do
+      timeout 0.6 parecord --device="$source" --raw /dev/null >/dev/null 2>&1 || true
+    done
+  fi
 
   echo "export PULSE_SERVER='unix:$socket'"
   echo "export PULSE_COOKIE='$cookie'"

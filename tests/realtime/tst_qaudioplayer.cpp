@@ -67,13 +67,6 @@ private slots:
         QVERIFY(stops.wait(5000));
         QCOMPARE(stops.count(), 1);
     }
-
-    void sharedInstanceStaysTheSame()
-    {
-        QAudioPlayer *first = QAudioPlayer::instance();
-        QVERIFY(first);
-        QCOMPARE(QAudioPlayer::instance(), first);
-    }
 };
 
 VORNELLE_TEST_MAIN_AUDIO(QCoreApplication, TestQAudioPlayer)

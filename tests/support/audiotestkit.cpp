@@ -39,9 +39,12 @@ QString AudioTestKit::unavailableReason()
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         return QStringLiteral("PULSE_SERVER is not set: start the test PulseAudio with scripts/test-services.sh "
                               "(scripts/test.sh does) to run the audio tests");
-    if (pactl({ QStringLiteral("info") }).isEmpty())
-        return QStringLiteral("the PulseAudio daemon at PULSE_SERVER does not answer");
     return QString();
+}
+
+bool AudioTestKit::daemonAnswers()
+{
+    return !pactl({ QStringLiteral("info") }).isEmpty();
 }
 
 QAudioDeviceInfo AudioTestKit::device(QAudio::Mode mode, const QString &name)

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-// Skips the test function (initTestCase: the whole test) without the daemon.
+// Skips the test function (in initTestCase: the whole test) where no test
+// daemon was set up, and fails it where one was but does not answer.
 #define VORNELLE_REQUIRE_PULSEAUDIO()                                                  \
     do {                                                                               \
         const QString reason_ = AudioTestKit::unavailableReason();                     \
         if (!reason_.isEmpty())                                                        \
             QSKIP(qPrintable(reason_));                                                \
+        QVERIFY2(AudioTestKit::daemonAnswers(), "the daemon at PULSE_SERVER does not answer"); \
     } while (false)
 
 // Helpers for tests that run real audio through the shared test PulseAudio
@@ -28,8 +30,9 @@ public:
     static constexpr const char *kMicSource = "test_mic";
     static constexpr int kSampleRate = 16000;
 
-    // Why audio tests cannot run, or "" when the daemon is there.
+    // Why audio tests cannot run, or "" when a daemon was set up for them.
     static QString unavailableReason();
+    static bool daemonAnswers();
 
     // The device of realm "default" with exactly that name; null if none.
     static QAudioDeviceInfo device(QAudio::Mode mode, const QString &name);
