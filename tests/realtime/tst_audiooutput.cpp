@@ -32,7 +32,6 @@ int soundLength(const QVector<qint16> &s, int threshold)
     return first < 0 ? 0 : AudioTestKit::lastAbove(s, threshold) - first + 1;
 }
 
-// Whether the worker handles events again, i.e. no write holds it.
 bool opened(AudioOutput &output, const QString &sink)
 {
     output.init();
@@ -40,6 +39,7 @@ bool opened(AudioOutput &output, const QString &sink)
     return QTest::qWaitFor([&output] { return output.isOpen(); }, 3000);
 }
 
+// Whether the worker handles events, i.e. no write holds it.
 bool workerAnswers(AudioOutput &output, int timeoutMs)
 {
     auto answered = std::make_shared<std::atomic_bool>(false);
@@ -79,14 +79,13 @@ private slots:
         AudioOutput output;
         QVERIFY(opened(output, voiceMeeter()));
 
-        // Synthesised speech comes in pieces of any length.
+        // Synthesised speech comes in pieces of any length, odd ones too.
         const QByteArray sent = AudioTestKit::toneSteps(16, 120, 10000);
         const int pieces[] = { 700, 1280, 3, 5001, 2048, 999, 1 };
-        int at = 0;
-        for (int i = 0; at < sent.size(); ++i) {
-            const int length = qMin(pieces[i % 7] & ~1, sent.size() - at);
-            output.writeData(sent.mid(at, qMax(2, length)));
-            at += qMax(2, length);
+        for (int at = 0, i = 0; at < sent.size(); ++i) {
+            const QByteArray piece = sent.mid(at, pieces[i % 7]);
+            output.writeData(piece);
+            at += piece.size();
         }
         QTest::qWait(sent.size() / 32 + 800);
         const QVector<qint16> heard = listener.stop();
