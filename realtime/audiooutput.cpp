@@ -150,19 +150,28 @@ void AudioOutput::writeQueue()
         return;
 
     // Writes the whole queue, waiting while the device buffer is full; what
-    // arrives meanwhile waits in the event queue.
+    // arrives meanwhile waits in the event queue. Pieces may split a sample,
+    // but the device takes whole samples only: a split one's first byte waits
+    // for the rest.
+    const int whole = m_queue.size() - m_queue.size() % PcmFormat::kBytesPerSample;
     const int period = qMax(1, m_output->periodSize());
     int written = 0;
+    bool complete = true;
     QElapsedTimer stalled;
-    while (written < m_queue.size()) {
-        if (!m_playEnabled || m_stopRequested || !m_pushDevice)
+    while (written < whole) {
+        if (!m_playEnabled || m_stopRequested || !m_pushDevice) {
+            complete = false;
             break;
+        }
         const int free = m_output->bytesFree();
         qint64 count = 0;
         if (free >= period) {
-            count = m_pushDevice->write(m_queue.constData() + written, qMin(m_queue.size() - written, free));
-            if (count < 0)
+            const int room = free - free % PcmFormat::kBytesPerSample;
+            count = m_pushDevice->write(m_queue.constData() + written, qMin(whole - written, room));
+            if (count < 0) {
+                complete = false;
                 break;
+            }
         }
         if (count > 0) {
             written += int(count);
@@ -171,15 +180,19 @@ void AudioOutput::writeQueue()
         }
         // No room while the device plays what it holds; room that never comes
         // means the device is gone, suspended or hung.
-        if (!stalled.isValid())
+        if (!stalled.isValid()) {
             stalled.start();
-        else if (stalled.elapsed() > m_stallTimeoutMs) {
+        } else if (stalled.elapsed() > m_stallTimeoutMs) {
             qDebug() << "audio output takes no data, dropping" << m_queue.size() - written << "bytes";
+            complete = false;
             break;
         }
         // Sleeps until a period's room should be free; yielding instead kept a
         // core busy for the whole length of the sound.
         QThread::msleep(qMax(1, (period - qMax(free, 0)) / PcmFormat::kBytesPerMs));
     }
-    m_queue.clear();
+    if (complete)
+        m_queue.remove(0, whole);
+    else
+        m_queue.clear();
 }

@@ -8,7 +8,8 @@ class PcmFormat
 {
 public:
     static constexpr int kSampleRate = 16000;
-    static constexpr int kBytesPerMs = kSampleRate * 2 / 1000;
+    static constexpr int kBytesPerSample = 2;
+    static constexpr int kBytesPerMs = kSampleRate * kBytesPerSample / 1000;
     static constexpr int kFrameBytes = 40 * kBytesPerMs;
 
     static QAudioFormat audioFormat();

@@ -132,6 +132,29 @@ private slots:
         QVERIFY2(length > 1400 && length <= 1640, qPrintable(QStringLiteral("heard %1 samples").arg(length)));
     }
 
+    void pieceThatSplitsASampleKeepsItsByte()
+    {
+        Listener listener(voiceMeeter());
+        QVERIFY(listener.start());
+        AudioOutput output;
+        QVERIFY(opened(output, voiceMeeter()));
+
+        const QByteArray tone = AudioTestKit::toneSteps(2, 100, 10000);
+        const int split = tone.size() / 2 + 1; // odd: ends in the middle of a sample
+        output.writeData(tone.left(split));
+        QTest::qWait(300);
+        output.writeData(tone.mid(split));
+        QTest::qWait(400);
+        const QVector<qint16> heard = listener.stop();
+        output.release();
+
+        // The second half arrives as whole samples, not shifted by a byte.
+        const QVector<qint16> second = AudioTestKit::samples(tone.mid(tone.size() / 2));
+        double correlation = 0;
+        AudioTestKit::bestLag(heard, second, 0, heard.size() - second.size(), &correlation);
+        QVERIFY2(correlation > 0.9, qPrintable(QStringLiteral("correlation %1").arg(correlation)));
+    }
+
     void playFlagOffDropsWhatIsQueued()
     {
         Listener listener(voiceMeeter());
