@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QTimer>
 
 AudioOutput::AudioOutput() = default;
 
@@ -187,12 +188,32 @@ void AudioOutput::writeQueue()
             complete = false;
             break;
         }
-        // Sleeps until a period's room should be free; yielding instead kept a
-        // core busy for the whole length of the sound.
-        QThread::msleep(qMax(1, (period - qMax(free, 0)) / PcmFormat::kBytesPerMs));
+        // Sleeps for half the time until a period's room should be free, so the
+        // device never runs dry while this waits; yielding instead kept a core
+        // busy for the whole length of the sound.
+        QThread::msleep(qMax(1, (period - qMax(free, 0)) / PcmFormat::kBytesPerMs / 2));
     }
-    if (complete)
+    if (complete) {
         m_queue.remove(0, whole);
-    else
+        if (written > 0) {
+            m_freeAfterWrite = m_output->bytesFree();
+            QTimer::singleShot(kStartCheckMs, this, &AudioOutput::startIfHeld);
+        }
+    } else {
         m_queue.clear();
+    }
+}
+
+void AudioOutput::startIfHeld()
+{
+    if (!m_output || !m_pushDevice)
+        return;
+    // PulseAudio holds back a stream that ran dry until its buffer is full
+    // again, so the short end of an utterance would wait for the next one.
+    // Nothing was played since the last write: fill up with silence.
+    const int free = m_output->bytesFree();
+    if (free > 0 && free == m_freeAfterWrite && free < m_output->bufferSize()) {
+        const QByteArray silence(free - free % PcmFormat::kBytesPerSample, '\0');
+        m_pushDevice->write(silence);
+    }
 }

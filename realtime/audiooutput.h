@@ -25,6 +25,9 @@ public:
     static constexpr int kMinWriteBytes = PcmFormat::kFrameBytes;
     static constexpr int kStopWaitMs = 1000;
     static constexpr int kDefaultStallTimeoutMs = 2000;
+    // After a write, how long the device may hold it without playing before
+    // it is started; more than twice its buffer.
+    static constexpr int kStartCheckMs = 100;
 
     AudioOutput();
     ~AudioOutput() override;
@@ -58,6 +61,7 @@ private:
     void StartSpeakerInternal();
     void appendData(const QByteArray &data);
     void writeQueue();
+    void startIfHeld();
     void requestEnd();
 
     QAudioDeviceInfo m_device;
@@ -66,6 +70,7 @@ private:
     QThread m_thread;
     QByteArray m_queue;
     bool m_writePending = false;
+    int m_freeAfterWrite = 0;
     std::atomic_bool m_playEnabled { true };
     std::atomic<State> m_state { State::Closed };
     // Lets a write that waits for the device give up when the owner stops.
