@@ -3,12 +3,14 @@
 #include "conformpointsdlg.h"
 #include "kitstyle.h"
 #include "robotchatmainui.h"
+#include "settinginterfacebussiness.h"
 #include "systemconfig.h"
 #include "wconversationsuggestion.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
 #include "wtip.h"
+#include "updateprocedureui.h"
 #include "wtranslationmain.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 
 Vornelle::Vornelle() = default;
 
@@ -74,6 +77,10 @@ void Vornelle::init()
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
     requestDialingCodesForLanguage();
+
+    qRegisterMetaType<strc_globalInfo>("strc_globalInfo");
+    connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_global_replay, this,
+            &Vornelle::slot_global_replay);
 }
 
 void Vornelle::showLoginWindow()
@@ -155,7 +162,37 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     // Back to the bottom right, however far the user moved it.
     placeFloatingWindow();
     m_robotNavigation->show();
+    SettingInterfaceBussiness::instance()->getGlobalInfo();
     m_settingMainUi->refreshAfterLogin();
+}
+
+void Vornelle::slot_global_replay(strc_globalInfo global_info)
+{
+    if (!hasWindows())
+        return;
+    if (isNewerVersion(global_info.appWinVersion)) {
+        if (!m_updateProcedureUi)
+            m_updateProcedureUi = new UpdateProcedureUi;
+        m_updateProcedureUi->showUpdateInfo(global_info);
+    } else {
+        QTimer::singleShot(600, this, [this] {
+            if (!hasWindows() || !isPushChannelConnected())
+                return;
+            if (m_settingMainUi->isMinimized())
+                m_settingMainUi->showNormal();
+            m_settingMainUi->showWindow(false);
+            m_settingMainUi->raise();
+        });
+    }
+    SystemConfig::instance()->setWebPageUrls(global_info.assistWechatUrl, global_info.inviteActivityUrl,
+                                            global_info.helpDocUrl);
+}
+
+bool Vornelle::isPushChannelConnected() const
+{
+    // The account push client answers this once it exists; until then no
+    // channel is ever connected.
+    return false;
 }
 
 void Vornelle::logout(bool kicked)

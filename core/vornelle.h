@@ -5,6 +5,7 @@
 #include "httpasync.h"
 #include "navig_type.h"
 #include "sessionstate.h"
+#include "strc_globalinfo.h"
 
 #include <QList>
 
@@ -23,6 +24,7 @@ class ConformPointsDlg;
 class HttpCallbackPacketRaw;
 class QWidget;
 class RobotChatMainUI;
+class UpdateProcedureUi;
 class WConversationSuggestion;
 class WRobotNavigation;
 class WSettingMainUi;
@@ -72,6 +74,7 @@ public:
     WRobotNavigation *robotNavigation() const;
     WSettingMainUi *settingMainUi() const;
     CaptureScreen *captureScreen() const;
+    UpdateProcedureUi *updateProcedureUi() const;
     bool isConversationSuggestionVisible() const;
     Hook *hook() { return &m_hook; }
 
@@ -188,6 +191,9 @@ public slots:
     void onWsStatus(int status, const QString &msg);
     void slot_robot_nv_clicked(Navig_Type type);
     void slot_keyType(int type);
+    // The global client configuration: an update offer, else the main window
+    // shortly after sign-in; the web page addresses in both cases.
+    void slot_global_replay(strc_globalInfo global_info);
 
 private:
     Vornelle();
@@ -198,6 +204,7 @@ private:
     bool hasWindows() const { return m_initialised && !m_shutDown; }
     void deleteWindows();
     void placeFloatingWindow();
+    bool isPushChannelConnected() const;
     // Restores a minimised window (and stops there), raises a visible one, or
     // refreshes, shows and raises a hidden one.
     static void bringUp(QWidget *window, const std::function<void()> &refresh);
@@ -238,6 +245,7 @@ private:
     QPointer<WSpeechGenerationUi> m_speechGenerationUi;
     QPointer<WSettingMainUi> m_settingMainUi;
     QPointer<CaptureScreen> m_captureScreen;
+    QPointer<UpdateProcedureUi> m_updateProcedureUi;
     Hook m_hook;
 
     bool m_signedIn = false;

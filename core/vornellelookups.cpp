@@ -29,20 +29,24 @@ QList<int> ascending(const std::set<int> &ids)
 }
 
 // The platform may list one device under several back ends; only the
-// "default" one is offered, so that each device appears once.
+// "default" one is offered, so that each device appears once. Without a
+// sound server Qt's PulseAudio back end lists one device without a name,
+// which stands for no device at all.
 QList<QAudioDeviceInfo> devicesOf(QAudio::Mode mode)
 {
     QList<QAudioDeviceInfo> devices;
     for (const QAudioDeviceInfo &device : QAudioDeviceInfo::availableDevices(mode)) {
-        if (device.realm() == kRealm)
+        if (device.realm() == kRealm && !device.deviceName().isEmpty())
             devices << device;
     }
     return devices;
 }
 
-// Null when no device has exactly that name and realm.
+// Null when no device has exactly that name and realm; never for an empty name.
 QAudioDeviceInfo exactDevice(QAudio::Mode mode, const QString &name, const QString &realm)
 {
+    if (name.isEmpty())
+        return QAudioDeviceInfo();
     for (const QAudioDeviceInfo &device : QAudioDeviceInfo::availableDevices(mode)) {
         if (device.deviceName() == name && device.realm() == realm)
             return device;
@@ -155,5 +159,5 @@ QAudioDeviceInfo Vornelle::findOutputDevice(const QString &name, const QString &
 
 bool Vornelle::audioDeviceExists(bool input, const QString &name, const QString &realm)
 {
-    return !name.isEmpty() && !exactDevice(input ? QAudio::AudioInput : QAudio::AudioOutput, name, realm).isNull();
+    return !exactDevice(input ? QAudio::AudioInput : QAudio::AudioOutput, name, realm).isNull();
 }

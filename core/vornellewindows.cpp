@@ -6,6 +6,7 @@
 #include "capturescreen.h"
 #include "conformpointsdlg.h"
 #include "robotchatmainui.h"
+#include "updateprocedureui.h"
 #include "wconversationsuggestion.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
@@ -42,6 +43,7 @@ void Vornelle::createWindows()
     m_speechGenerationUi = new WSpeechGenerationUi;
     m_settingMainUi = new WSettingMainUi;
     m_captureScreen = new CaptureScreen;
+    m_updateProcedureUi = new UpdateProcedureUi;
 }
 
 void Vornelle::deleteWindows()
@@ -53,6 +55,7 @@ void Vornelle::deleteWindows()
     deleteWindow(m_speechGenerationUi);
     deleteWindow(m_captureScreen);
     deleteWindow(m_settingMainUi);
+    deleteWindow(m_updateProcedureUi);
 }
 
 void Vornelle::quit()
@@ -106,6 +109,11 @@ WSettingMainUi *Vornelle::settingMainUi() const
 CaptureScreen *Vornelle::captureScreen() const
 {
     return m_captureScreen;
+}
+
+UpdateProcedureUi *Vornelle::updateProcedureUi() const
+{
+    return m_updateProcedureUi;
 }
 
 bool Vornelle::isConversationSuggestionVisible() const

@@ -2,6 +2,7 @@
 
 #include "dialogpanel.h"
 #include "navig_type.h"
+#include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
 #include "vornelle.h"
 
@@ -105,10 +106,13 @@ void WSettingMainUi::showWindow(bool chatLibrary)
     show();
     if (chatLibrary)
         showChatLibrary();
+    SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
     if (!m_shownBefore) {
         m_shownBefore = true;
+        api->getPackageInfo();
         buildRechargeDialog();
     }
+    api->getUserInfoReq();
 }
 
 void WSettingMainUi::openPage(int pageType)
@@ -133,6 +137,10 @@ void WSettingMainUi::openPage(int pageType)
 
 void WSettingMainUi::refreshAfterLogin()
 {
+    // The home page's banner is downloaded here once the banner exists.
+    SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
+    api->getFeeInfo();
+    api->getUserTask();
 }
 
 int WSettingMainUi::showOfficQRcode()
@@ -145,14 +153,24 @@ int WSettingMainUi::showOfficQRcode()
         auto *layout = new QVBoxLayout(m_officialQrDialog);
         layout->addWidget(text);
         retranslate();
+        connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_officAccountReplay, text,
+                [text](bool success, const QString &url) {
+                    if (success)
+                        text->setText(url);
+                });
     }
+    SettingInterfaceBussiness::instance()->getOfficAccountUrl();
     return m_officialQrDialog->exec();
 }
 
 void WSettingMainUi::rebuildRechargeUi()
 {
     delete m_rechargeDialog;
-    QTimer::singleShot(1500, this, [this] { buildRechargeDialog(); });
+    SettingInterfaceBussiness::instance()->getUserTask();
+    QTimer::singleShot(1500, this, [this] {
+        buildRechargeDialog();
+        SettingInterfaceBussiness::instance()->getPackageInfo();
+    });
 }
 
 void WSettingMainUi::buildRechargeDialog()

@@ -179,6 +179,33 @@
     </message>
 </context>
 <context>
+    <name>UpdateProcedureUi</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>Download from the website</source>
+        <translation>Download from the website</translation>
+    </message>
+    <message>
+        <source>Ignore update</source>
+        <translation>Ignore update</translation>
+    </message>
+</context>
+<context>
     <name>Vornelle</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>

@@ -179,6 +179,33 @@
     </message>
 </context>
 <context>
+    <name>UpdateProcedureUi</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Download from the website</source>
+        <translation>从官网下载</translation>
+    </message>
+    <message>
+        <source>Ignore update</source>
+        <translation>忽略更新</translation>
+    </message>
+</context>
+<context>
     <name>Vornelle</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
