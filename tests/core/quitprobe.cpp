@@ -1,6 +1,7 @@
-// Runs the controller as the program does, signs in and quits through the
-// floating window's Exit; with "modal", from inside a modal dialog. Prints
-// the windows in the order they were deleted and how long quitting took.
+// Runs the controller as the program does, signs in with the token of its
+// first argument and quits through the floating window's Exit; with "modal"
+// as its second, from inside a modal dialog. Prints the windows in the order
+// they were deleted and how long quitting took.
 #include "resourceinit.h"
 #include "systemconfig.h"
 #include "vornelle.h"
@@ -17,7 +18,8 @@
 
 int main(int argc, char *argv[])
 {
-    const bool fromModal = argc > 1 && std::strcmp(argv[1], "modal") == 0;
+    const QString token = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool fromModal = argc > 2 && std::strcmp(argv[2], "modal") == 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornelle"));
     initVornelleResources();
@@ -27,7 +29,7 @@ int main(int argc, char *argv[])
 
     Vornelle *controller = Vornelle::instance();
     controller->init();
-    controller->onLoginSucceeded(200, QString(), QStringLiteral("probe-token"));
+    controller->onLoginSucceeded(200, QString(), token);
     controller->openFeature(Navig_TranslationTalk);
     controller->openFeature(Navig_AIChat);
 

@@ -1,8 +1,10 @@
+#include "standinserver.h"
 #include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <csignal>
@@ -14,6 +16,11 @@ class TestQuit : public QObject
     Q_OBJECT
 
 private:
+    // The service the program talks to while it quits, so that what it asks
+    // at sign-in is answered or still in flight, never refused.
+    StandinServer m_server;
+    QString m_token;
+
     static QString testsDir() { return QCoreApplication::applicationDirPath(); }
     static QString binDir() { return qEnvironmentVariable("VORNELLE_BIN_DIR"); }
 
@@ -40,6 +47,16 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_token = m_server.issueToken();
+        QSettings settings(TestEnvironment::configFolder() + QStringLiteral("/system.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Setting/host"), m_server.baseUrl());
+    }
+
+    void cleanupTestCase() { m_server.stop(); }
+
     void exitQuitsInOrder_data()
     {
         QTest::addColumn<QString>("how");
@@ -51,7 +68,7 @@ private slots:
     {
         QFETCH(QString, how);
         QProcess probe;
-        probe.start(testsDir() + QStringLiteral("/quitprobe"), how.isEmpty() ? QStringList() : QStringList { how });
+        probe.start(testsDir() + QStringLiteral("/quitprobe"), { m_token, how });
         QVERIFY(probe.waitForFinished(20000));
         const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
         const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
@@ -63,7 +80,8 @@ private slots:
         const QStringList expected { QStringLiteral("WTranslationMainClass"), QStringLiteral("WConversationSuggestionClass"),
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
-                                     QStringLiteral("ConformPointsDlgClass"), QStringLiteral("WRobotNavigationClass") };
+                                     QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
+                                     QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);
         QCOMPARE(line(out, QStringLiteral("left:")), QStringLiteral("0"));
         // Every worker stops within 1000 ms; all of them together well inside that here.
