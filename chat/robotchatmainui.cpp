@@ -1,11 +1,8 @@
 #include "robotchatmainui.h"
 
-#include "dialogpanel.h"
 #include "navig_type.h"
 #include "vornelle.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,10 +10,9 @@
 #include <QVBoxLayout>
 
 RobotChatMainUI::RobotChatMainUI(QWidget *parent)
-    : FrameLessWidget(parent)
+    : FeatureWindow(Navig_AIChat, parent)
 {
     setObjectName(QStringLiteral("RobotChatMainUIClass"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setOptions(true, 1, false);
     resize(607, 521);
 
@@ -76,23 +72,4 @@ void RobotChatMainUI::retranslate()
 {
     setWindowTitle(tr("AI Chat"));
     m_close->setText(tr("Close"));
-}
-
-void RobotChatMainUI::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    FrameLessWidget::changeEvent(event);
-}
-
-void RobotChatMainUI::closeEvent(QCloseEvent *event)
-{
-    Vornelle::instance()->setNavigationChecked(false, Navig_AIChat);
-    FrameLessWidget::closeEvent(event);
-}
-
-void RobotChatMainUI::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
 }

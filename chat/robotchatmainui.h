@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framelesswidget.h"
+#include "featurewindow.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ class QListWidget;
 class QPushButton;
 
 // The AI chat window. Created once, hidden; closing hides it.
-class RobotChatMainUI : public FrameLessWidget
+class RobotChatMainUI : public FeatureWindow
 {
     Q_OBJECT
 
@@ -29,12 +29,9 @@ public:
     QString conversationId() const { return m_conversationId; }
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void placeAndShow();
 
     QListWidget *m_messages = nullptr;

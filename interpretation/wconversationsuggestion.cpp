@@ -1,18 +1,14 @@
 #include "wconversationsuggestion.h"
 
-#include "dialogpanel.h"
-
-#include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 WConversationSuggestion::WConversationSuggestion(QWidget *parent)
-    : FrameLessWidget(parent)
+    : FeatureWindow(-1, parent)
 {
     setObjectName(QStringLiteral("WConversationSuggestionClass"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     setOptions(true, 1, false);
     resize(400, 300);
 
@@ -36,19 +32,6 @@ WConversationSuggestion::~WConversationSuggestion() = default;
 void WConversationSuggestion::clearText()
 {
     m_text->clear();
-}
-
-void WConversationSuggestion::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    FrameLessWidget::changeEvent(event);
-}
-
-void WConversationSuggestion::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
 }
 
 void WConversationSuggestion::retranslate()

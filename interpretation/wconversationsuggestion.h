@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framelesswidget.h"
+#include "featurewindow.h"
 
 class QLabel;
 class QTextEdit;
 
 // The conversation assistant: shows the replies the service suggests while
 // an interpretation runs. Created once, hidden; closing hides it.
-class WConversationSuggestion : public FrameLessWidget
+class WConversationSuggestion : public FeatureWindow
 {
     Q_OBJECT
 
@@ -18,11 +18,9 @@ public:
     void clearText();
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
 
     QLabel *m_title = nullptr;
     QTextEdit *m_text = nullptr;

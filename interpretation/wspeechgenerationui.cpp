@@ -1,24 +1,20 @@
 #include "wspeechgenerationui.h"
 
-#include "dialogpanel.h"
 #include "navig_type.h"
+#include "voicechoice.h"
 #include "vornelle.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 WSpeechGenerationUi::WSpeechGenerationUi(QWidget *parent)
-    : FrameLessWidget(parent)
+    : FeatureWindow(Navig_SpeechGeneration, parent)
 {
     setObjectName(QStringLiteral("WSpeechGenerationUiClass"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setOptions(true, 1, false);
     resize(900, 560);
 
@@ -64,11 +60,7 @@ void WSpeechGenerationUi::refreshData()
     static bool firstCall = true;
     clearSelectors();
     m_time->setText(QStringLiteral("00:00:00"));
-    const QPointer<WSpeechGenerationUi> self(this);
-    Vornelle::instance()->getSpeakers([self](int, const QString &, std::vector<VoiceData>) {
-        if (self)
-            self->fillLanguages();
-    });
+    VoiceChoice::requestLanguages(m_language);
     if (firstCall) {
         firstCall = false;
         m_count->setText(QStringLiteral("0/1000"));
@@ -97,36 +89,9 @@ void WSpeechGenerationUi::clearSelectors()
     m_talkLanguage->clear();
 }
 
-void WSpeechGenerationUi::fillLanguages()
-{
-    const Vornelle *controller = Vornelle::instance();
-    m_language->clear();
-    for (int language : controller->speakerLanguages())
-        m_language->addItem(controller->speakerLanguageName(language), language);
-}
-
 void WSpeechGenerationUi::retranslate()
 {
     setWindowTitle(tr("Sound Generation"));
     m_startTalk->setText(m_talking ? tr("Stop Talk") : tr("Start Talk"));
     m_close->setText(tr("Close"));
-}
-
-void WSpeechGenerationUi::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    FrameLessWidget::changeEvent(event);
-}
-
-void WSpeechGenerationUi::closeEvent(QCloseEvent *event)
-{
-    Vornelle::instance()->setNavigationChecked(false, Navig_SpeechGeneration);
-    FrameLessWidget::closeEvent(event);
-}
-
-void WSpeechGenerationUi::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
 }

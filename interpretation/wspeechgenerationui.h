@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framelesswidget.h"
+#include "featurewindow.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QTextEdit;
 
 // The speech generation window: text to speech with a chosen voice, and
 // AI Talk. Created once, hidden; closing hides it.
-class WSpeechGenerationUi : public FrameLessWidget
+class WSpeechGenerationUi : public FeatureWindow
 {
     Q_OBJECT
 
@@ -28,14 +28,10 @@ public:
     bool isTalking() const { return m_talking; }
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void clearSelectors();
-    void fillLanguages();
 
     QComboBox *m_language = nullptr;
     QComboBox *m_gender = nullptr;

@@ -1,13 +1,11 @@
 #include "wtranslationmain.h"
 
-#include "dialogpanel.h"
 #include "navig_type.h"
+#include "voicechoice.h"
 #include "vornelle.h"
 #include "wconversationsuggestion.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -16,13 +14,12 @@
 #include <QVBoxLayout>
 
 WTranslationMain::WTranslationMain(QWidget *parent)
-    : FrameLessWidget(parent)
+    : FeatureWindow(Navig_TranslationTalk, parent)
     , m_suggestion(Vornelle::instance()->conversationSuggestion())
 {
     Q_ASSERT(m_suggestion);
     setObjectName(QStringLiteral("WTranslationMainClass"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(1034, 315);
     setOptions(true, 1, false);
 
@@ -101,19 +98,7 @@ void WTranslationMain::refreshVoiceList()
     m_talkLanguage->clear();
     m_talkGender->clear();
     m_talkVoice->clear();
-    const QPointer<WTranslationMain> self(this);
-    Vornelle::instance()->getSpeakers([self](int, const QString &, std::vector<VoiceData>) {
-        if (self)
-            self->fillTalkLanguages();
-    });
-}
-
-void WTranslationMain::fillTalkLanguages()
-{
-    const Vornelle *controller = Vornelle::instance();
-    m_talkLanguage->clear();
-    for (int language : controller->speakerLanguages())
-        m_talkLanguage->addItem(controller->speakerLanguageName(language), language);
+    VoiceChoice::requestLanguages(m_talkLanguage);
 }
 
 void WTranslationMain::fillLanguages(QComboBox *box, const std::vector<TranslationLanguage> &list)
@@ -136,23 +121,4 @@ void WTranslationMain::retranslate()
     setWindowTitle(tr("AI Translation & Talk"));
     m_close->setText(tr("Close"));
     updateButtons();
-}
-
-void WTranslationMain::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    FrameLessWidget::changeEvent(event);
-}
-
-void WTranslationMain::closeEvent(QCloseEvent *event)
-{
-    Vornelle::instance()->setNavigationChecked(false, Navig_TranslationTalk);
-    FrameLessWidget::closeEvent(event);
-}
-
-void WTranslationMain::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
 }

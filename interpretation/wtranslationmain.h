@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framelesswidget.h"
+#include "featurewindow.h"
 #include "translationlanguage.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ class WConversationSuggestion;
 // The real-time interpretation window: source and target language, live
 // subtitles and the AI Talk voice choice. Created once, hidden; closing hides
 // it.
-class WTranslationMain : public FrameLessWidget
+class WTranslationMain : public FeatureWindow
 {
     Q_OBJECT
 
@@ -36,14 +36,10 @@ public:
     bool isTranslating() const { return m_translating; }
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void updateButtons();
-    void fillTalkLanguages();
     static void fillLanguages(QComboBox *box, const std::vector<TranslationLanguage> &list);
 
     WConversationSuggestion *m_suggestion = nullptr;

@@ -1,14 +1,11 @@
 #include "wsettingmainui.h"
 
-#include "dialogpanel.h"
 #include "navig_type.h"
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
 #include "vornelle.h"
 
-#include <QCloseEvent>
 #include <QDialog>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,10 +22,9 @@ enum VoiceTab { VoiceTranslationTab = 0, VoiceLibraryTab = 1 };
 } // namespace
 
 WSettingMainUi::WSettingMainUi(QWidget *parent)
-    : FrameLessWidget(parent)
+    : FeatureWindow(Navig_SystemSetting, parent)
 {
     setObjectName(QStringLiteral("WSettingMainUiClass"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setOptions(true, 0, false);
     resize(852, 830);
 
@@ -215,23 +211,4 @@ void WSettingMainUi::retranslate()
         if (auto *text = m_officialQrDialog->findChild<QLabel *>(QStringLiteral("lb_qrcode")))
             text->setText(tr("Scan the QR code to follow the official account."));
     }
-}
-
-void WSettingMainUi::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    FrameLessWidget::changeEvent(event);
-}
-
-void WSettingMainUi::closeEvent(QCloseEvent *event)
-{
-    Vornelle::instance()->setNavigationChecked(false, Navig_SystemSetting);
-    FrameLessWidget::closeEvent(event);
-}
-
-void WSettingMainUi::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
 }

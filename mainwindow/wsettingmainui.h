@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framelesswidget.h"
+#include "featurewindow.h"
 #include "strc_usernotify.h"
 
 #include <QPointer>
@@ -13,7 +13,7 @@ class QTabWidget;
 
 // The main window (account centre): the home page with the feature cards, the
 // Chat AI and Voice AI settings pages. Created once, hidden; closing hides it.
-class WSettingMainUi : public FrameLessWidget
+class WSettingMainUi : public FeatureWindow
 {
     Q_OBJECT
 
@@ -41,12 +41,9 @@ public slots:
     void slot_userNotify(strc_userNotify user_notify);
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void retranslate() override;
 
 private:
-    void retranslate();
     void buildRechargeDialog();
     void showChatLibrary();
 
