@@ -5,12 +5,12 @@
 #include "robotchatmainui.h"
 #include "settinginterfacebussiness.h"
 #include "systemconfig.h"
+#include "updateprocedureui.h"
 #include "wconversationsuggestion.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
 #include "wtip.h"
-#include "updateprocedureui.h"
 #include "wtranslationmain.h"
 
 #include <QApplication>

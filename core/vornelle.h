@@ -8,7 +8,6 @@
 #include "strc_globalinfo.h"
 
 #include <QList>
-
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -19,9 +18,9 @@
 #include <vector>
 
 class CaptureScreen;
-class QAudioDeviceInfo;
 class ConformPointsDlg;
 class HttpCallbackPacketRaw;
+class QAudioDeviceInfo;
 class QWidget;
 class RobotChatMainUI;
 class UpdateProcedureUi;

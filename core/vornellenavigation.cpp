@@ -30,7 +30,7 @@ void Vornelle::slot_robot_nv_clicked(Navig_Type type)
     // start their streaming clients without a token.
     if (type != Navig_Quit && !m_signedIn)
         return;
-    if (m_shutDown)
+    if (!hasWindows())
         return;
 
     switch (type) {
@@ -76,7 +76,7 @@ void Vornelle::slot_robot_nv_clicked(Navig_Type type)
 
 void Vornelle::openFeature(int type)
 {
-    if (!m_signedIn || m_shutDown)
+    if (!m_signedIn || !hasWindows())
         return;
     m_settingMainUi->hide();
     setNavigationChecked(false, Navig_SystemSetting);
@@ -86,7 +86,7 @@ void Vornelle::openFeature(int type)
 
 void Vornelle::openTaskTarget(int taskId)
 {
-    if (!m_signedIn || m_shutDown)
+    if (!m_signedIn || !hasWindows())
         return;
     if (taskId == 3) {
         m_settingMainUi->hide();
@@ -101,7 +101,7 @@ void Vornelle::openTaskTarget(int taskId)
 
 void Vornelle::showSettingPage(int pageType)
 {
-    if (!m_signedIn || m_shutDown)
+    if (!m_signedIn || !hasWindows())
         return;
     if (m_settingMainUi->isMinimized())
         m_settingMainUi->showNormal();
@@ -111,7 +111,7 @@ void Vornelle::showSettingPage(int pageType)
 
 void Vornelle::openChatConversation(const QString &conversationId)
 {
-    if (!m_signedIn || m_shutDown)
+    if (!m_signedIn || !hasWindows())
         return;
     m_robotChatMainUi->showConversation(conversationId);
 }
@@ -124,7 +124,7 @@ void Vornelle::setNavigationChecked(bool on, int type)
 
 void Vornelle::slot_keyType(int type)
 {
-    if (!m_signedIn || m_shutDown)
+    if (!m_signedIn || !hasWindows())
         return;
     switch (type) {
     case HotKey_CtrlG: {
