@@ -76,6 +76,11 @@ public:
     UpdateProcedureUi *updateProcedureUi() const;
     bool isConversationSuggestionVisible() const;
     Hook *hook() { return &m_hook; }
+    // The voice library added a voice: an open interpretation window reloads
+    // its voice choice.
+    void refreshTranslationSpeakers();
+    // After a language switch: the main window builds its recharge dialog again.
+    void refreshSettingWindow();
 
     // ---- Navigation (vornellenavigation.cpp) ----
     // The main window's home cards: 1, 2, 0 or 6.

@@ -116,6 +116,18 @@ UpdateProcedureUi *Vornelle::updateProcedureUi() const
     return m_updateProcedureUi;
 }
 
+void Vornelle::refreshTranslationSpeakers()
+{
+    if (m_translationMain && !m_translationMain->isHidden())
+        m_translationMain->refreshVoiceList();
+}
+
+void Vornelle::refreshSettingWindow()
+{
+    if (m_settingMainUi)
+        m_settingMainUi->rebuildRechargeUi();
+}
+
 bool Vornelle::isConversationSuggestionVisible() const
 {
     return m_conversationSuggestion && !m_conversationSuggestion->isHidden();

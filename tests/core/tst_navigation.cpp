@@ -15,6 +15,7 @@
 #include "wtranslationmain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -404,6 +405,24 @@ private slots:
         c->openTaskTarget(3);
         c->openChatConversation(QStringLiteral("c"));
         QCOMPARE(visibleWorkWindows(), QStringList());
+    }
+
+    void pageServices()
+    {
+        signIn();
+        QComboBox *talkLanguage = c->translationMain()->findChild<QComboBox *>("cb_talkLanguage");
+        talkLanguage->addItem(QStringLiteral("kept while hidden"));
+        c->refreshTranslationSpeakers();
+        QCOMPARE(talkLanguage->count(), 1);
+        c->slot_robot_nv_clicked(Navig_TranslationTalk);
+        talkLanguage->addItem(QStringLiteral("cleared while open"));
+        c->refreshTranslationSpeakers();
+        QCOMPARE(talkLanguage->count(), 0);
+
+        c->settingMainUi()->showWindow(false);
+        QVERIFY(c->settingMainUi()->rechargeDialog());
+        c->refreshSettingWindow();
+        QVERIFY(!c->settingMainUi()->rechargeDialog()); // built again later
     }
 
     void speechCounterSetOnFirstRefreshOnly()
