@@ -3,10 +3,12 @@
 #include "conformpointsdlg.h"
 #include "kitstyle.h"
 #include "systemconfig.h"
+#include "wloginui.h"
 #include "wtip.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -17,6 +19,9 @@ Vornelle::~Vornelle()
 {
     m_http.stop();
     dropPendingPackets();
+    // Without the application object there is no event loop to release.
+    if (!QCoreApplication::instance())
+        (void)m_keepRunning.release();
 }
 
 Vornelle *Vornelle::instance()
@@ -55,15 +60,37 @@ void Vornelle::init()
     loadCatalogues();
     initRequests();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
+    m_loginUi = new WLoginUI;
     m_conformPointsDlg = new ConformPointsDlg;
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
     requestDialingCodesForLanguage();
+    m_loginUi->requestDomainList();
+}
+
+WLoginUI *Vornelle::loginUi() const
+{
+    return m_loginUi;
 }
 
 void Vornelle::showLoginWindow()
 {
+    if (!m_loginUi)
+        return;
+    // The window does not place itself; the first showing centres it.
+    static bool placed = false;
+    if (!placed) {
+        placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_loginUi->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_loginUi->move(frame.topLeft());
+        }
+    }
+    m_loginUi->show();
+    m_loginUi->raise();
+    m_loginUi->activateWindow();
 }
 
 void Vornelle::shutdown()
@@ -71,8 +98,10 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_keepRunning.reset();
     m_http.stop();
     dropPendingPackets();
+    delete m_loginUi;
     delete m_conformPointsDlg;
     SystemConfig::instance()->sync();
 }
@@ -122,22 +151,33 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
+    emit sig_startPushClient(token);
+    // Taken before the close: the login window may be the last visible one.
+    if (!m_keepRunning && qApp)
+        m_keepRunning = std::make_unique<QEventLoopLocker>();
+    if (m_loginUi)
+        m_loginUi->close();
 }
 
 void Vornelle::logout(bool kicked)
 {
-    Q_UNUSED(kicked)
     m_signedIn = false;
     SessionState::setAccessToken(QString());
+    showLoginWindow();
+    // From here closing the login window ends the program again.
+    m_keepRunning.reset();
+    if (kicked)
+        showMessage(m_loginUi, tr("Your account has already been logged in elsewhere."));
 }
 
 void Vornelle::onWsStatus(int status, const QString &msg)
 {
-    Q_UNUSED(msg)
-    if (status == 20011)
+    if (status == 20011) {
         logout(true);
-    else if (status == 10000)
+    } else if (status == 10000) {
         logout(false);
+        showMessage(m_loginUi, msg);
+    }
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

@@ -11,11 +11,14 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ConformPointsDlg;
 class HttpCallbackPacketRaw;
+class QEventLoopLocker;
 class QWidget;
+class WLoginUI;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -40,6 +43,9 @@ public:
     static QString languageCode() { return SessionState::languageCode(); }
 
     bool isSignedIn() const { return m_signedIn; }
+
+    // The top-level windows; created by init(), deleted by shutdown().
+    WLoginUI *loginUi() const;
 
     void onLoginSucceeded(int code, const QString &msg, const QString &token);
     void logout(bool kicked);
@@ -121,6 +127,8 @@ public:
 signals:
     void languageDataChanged();
     void sig_fontChange(int size);
+    // A sign-in succeeded: the account push client connects with this token.
+    void sig_startPushClient(const QString &token);
 
 public slots:
     void onWsStatus(int status, const QString &msg);
@@ -157,6 +165,11 @@ private:
     QTranslator m_chineseTranslator;
     QTranslator m_qtChineseTranslator;
     QPointer<ConformPointsDlg> m_conformPointsDlg;
+    QPointer<WLoginUI> m_loginUi;
+    // Held while signed in: closing the login window then must not end the
+    // program, whose entry points from there on are the floating window and
+    // the tray.
+    std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;
