@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimerEvent>
 #include <QtTest>
 
 namespace {
@@ -198,15 +199,9 @@ private slots:
         auto *getCode = f.find<QPushButton>("getCodeBtn", codePage());
         auto *estimate = f.find<QLabel>("lbEstimated", codePage());
         QVERIFY(!estimate->isVisible());
-        // Every text the countdown label shows, watched more often than it
-        // ticks.
-        QStringList shown;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, [&] {
-            if (estimate->isVisible() && shown.value(shown.size() - 1) != estimate->text())
-                shown << estimate->text();
-        });
-        watch.start(1);
+        // The countdown's ticks come from this test: the page's own timer is
+        // set far off, and each tick is the timer event it would send.
+        WCodePage::setCountdownInterval(3600 * 1000);
         f.click("getCodeBtn", codePage());
         const QString smsPath = QStringLiteral("/api/user/sendSmsVerifyCode");
         QVERIFY(f.service.waitForRequest(smsPath));
@@ -214,17 +209,23 @@ private slots:
                  QJsonObject({ { "dialingCode", "+86" }, { "imgVerifyCode", "" }, { "mobileNumber", number },
                                { "moduleType", "login" }, { "uuid", picture->uuid() } }));
         QTRY_VERIFY(!getCode->isEnabled());
+        WCodePage::setCountdownInterval(SigninFixture::kCountdownTickMs);
         QCOMPARE(getCode->property("enable").toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(getCode->isEnabled(), 5000);
-        watch.stop();
+        QVERIFY(!estimate->isVisible()); // until the first tick
+        QVERIFY(codePage()->timerId() != 0);
+        for (int left = 60; left >= 2; --left) {
+            QTimerEvent tick(codePage()->timerId());
+            QCoreApplication::sendEvent(codePage(), &tick);
+            QVERIFY(estimate->isVisible());
+            QCOMPARE(estimate->text(), QStringLiteral("Estimated time of code in %1 seconds").arg(left));
+            QVERIFY(!getCode->isEnabled());
+        }
+        QTimerEvent last(codePage()->timerId());
+        QCoreApplication::sendEvent(codePage(), &last);
         QVERIFY(!estimate->isVisible());
+        QVERIFY(getCode->isEnabled());
         QCOMPARE(getCode->property("enable").toBool(), true);
         QCOMPARE(codePage()->timerId(), 0);
-        // 60 down to 2; the 60th tick gives the button back.
-        QStringList expected;
-        for (int left = 60; left >= 2; --left)
-            expected << QStringLiteral("Estimated time of code in %1 seconds").arg(left);
-        QCOMPARE(shown, expected);
 
         const QString sent = f.service.accounts().sentCode(StandinAccounts::Account::mobile("+86", number), "login");
         QVERIFY(!sent.isEmpty());
