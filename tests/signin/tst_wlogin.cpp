@@ -1,5 +1,6 @@
 #include "signinfixture.h"
 #include "testmain.h"
+#include "wlogin.h"
 #include "wloginswitch.h"
 #include "wmobilelogin.h"
 #include "wverificationcode.h"
@@ -311,6 +312,19 @@ private slots:
         QCOMPARE(f.service.requestCount(QStringLiteral("/api/user/loginByPwd")), 0);
 
         QTest::keyClick(servers, Qt::Key_Home);
+        QCOMPARE(SystemConfig::instance()->getBaseUrl(), f.service.baseUrl());
+
+        // Replies the run does not ask for again: a refusal is shown, an
+        // empty list adds nothing; the host stays.
+        WLogin *page = f.window()->loginPage();
+        page->onDomainListReply(500, QStringLiteral("Server list unavailable"), {});
+        QCOMPARE(f.toastsShown(), QStringList { QStringLiteral("Server list unavailable") });
+        QSignalSpy done(page, &WLogin::sigDomainSuccess);
+        page->onDomainListReply(200, QString(), {});
+        QCOMPARE(done.count(), 1);
+        page->onDomainListReply(200, QString(), { DomainName { QStringLiteral("Blank"), QString() } });
+        QCOMPARE(servers->count(), 4);
+        QCOMPARE(servers->currentIndex(), 0);
         QCOMPARE(SystemConfig::instance()->getBaseUrl(), f.service.baseUrl());
     }
 

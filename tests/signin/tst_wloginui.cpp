@@ -4,6 +4,8 @@
 #include "wregister.h"
 #include "wverificationcode.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -215,6 +217,45 @@ private slots:
         f.type("passWordEdit", QStringLiteral("renewed-1"));
         f.click("loginBtn");
         QTRY_VERIFY(!f.window()->isVisible());
+    }
+
+    void pictureWidget()
+    {
+        WVerificationCode picture;
+        picture.setModuleType(QStringLiteral("register"));
+        picture.resize(105, 56);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        QCOMPARE(picture.pictureRect(), QRect(8, 8, 65, 40));
+        QCOMPARE(picture.refreshRect(), QRect(80, 8, 16, 16));
+        QCOMPARE(picture.picture().size(), QSize(119, 40)); // the resource image until a reply
+
+        // Only a release on the refresh icon asks, wherever the press began.
+        const QString path = QStringLiteral("/api/common/getImgVerifyCode");
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(40, 28));
+        QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(40, 28));
+        QTest::mouseRelease(&picture, Qt::LeftButton, {}, QPoint(88, 16));
+        QVERIFY(f.service.waitForRequest(path));
+        QTRY_VERIFY(!picture.uuid().isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(f.service.requestCount(path), 1);
+        QCOMPARE(f.service.requests(path).first().jsonObject().value("moduleType").toString(), QStringLiteral("register"));
+        QCOMPARE(picture.picture().size(), QSize(119, 40));
+        QVERIFY(!f.service.accounts().pictureCode(picture.uuid()).isEmpty());
+
+        // A failed reply carries no uuid; a data URL is read too.
+        picture.onImageReply(0, QString(), QString(), QString());
+        QCOMPARE(picture.uuid(), QString());
+        QImage dot(3, 2, QImage::Format_ARGB32);
+        dot.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        dot.save(&buffer, "PNG");
+        picture.onImageReply(200, QString(), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()),
+                             QStringLiteral("u-1"));
+        QCOMPARE(picture.picture().size(), QSize(3, 2));
+        QCOMPARE(picture.uuid(), QStringLiteral("u-1"));
     }
 
     void refusalWithoutMessage()
