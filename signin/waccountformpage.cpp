@@ -27,9 +27,34 @@ WAccountFormPage::WAccountFormPage(QWidget *parent, bool *firstShow)
 {
 }
 
-void WAccountFormPage::initPasswordControls(const PasswordControls &controls)
+void WAccountFormPage::initAccountForm(const FormControls &controls, const QString &moduleType)
 {
-    m_passwords = controls;
+    const QString lock = QStringLiteral(":/Kestrin/icon/lock.png");
+    controls.code.account->setIcon(QStringLiteral(":/Kestrin/icon/user_active.png"));
+    controls.code.pictureCode->setIcon(lock);
+    controls.passwords.password->setIcon(lock);
+    controls.passwords.passwordAgain->setIcon(lock);
+    m_passwords = controls.passwords;
+    initPasswordControls();
+    initCodeControls(controls.code, moduleType);
+    setFormPlaceholders();
+    // The user never sees the picture; its uuid still goes with every code
+    // request.
+    controls.pictureRow->hide();
+    submitButton = controls.submit;
+}
+
+void WAccountFormPage::setFormPlaceholders()
+{
+    const Controls &code = codeControls();
+    code.pictureCode->lineEdit()->setPlaceholderText(tr("Enter the code in picture"));
+    code.code->setPlaceholderText(tr("Enter the verification code"));
+    m_passwords.password->lineEdit()->setPlaceholderText(tr("Enter password"));
+    m_passwords.passwordAgain->lineEdit()->setPlaceholderText(tr("Enter password again"));
+}
+
+void WAccountFormPage::initPasswordControls()
+{
     showPassword(m_passwords.password, m_passwords.eye, false);
     showPassword(m_passwords.passwordAgain, m_passwords.eyeAgain, false);
     connect(m_passwords.eye, &QPushButton::pressed, this, &WAccountFormPage::slot_pwdClicked);

@@ -27,9 +27,20 @@ protected:
         QPushButton *eyeAgain = nullptr;
     };
 
+    struct FormControls
+    {
+        Controls code;
+        PasswordControls passwords;
+        QWidget *pictureRow = nullptr; // the picture code and its field, kept hidden
+        QPushButton *submit = nullptr;
+    };
+
     WAccountFormPage(QWidget *parent, bool *firstShow);
 
-    void initPasswordControls(const PasswordControls &controls);
+    // Called once the page's form is built.
+    void initAccountForm(const FormControls &controls, const QString &moduleType);
+    // The placeholders both pages share; again after a language change.
+    void setFormPlaceholders();
     // The first dialing code and empty fields; the countdown, the picture
     // and the echo modes stay as they are.
     void clearFields();
@@ -41,5 +52,7 @@ private slots:
     void slot_pwd2Released();
 
 private:
+    void initPasswordControls();
+
     PasswordControls m_passwords;
 };

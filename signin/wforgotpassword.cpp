@@ -14,27 +14,15 @@ WForgotPassword::WForgotPassword(QWidget *parent)
     , ui(std::make_unique<Ui::ForgotPassword>())
 {
     ui->setupUi(this);
-    ui->edUser->setIcon(QStringLiteral(":/Kestrin/icon/user_active.png"));
-    for (WCommonEdit *edit : { ui->verificationCodeEdit, ui->edPassword, ui->edPassword2 })
-        edit->setIcon(QStringLiteral(":/Kestrin/icon/lock.png"));
-    setPlaceholders();
-    ui->frame_2->hide();
-    initPasswordControls({ ui->edPassword, ui->edPassword2, ui->btn_edPwd, ui->btn_edPwd2 });
-    initCodeControls({ ui->cbPhone, ui->edUser, ui->verificationCodeEdit, ui->verificationCodePic, ui->edVCode,
-                       ui->getCodeBtn, ui->lbEstimated },
-                     QStringLiteral("modifyPwd"));
-    submitButton = ui->pbVerfy;
+    initAccountForm({ { ui->cbPhone, ui->edUser, ui->verificationCodeEdit, ui->verificationCodePic, ui->edVCode,
+                        ui->getCodeBtn, ui->lbEstimated },
+                      { ui->edPassword, ui->edPassword2, ui->btn_edPwd, ui->btn_edPwd2 },
+                      ui->frame_2,
+                      ui->pbVerfy },
+                    QStringLiteral("modifyPwd"));
 }
 
 WForgotPassword::~WForgotPassword() = default;
-
-void WForgotPassword::setPlaceholders()
-{
-    ui->verificationCodeEdit->lineEdit()->setPlaceholderText(tr("Enter the code in picture"));
-    ui->edVCode->setPlaceholderText(tr("Enter the verification code"));
-    ui->edPassword->lineEdit()->setPlaceholderText(tr("Enter password"));
-    ui->edPassword2->lineEdit()->setPlaceholderText(tr("Enter password again"));
-}
 
 void WForgotPassword::clear()
 {
@@ -45,7 +33,7 @@ void WForgotPassword::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        setPlaceholders();
+        setFormPlaceholders();
         update();
     }
     WAccountFormPage::changeEvent(event);

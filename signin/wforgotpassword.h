@@ -25,7 +25,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setPlaceholders();
-
     std::unique_ptr<Ui::ForgotPassword> ui;
 };

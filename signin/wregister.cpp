@@ -14,26 +14,20 @@ WRegister::WRegister(QWidget *parent)
     , ui(std::make_unique<Ui::signUp>())
 {
     ui->setupUi(this);
-    ui->edUser->setIcon(QStringLiteral(":/Kestrin/icon/user_active.png"));
-    for (WCommonEdit *edit : { ui->verificationCodeEdit, ui->edPassword, ui->edPassword2, ui->edRecommend })
-        edit->setIcon(QStringLiteral(":/Kestrin/icon/lock.png"));
-    setPlaceholders();
-    ui->frame_2->hide();
-    initPasswordControls({ ui->edPassword, ui->edPassword2, ui->btn_edPwd, ui->btn_edPwd2 });
-    initCodeControls({ ui->cbPhone, ui->edUser, ui->verificationCodeEdit, ui->verificationCodePic, ui->edVCode,
-                       ui->getCodeBtn, ui->lbEstimated },
-                     QStringLiteral("register"));
-    submitButton = ui->pbSignUp;
+    initAccountForm({ { ui->cbPhone, ui->edUser, ui->verificationCodeEdit, ui->verificationCodePic, ui->edVCode,
+                        ui->getCodeBtn, ui->lbEstimated },
+                      { ui->edPassword, ui->edPassword2, ui->btn_edPwd, ui->btn_edPwd2 },
+                      ui->frame_2,
+                      ui->pbSignUp },
+                    QStringLiteral("register"));
+    ui->edRecommend->setIcon(QStringLiteral(":/Kestrin/icon/lock.png"));
+    setInvitationPlaceholder();
 }
 
 WRegister::~WRegister() = default;
 
-void WRegister::setPlaceholders()
+void WRegister::setInvitationPlaceholder()
 {
-    ui->verificationCodeEdit->lineEdit()->setPlaceholderText(tr("Enter the code in picture"));
-    ui->edVCode->setPlaceholderText(tr("Enter the verification code"));
-    ui->edPassword->lineEdit()->setPlaceholderText(tr("Enter password"));
-    ui->edPassword2->lineEdit()->setPlaceholderText(tr("Enter password again"));
     ui->edRecommend->lineEdit()->setPlaceholderText(tr("(Optional) Enter the invitation code"));
 }
 
@@ -52,7 +46,8 @@ void WRegister::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        setPlaceholders();
+        setFormPlaceholders();
+        setInvitationPlaceholder();
         update();
     }
     WAccountFormPage::changeEvent(event);

@@ -26,7 +26,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void setPlaceholders();
+    void setInvitationPlaceholder();
 
     std::unique_ptr<Ui::signUp> ui;
 };

@@ -98,6 +98,25 @@
     </message>
 </context>
 <context>
+    <name>WAccountFormPage</name>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>Enter the code in picture</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Enter password again</source>
+        <translation>Enter password again</translation>
+    </message>
+</context>
+<context>
     <name>WCodePage</name>
     <message>
         <source>Enter the mobile phone</source>
@@ -152,25 +171,6 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
-    </message>
-</context>
-<context>
-    <name>WForgotPassword</name>
-    <message>
-        <source>Enter the code in picture</source>
-        <translation>Enter the code in picture</translation>
-    </message>
-    <message>
-        <source>Enter the verification code</source>
-        <translation>Enter the verification code</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Enter password</translation>
-    </message>
-    <message>
-        <source>Enter password again</source>
-        <translation>Enter password again</translation>
     </message>
 </context>
 <context>
@@ -298,22 +298,6 @@
 </context>
 <context>
     <name>WRegister</name>
-    <message>
-        <source>Enter the code in picture</source>
-        <translation>Enter the code in picture</translation>
-    </message>
-    <message>
-        <source>Enter the verification code</source>
-        <translation>Enter the verification code</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>Enter password</translation>
-    </message>
-    <message>
-        <source>Enter password again</source>
-        <translation>Enter password again</translation>
-    </message>
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>(Optional) Enter the invitation code</translation>

@@ -98,6 +98,25 @@
     </message>
 </context>
 <context>
+    <name>WAccountFormPage</name>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>请输入图形验证码</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Enter password again</source>
+        <translation>请再次输入密码</translation>
+    </message>
+</context>
+<context>
     <name>WCodePage</name>
     <message>
         <source>Enter the mobile phone</source>
@@ -152,25 +171,6 @@
     <message>
         <source>Sure</source>
         <translation>确定</translation>
-    </message>
-</context>
-<context>
-    <name>WForgotPassword</name>
-    <message>
-        <source>Enter the code in picture</source>
-        <translation>请输入图形验证码</translation>
-    </message>
-    <message>
-        <source>Enter the verification code</source>
-        <translation>请输入验证码</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>请输入密码</translation>
-    </message>
-    <message>
-        <source>Enter password again</source>
-        <translation>请再次输入密码</translation>
     </message>
 </context>
 <context>
@@ -298,22 +298,6 @@
 </context>
 <context>
     <name>WRegister</name>
-    <message>
-        <source>Enter the code in picture</source>
-        <translation>请输入图形验证码</translation>
-    </message>
-    <message>
-        <source>Enter the verification code</source>
-        <translation>请输入验证码</translation>
-    </message>
-    <message>
-        <source>Enter password</source>
-        <translation>请输入密码</translation>
-    </message>
-    <message>
-        <source>Enter password again</source>
-        <translation>请再次输入密码</translation>
-    </message>
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>（选填）请输入邀请码</translation>

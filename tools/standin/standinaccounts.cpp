@@ -110,6 +110,13 @@ StandinAccounts::Problem StandinAccounts::checkAccountForm(const Account &accoun
     return Problem::None;
 }
 
+StandinAccounts::Problem StandinAccounts::checkForm(const Account &account, const QString &password,
+                                                    const QString &rePassword)
+{
+    const Problem problem = checkAccountForm(account);
+    return problem != Problem::None ? problem : checkPasswords(password, rePassword);
+}
+
 StandinAccounts::Problem StandinAccounts::checkPasswords(const QString &password, const QString &rePassword)
 {
     if (password.isEmpty())
@@ -227,9 +234,7 @@ StandinAccounts::Problem StandinAccounts::useCode(const Account &account, const 
 StandinAccounts::Problem StandinAccounts::registerUser(const Account &account, const QString &password,
                                                        const QString &rePassword, const QString &code)
 {
-    Problem problem = checkAccountForm(account);
-    if (problem == Problem::None)
-        problem = checkPasswords(password, rePassword);
+    Problem problem = checkForm(account, password, rePassword);
     if (problem != Problem::None)
         return problem;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -254,9 +259,7 @@ StandinAccounts::Problem StandinAccounts::registerUser(const Account &account, c
 StandinAccounts::Problem StandinAccounts::changePassword(const Account &account, const QString &password,
                                                          const QString &rePassword, const QString &code)
 {
-    Problem problem = checkAccountForm(account);
-    if (problem == Problem::None)
-        problem = checkPasswords(password, rePassword);
+    Problem problem = checkForm(account, password, rePassword);
     if (problem != Problem::None)
         return problem;
     std::lock_guard<std::mutex> lock(m_mutex);

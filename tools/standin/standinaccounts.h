@@ -106,6 +106,8 @@ private:
     static QString keyOf(const Account &account);
     static Problem checkAccountForm(const Account &account);
     static Problem checkPasswords(const QString &password, const QString &rePassword);
+    // The account's form, then the two passwords.
+    static Problem checkForm(const Account &account, const QString &password, const QString &rePassword);
     int findUserLocked(const QString &login) const;
     int findAccountLocked(const Account &account) const;
     Problem useCodeLocked(const Account &account, const QString &moduleType, const QString &code);
