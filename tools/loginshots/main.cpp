@@ -1,13 +1,15 @@
-// vornelle-loginshots DIR: writes login.png, code-login.png, sign-up.png and
-// reset.png of the login window into DIR/en and DIR/zh_Hans. The program's
+// vornelle-loginshots DIR: writes login.png, code-login.png, sign-up.png,
+// sign-up-countdown.png and reset.png of the login window into DIR/en and DIR/zh_Hans. The program's
 // own controller, catalogues and fonts draw them; an in-process stand-in
 // answers the dialing codes and the server list.
 #include "resourceinit.h"
 #include "standinserver.h"
 #include "systemconfig.h"
 #include "vornelle.h"
+#include "wcodepage.h"
 #include "wloginswitch.h"
 #include "wloginui.h"
+#include "wregister.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,6 +83,7 @@ int main(int argc, char *argv[])
     Vornelle *controller = Vornelle::instance();
     int dialingLists = 0;
     QObject::connect(controller, &Vornelle::languageDataChanged, [&dialingLists] { ++dialingLists; });
+    WCodePage::setCountdownInterval(100);
     controller->init();
     controller->showLoginWindow();
     WLoginUI *window = controller->loginUi();
@@ -112,6 +115,9 @@ int main(int argc, char *argv[])
         chooseMode(modeSwitch, false);
         registerBtn->click();
         shoot(name, QStringLiteral("sign-up"));
+        // As after a code was sent: the button waits, the label counts.
+        window->registerPage()->onSendCodeReply(200, QString());
+        shoot(name, QStringLiteral("sign-up-countdown"));
         backBtn->click();
         forgotBtn->click();
         shoot(name, QStringLiteral("reset"));
