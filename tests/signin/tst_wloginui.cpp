@@ -219,6 +219,38 @@ private slots:
         QTRY_VERIFY(!f.window()->isVisible());
     }
 
+    void pushStatusSignsOut_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("toast"); // "": stays signed in
+        QTest::newRow("used elsewhere") << 20011 << "" << "Your account has already been logged in elsewhere.";
+        QTest::newRow("channel failed") << 10000 << "connect fail" << "connect fail";
+        QTest::newRow("channel failed, no message") << 10000 << ""
+                                                    << "The server is abnormal,please contact the administrator";
+        QTest::newRow("anything else") << 12345 << "" << "";
+    }
+
+    void pushStatusSignsOut()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, msg);
+        QFETCH(QString, toast);
+        Vornelle *controller = Vornelle::instance();
+        controller->onLoginSucceeded(200, QString(), f.service.issueToken());
+        QVERIFY(!f.window()->isVisible());
+        controller->onWsStatus(status, msg);
+        if (toast.isEmpty()) {
+            QVERIFY(controller->isSignedIn());
+            QVERIFY(!f.window()->isVisible());
+            return;
+        }
+        QVERIFY(!controller->isSignedIn());
+        QCOMPARE(Vornelle::accessToken(), QString());
+        QVERIFY(QTest::qWaitForWindowExposed(f.window()));
+        QCOMPARE(f.toastsShown(), QStringList { toast });
+    }
+
     void pictureWidget()
     {
         WVerificationCode picture;
