@@ -10,12 +10,14 @@
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wloginui.h"
 #include "wtip.h"
 #include "wtranslationmain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -27,6 +29,9 @@ Vornelle::~Vornelle()
 {
     m_http.stop();
     dropPendingPackets();
+    // Without the application object there is no event loop to release.
+    if (!QCoreApplication::instance())
+        (void)m_keepRunning.release();
 }
 
 Vornelle *Vornelle::instance()
@@ -81,10 +86,31 @@ void Vornelle::init()
     qRegisterMetaType<strc_globalInfo>("strc_globalInfo");
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_global_replay, this,
             &Vornelle::slot_global_replay);
+    m_loginUi->requestDomainList();
+}
+
+WLoginUI *Vornelle::loginUi() const
+{
+    return m_loginUi;
 }
 
 void Vornelle::showLoginWindow()
 {
+    if (!m_loginUi)
+        return;
+    // The window does not place itself; the first showing centres it.
+    static bool placed = false;
+    if (!placed) {
+        placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_loginUi->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_loginUi->move(frame.topLeft());
+        }
+    }
+    m_loginUi->show();
+    m_loginUi->raise();
+    m_loginUi->activateWindow();
 }
 
 void Vornelle::shutdown()
@@ -92,6 +118,7 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_keepRunning.reset();
     deleteWindows();
     // The streaming clients are released here (speech translation, speech
     // synthesis, chat bot) and the push client stopped, each waiting at most
@@ -151,13 +178,15 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
-    // From here on the floating window and the tray are the way in: closing
-    // the last open window must not end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    emit sig_startPushClient(token);
+    // From here on the floating window and the tray are the way in; taken
+    // before the close, as the login window may be the last visible one.
+    if (!m_keepRunning && qApp)
+        m_keepRunning = std::make_unique<QEventLoopLocker>();
+    if (m_loginUi)
+        m_loginUi->close();
     if (!hasWindows())
         return;
-
-    // The push client starts here with the token, then the login window closes.
 
     // Back to the bottom right, however far the user moved it.
     placeFloatingWindow();
@@ -197,13 +226,12 @@ bool Vornelle::isPushChannelConnected() const
 
 void Vornelle::logout(bool kicked)
 {
-    Q_UNUSED(kicked)
     m_signedIn = false;
     SessionState::setAccessToken(QString());
     if (!hasWindows())
         return;
 
-    // The login window shows here.
+    showLoginWindow();
     m_robotNavigation->hide();
     m_translationMain->close();
     m_translationMain->clearSubtitle();
@@ -215,16 +243,19 @@ void Vornelle::logout(bool kicked)
     m_conversationSuggestion->clearText();
     m_settingMainUi->hide();
     // Signed out, the login window is the program again: closing it ends it.
-    QApplication::setQuitOnLastWindowClosed(true);
+    m_keepRunning.reset();
+    if (kicked)
+        showMessage(m_loginUi, tr("Your account has already been logged in elsewhere."));
 }
 
 void Vornelle::onWsStatus(int status, const QString &msg)
 {
-    Q_UNUSED(msg)
-    if (status == 20011)
+    if (status == 20011) {
         logout(true);
-    else if (status == 10000)
+    } else if (status == 10000) {
         logout(false);
+        showMessage(m_loginUi, msg);
+    }
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

@@ -15,16 +15,19 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CaptureScreen;
 class ConformPointsDlg;
 class HttpCallbackPacketRaw;
 class QAudioDeviceInfo;
+class QEventLoopLocker;
 class QWidget;
 class RobotChatMainUI;
 class UpdateProcedureUi;
 class WConversationSuggestion;
+class WLoginUI;
 class WRobotNavigation;
 class WSettingMainUi;
 class WSpeechGenerationUi;
@@ -57,6 +60,9 @@ public:
     static QString languageCode() { return SessionState::languageCode(); }
 
     bool isSignedIn() const { return m_signedIn; }
+
+    // The top-level windows; created by init(), deleted by shutdown().
+    WLoginUI *loginUi() const;
 
     void onLoginSucceeded(int code, const QString &msg, const QString &token);
     void logout(bool kicked);
@@ -190,6 +196,8 @@ public:
 signals:
     void languageDataChanged();
     void sig_fontChange(int size);
+    // A sign-in succeeded: the account push client connects with this token.
+    void sig_startPushClient(const QString &token);
 
 public slots:
     void onWsStatus(int status, const QString &msg);
@@ -243,6 +251,7 @@ private:
     // Top-level windows, created by init() in this order (the login window
     // second) and deleted when the program quits.
     QPointer<WConversationSuggestion> m_conversationSuggestion;
+    QPointer<WLoginUI> m_loginUi;
     QPointer<WTranslationMain> m_translationMain;
     QPointer<WRobotNavigation> m_robotNavigation;
     QPointer<RobotChatMainUI> m_robotChatMainUi;
@@ -252,6 +261,10 @@ private:
     QPointer<UpdateProcedureUi> m_updateProcedureUi;
     Hook m_hook;
 
+    // Held while signed in: closing the login window then must not end the
+    // program, whose entry points from there on are the floating window and
+    // the tray.
+    std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;

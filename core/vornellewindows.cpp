@@ -8,6 +8,7 @@
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
 #include "wconversationsuggestion.h"
+#include "wloginui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
@@ -33,7 +34,7 @@ void Vornelle::createWindows()
     // The interpretation window reaches the assistant while it is built.
     m_conversationSuggestion = new WConversationSuggestion;
 
-    // The login window (WLoginUI) is created here, second.
+    m_loginUi = new WLoginUI;
 
     m_conformPointsDlg = new ConformPointsDlg;
     m_translationMain = new WTranslationMain;
@@ -48,7 +49,7 @@ void Vornelle::createWindows()
 
 void Vornelle::deleteWindows()
 {
-    // The login window (WLoginUI) is deleted here, first.
+    deleteWindow(m_loginUi);
     deleteWindow(m_translationMain);
     deleteWindow(m_conversationSuggestion);
     deleteWindow(m_robotChatMainUi);

@@ -25,6 +25,68 @@
     </message>
 </context>
 <context>
+    <name>ForgotPassword</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Forget Password</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Verfy</source>
+        <translation>Verfy</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Welcome Back..!!</source>
+        <translation>Welcome Back..!!</translation>
+    </message>
+    <message>
+        <source>Login through mobile phone/email</source>
+        <translation>Login through mobile phone/email</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Forgot Password?</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>Not registered yet?</source>
+        <translation>Not registered yet?</translation>
+    </message>
+    <message>
+        <source>Let’s Register</source>
+        <translation>Let’s Register</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+</context>
+<context>
     <name>RobotChatMainUI</name>
     <message>
         <source>AI Chat</source>
@@ -211,6 +273,44 @@
         <source>The server is abnormal,please contact the administrator</source>
         <translation>The server is abnormal,please contact the administrator</translation>
     </message>
+    <message>
+        <source>Your account has already been logged in elsewhere.</source>
+        <translation>Your account has already been logged in elsewhere.</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountFormPage</name>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>Enter the code in picture</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Enter password again</source>
+        <translation>Enter password again</translation>
+    </message>
+</context>
+<context>
+    <name>WCodePage</name>
+    <message>
+        <source>Enter the mobile phone</source>
+        <translation>Enter the mobile phone</translation>
+    </message>
+    <message>
+        <source>Enter the email address</source>
+        <translation>Enter the email address</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in %1 seconds</source>
+        <translation>Estimated time of code in %1 seconds</translation>
+    </message>
 </context>
 <context>
     <name>WConformDlgClass</name>
@@ -259,6 +359,43 @@
     <message>
         <source>Conversation Assistant</source>
         <translation>Conversation Assistant</translation>
+    </message>
+</context>
+<context>
+    <name>WLogin</name>
+    <message>
+        <source>Enter the username</source>
+        <translation>Enter the username</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Enter the password</translation>
+    </message>
+</context>
+<context>
+    <name>WLoginSwitch</name>
+    <message>
+        <source>Password Login</source>
+        <translation>Password Login</translation>
+    </message>
+    <message>
+        <source>Verification Code Login</source>
+        <translation>Verification Code Login</translation>
+    </message>
+</context>
+<context>
+    <name>WMobileLogin</name>
+    <message>
+        <source>Enter the email address</source>
+        <translation>Enter the email address</translation>
+    </message>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>Enter the code in picture</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
     </message>
 </context>
 <context>
@@ -345,6 +482,13 @@
     <message>
         <source>entries of %1</source>
         <translation>entries of %1</translation>
+    </message>
+</context>
+<context>
+    <name>WRegister</name>
+    <message>
+        <source>(Optional) Enter the invitation code</source>
+        <translation>(Optional) Enter the invitation code</translation>
     </message>
 </context>
 <context>
@@ -550,6 +694,62 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WUserNameLogin</name>
+    <message>
+        <source>UserName</source>
+        <translation>UserName</translation>
+    </message>
+</context>
+<context>
+    <name>mobileLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in 43 seconds</source>
+        <translation>Estimated time of code in 43 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>signUp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Let's sign up</source>
+        <translation>Let's sign up</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Sign Up</translation>
+    </message>
+</context>
+<context>
+    <name>userNameLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,68 @@
     </message>
 </context>
 <context>
+    <name>ForgotPassword</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Forget Password</source>
+        <translation>忘记密码</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Verfy</source>
+        <translation>验证</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Welcome Back..!!</source>
+        <translation>欢迎回来！</translation>
+    </message>
+    <message>
+        <source>Login through mobile phone/email</source>
+        <translation>通过手机号/邮箱登录</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Not registered yet?</source>
+        <translation>还没有账号？</translation>
+    </message>
+    <message>
+        <source>Let’s Register</source>
+        <translation>立即注册</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>RobotChatMainUI</name>
     <message>
         <source>AI Chat</source>
@@ -211,6 +273,44 @@
         <source>The server is abnormal,please contact the administrator</source>
         <translation>服务器异常，请联系管理员</translation>
     </message>
+    <message>
+        <source>Your account has already been logged in elsewhere.</source>
+        <translation>您的账号已在其他地方登录。</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountFormPage</name>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>请输入图形验证码</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Enter password again</source>
+        <translation>请再次输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>WCodePage</name>
+    <message>
+        <source>Enter the mobile phone</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>Enter the email address</source>
+        <translation>请输入邮箱地址</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in %1 seconds</source>
+        <translation>验证码预计 %1 秒内送达</translation>
+    </message>
 </context>
 <context>
     <name>WConformDlgClass</name>
@@ -259,6 +359,43 @@
     <message>
         <source>Conversation Assistant</source>
         <translation>对话助手</translation>
+    </message>
+</context>
+<context>
+    <name>WLogin</name>
+    <message>
+        <source>Enter the username</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>请输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>WLoginSwitch</name>
+    <message>
+        <source>Password Login</source>
+        <translation>密码登录</translation>
+    </message>
+    <message>
+        <source>Verification Code Login</source>
+        <translation>验证码登录</translation>
+    </message>
+</context>
+<context>
+    <name>WMobileLogin</name>
+    <message>
+        <source>Enter the email address</source>
+        <translation>请输入邮箱地址</translation>
+    </message>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>请输入图形验证码</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
     </message>
 </context>
 <context>
@@ -345,6 +482,13 @@
     <message>
         <source>entries of %1</source>
         <translation>共 %1 条</translation>
+    </message>
+</context>
+<context>
+    <name>WRegister</name>
+    <message>
+        <source>(Optional) Enter the invitation code</source>
+        <translation>（选填）请输入邀请码</translation>
     </message>
 </context>
 <context>
@@ -550,6 +694,62 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WUserNameLogin</name>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+</context>
+<context>
+    <name>mobileLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in 43 seconds</source>
+        <translation>验证码预计 43 秒内送达</translation>
+    </message>
+</context>
+<context>
+    <name>signUp</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Let&apos;s sign up</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>获取验证码</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>注册</translation>
+    </message>
+</context>
+<context>
+    <name>userNameLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
     </message>
 </context>
 </TS>
