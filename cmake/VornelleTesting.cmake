@@ -1,11 +1,14 @@
 # vornelle_add_test(<name> SOURCES ... [LIBS ...] [DISPLAY offscreen|xvfb|none]
-#                   [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...])
+#                   [LABELS ...] [TIMEOUT s] [ENVIRONMENT ...]
+#                   [RESOURCE_LOCK ...])
 #
 # Registers one Qt Test executable with CTest. Every test gets its own
 # QT_QPA_PLATFORM so that an outer value cannot leak in; "xvfb" runs it under
 # a private X server; "none" leaves the platform alone (console tests).
+# RESOURCE_LOCK names what a test must not share with others running at the
+# same time ("pulseaudio" for tests that play or capture on the shared daemon).
 function(vornelle_add_test name)
-  cmake_parse_arguments(T "" "DISPLAY;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "DISPLAY;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
   if(NOT T_DISPLAY)
     set(T_DISPLAY offscreen)
   endif()
@@ -34,4 +37,7 @@ function(vornelle_add_test name)
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
     ENVIRONMENT "${env}")
+  if(T_RESOURCE_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+  endif()
 endfunction()
