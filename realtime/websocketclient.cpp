@@ -62,6 +62,8 @@ void WebSocketClient::initFrame()
     QObject::connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
                      &WebSocketClient::WebsocketError);
     QObject::connect(m_socket, &QWebSocket::textMessageReceived, this, &WebSocketClient::WebsocketMessageReceived);
+    QObject::connect(m_socket, &QWebSocket::textFrameReceived, this, &WebSocketClient::noteTraffic);
+    QObject::connect(m_socket, &QWebSocket::binaryFrameReceived, this, &WebSocketClient::noteTraffic);
     QObject::connect(this, &WebSocketClient::disconnect, this, &WebSocketClient::DisconnectInternal);
     // Runs on the worker thread as it ends.
     QObject::connect(&m_thread, &QThread::finished, this, &WebSocketClient::onWorkerFinished, Qt::DirectConnection);
@@ -100,6 +102,7 @@ void WebSocketClient::onWorkerFinished()
     // A worker told to quit before its connection closed: no timer or socket
     // of a finished thread may stay live, and the close is reported as any.
     stopHeartbeat();
+    stopCloseTimer();
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
 }
@@ -107,6 +110,7 @@ void WebSocketClient::onWorkerFinished()
 void WebSocketClient::openSocket(const QString &path, const QString &token)
 {
     m_token = token;
+    stopCloseTimer();
     const QString base = SystemConfig::instance()->getBaseUrl();
     m_state = State::Opening;
     m_socket->open(serviceUrl(base, path, token));
@@ -120,7 +124,28 @@ void WebSocketClient::closeSocket()
     if (m_socket->state() == QAbstractSocket::UnconnectedState)
         return;
     m_state = State::Closing;
-    m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    // Qt drops the TCP connection as soon as its close frame is written. What
+    // the service sends meanwhile and finds unread then turns the end into a
+    // reset, which at the service can take the end of the stream, FINISH
+    // included, with it. So the close waits, within a bound, for a pause in
+    // what the service sends; its last results still reach the windows.
+    m_closeBegan.start();
+    m_lastTraffic.start();
+    stopCloseTimer();
+    m_closeTimerId = startTimer(kCloseQuietMs / 4, Qt::PreciseTimer);
+}
+
+void WebSocketClient::noteTraffic()
+{
+    m_lastTraffic.start();
+}
+
+void WebSocketClient::stopCloseTimer()
+{
+    if (m_closeTimerId) {
+        killTimer(m_closeTimerId);
+        m_closeTimerId = 0;
+    }
 }
 
 void WebSocketClient::quitWorker()
@@ -174,10 +199,16 @@ void WebSocketClient::heartbeat()
 
 void WebSocketClient::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == m_heartbeatTimerId && m_heartbeatTimerId != 0)
+    if (event->timerId() == m_heartbeatTimerId && m_heartbeatTimerId != 0) {
         heartbeat();
-    else
+    } else if (event->timerId() == m_closeTimerId && m_closeTimerId != 0) {
+        if (m_lastTraffic.hasExpired(kCloseQuietMs) || m_closeBegan.hasExpired(kCloseWaitMs)) {
+            stopCloseTimer();
+            m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        }
+    } else {
         QObject::timerEvent(event);
+    }
 }
 
 void WebSocketClient::WebsocketError(QAbstractSocket::SocketError)

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -28,6 +29,10 @@ public:
     static constexpr int kHeartbeatMs = 5000;
     // How long stopping waits for the worker thread before telling it to quit.
     static constexpr int kStopWaitMs = 1000;
+    // A close waits until the service has been quiet this long, and at most
+    // kCloseWaitMs after it began.
+    static constexpr int kCloseQuietMs = 40;
+    static constexpr int kCloseWaitMs = 400;
 
     ~WebSocketClient() override;
 
@@ -98,10 +103,15 @@ protected slots:
 private:
     void traffic(const char *what, const QString &text) const;
     void onWorkerFinished();
+    void noteTraffic();
+    void stopCloseTimer();
 
     QWebSocket *m_socket;
     QThread m_thread;
     int m_heartbeatTimerId = 0;
+    int m_closeTimerId = 0;
+    QElapsedTimer m_closeBegan;
+    QElapsedTimer m_lastTraffic;
     std::atomic<State> m_state { State::Idle };
     std::atomic_int m_heartbeatMs { kHeartbeatMs };
     // The connection's token, kept out of the traffic lines.
