@@ -415,5 +415,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_CORE(TestTranslation)
+VORNELLE_TEST_MAIN_AUDIO(QCoreApplication, TestTranslation)
 #include "tst_translation.moc"
