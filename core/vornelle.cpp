@@ -1,8 +1,12 @@
 #include "vornelle.h"
 
+#include "chatbot.h"
 #include "conformpointsdlg.h"
+#include "cwebfunction.h"
 #include "kitstyle.h"
 #include "systemconfig.h"
+#include "translation.h"
+#include "voicecompositor.h"
 #include "wtip.h"
 
 #include <QCoreApplication>
@@ -11,7 +15,13 @@
 #include <QScreen>
 #include <QStringList>
 
-Vornelle::Vornelle() = default;
+Vornelle::Vornelle()
+    : m_translation(std::make_unique<Translation>())
+    , m_voiceCompositor(std::make_unique<VoiceCompositor>())
+    , m_chatBot(std::make_unique<ChatBot>())
+    , m_webFunction(std::make_unique<CWebFunction>())
+{
+}
 
 Vornelle::~Vornelle()
 {
@@ -56,6 +66,7 @@ void Vornelle::init()
     initRequests();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     m_conformPointsDlg = new ConformPointsDlg;
+    initClients();
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
@@ -71,6 +82,7 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    releaseClients();
     m_http.stop();
     dropPendingPackets();
     delete m_conformPointsDlg;
@@ -122,6 +134,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
+    m_webFunction->start(token);
 }
 
 void Vornelle::logout(bool kicked)

@@ -11,11 +11,16 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class ChatBot;
 class ConformPointsDlg;
+class CWebFunction;
 class HttpCallbackPacketRaw;
 class QWidget;
+class Translation;
+class VoiceCompositor;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -47,6 +52,16 @@ public:
     void notifyFontChange(int size);
 
     static bool isNewerVersion(const QString &offeredVersion);
+
+    // ---- Streaming clients (vornelleclients.cpp) ----
+    // Each lives on a thread of its own; never null.
+    Translation *translation() const { return m_translation.get(); }
+    VoiceCompositor *voiceCompositor() const { return m_voiceCompositor.get(); }
+    ChatBot *chatBot() const { return m_chatBot.get(); }
+    CWebFunction *webFunction() const { return m_webFunction.get(); }
+    // Ends every stream and the push channel, each within its bound of
+    // 1000 ms; quitting calls it, and shutdown() does too. Harmless twice.
+    void releaseClients();
 
     // ---- Account-level requests (vornellerequests.cpp) ----
     // Each sends one JSON POST through the HTTP worker and returns at once;
@@ -133,6 +148,9 @@ private:
     void applyLanguage(int language);
     static void installFirst(QTranslator *translator);
 
+    // Moves the clients to their threads and wires the push channel's status.
+    void initClients();
+
     // ---- Account-level requests and replies ----
     void postAccountRequest(HttpCallbackPacketRaw *packet, const QString &path, const QJsonObject &body);
     void requestDialingCodesForLanguage();
@@ -152,6 +170,11 @@ private:
     SummaryStatus m_summaryStatus;
     std::vector<VoiceData> m_speakers;
     std::vector<PhoneRegionInfo> m_phoneRegions;
+
+    std::unique_ptr<Translation> m_translation;
+    std::unique_ptr<VoiceCompositor> m_voiceCompositor;
+    std::unique_ptr<ChatBot> m_chatBot;
+    std::unique_ptr<CWebFunction> m_webFunction;
 
     QTranslator m_englishTranslator;
     QTranslator m_chineseTranslator;
