@@ -10,6 +10,7 @@
 #include "vornelle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -41,6 +42,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // Catalogues are found by bare name in the working folder.
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("VORNELLE_BIN_DIR")));
         QVERIFY(m_server.start());
         QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
         SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
@@ -91,9 +94,14 @@ private slots:
     void aLostChannelSignsOut()
     {
         QVERIFY(Vornelle::instance()->isSignedIn());
+        SignalLog log;
+        log.record(Vornelle::instance()->webFunction(), &CWebFunction::sig_wsStaus, QStringLiteral("sig_wsStaus"));
         m_server.dropConnections(kPush);
         QVERIFY(m_server.waitFor([] { return !Vornelle::instance()->isSignedIn(); }));
         QCOMPARE(Vornelle::accessToken(), QString());
+        // In the interface's language, Chinese without a stored choice.
+        QVERIFY(log.waitFor(QStringLiteral("sig_wsStaus")));
+        QCOMPARE(log.arguments(QStringLiteral("sig_wsStaus")), (QList<QVariantList> { { 10000, QStringLiteral("连接失败") } }));
     }
 
     void releasingEndsEveryClientWithinItsBound()
