@@ -10,7 +10,7 @@ packages=(
   qttools5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libqt5x11extras5-dev libx11-dev libxtst-dev
   libcpp-httplib-dev libssl-dev libboost-dev libpulse-dev libmp3lame-dev
-  libbenchmark-dev
+  libbenchmark-dev libsimdjson-dev
   fonts-noto-cjk qttranslations5-l10n
   # tests
   xvfb xauth xdotool pulseaudio pulseaudio-utils espeak-ng sox
