@@ -2,7 +2,8 @@
 # Installs what is missing, builds, starts what the tests need and runs the
 # whole suite with ctest, twice: in build/ and in build-asan/, the same
 # sources built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
-# found by LeakSanitizer in our code fail the run). This is what CI runs.
+# found by LeakSanitizer in our code fail the run). Then a short run of every
+# fuzz harness (scripts/fuzz.sh). This is what CI runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -39,6 +40,7 @@ run_stage() {
 # The sanitizer options of each test are set by CMake (VornelleTesting.cmake).
 run_stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
 run_stage "tests with sanitizers" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 300
+run_stage "fuzzing" ./scripts/fuzz.sh --time 60 --runs 200000
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Failed: ${failed[*]}" >&2
