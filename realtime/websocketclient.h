@@ -104,6 +104,7 @@ private:
     void traffic(const char *what, const QString &text) const;
     void onWorkerFinished();
     void noteTraffic();
+    void disableNagle();
     void stopCloseTimer();
 
     QWebSocket *m_socket;
