@@ -2,8 +2,8 @@
 
 #include "audioinput.h"
 #include "audioloop.h"
-#include "translationtypes.h"
 #include "audiostreamclient.h"
+#include "translationtypes.h"
 
 #include <QAudioDeviceInfo>
 #include <QByteArray>
