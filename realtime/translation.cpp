@@ -6,7 +6,6 @@
 #include <QJsonObject>
 
 Translation::Translation()
-    : WebSocketClient(true)
 {
     qRegisterMetaType<TransType>("TransType");
     qRegisterMetaType<SystemLanguage>("SystemLanguage");
@@ -152,20 +151,6 @@ void Translation::switchInputInternal(InputType type)
 void Translation::Slot_configAssistant(bool _ass)
 {
     send(WsMessageType::Config, QJsonObject { { QStringLiteral("guideFlag"), _ass } });
-}
-
-void Translation::WebsocketMessageReceived(const QString &message)
-{
-    const WsServerMessage received = WsServerMessage::parse(message);
-    if (received.code() == WsSuccess) {
-        handleResult(received);
-    } else if (!received.msg().isEmpty()) {
-        if (received.code() == WsPointsUsedUp)
-            emit ShowRechargePointsWindow(received.msg());
-        else
-            emit showMessage(received.msg());
-    }
-    logReceived(message);
 }
 
 void Translation::handleResult(const WsServerMessage &message)

@@ -2,8 +2,8 @@
 
 #include "audioinput.h"
 #include "audioloop.h"
+#include "audiostreamclient.h"
 #include "translationtypes.h"
-#include "websocketclient.h"
 
 #include <QAudioDeviceInfo>
 #include <QByteArray>
@@ -19,7 +19,7 @@ class WsServerMessage;
 // streams the user's own voice and the service suggests replies. Frames go
 // out, and are handed on for the conversation's record, only between the
 // service's START and the end of the stream.
-class Translation : public WebSocketClient
+class Translation : public AudioStreamClient
 {
     Q_OBJECT
 
@@ -52,9 +52,7 @@ signals:
                  SystemLanguage language);
     void soundPlay(bool play);
     void stateChanged(int state);
-    void showMessage(QString msg);
     void switchInputDev(InputType type);
-    void ShowRechargePointsWindow(QString _msg);
     void sig_configAssistant(bool _conv);
     void sig_sendConversationId(QString conversationId);
     void translationReceived(QString src, QString dst, int type);
@@ -68,7 +66,6 @@ public slots:
 protected slots:
     void WebsocketConnected() override;
     void WebsocketDisconnected() override;
-    void WebsocketMessageReceived(const QString &message) override;
     void DisconnectInternal() override;
 
 private:
@@ -80,7 +77,7 @@ private:
     void sendSelfAudioFrame(const QByteArray &frame);
     void switchInputInternal(InputType type);
     void stopCaptures();
-    void handleResult(const WsServerMessage &message);
+    void handleResult(const WsServerMessage &message) override;
 
     std::atomic_int m_inputType { InputSystemSound };
     QAudioDeviceInfo m_micDevice;

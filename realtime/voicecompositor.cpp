@@ -6,7 +6,6 @@
 #include <QJsonObject>
 
 VoiceCompositor::VoiceCompositor()
-    : WebSocketClient(true)
 {
     qRegisterMetaType<QAudioDeviceInfo>();
 }
@@ -103,20 +102,6 @@ void VoiceCompositor::SendMessageInternal(const QString &text)
     if (!isConnectedState())
         return;
     send(WsMessageType::Result, QJsonObject { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), text } });
-}
-
-void VoiceCompositor::WebsocketMessageReceived(const QString &message)
-{
-    const WsServerMessage received = WsServerMessage::parse(message);
-    if (received.code() == WsSuccess) {
-        handleResult(received);
-    } else if (!received.msg().isEmpty()) {
-        if (received.code() == WsPointsUsedUp)
-            emit ShowRechargePointsWindow(received.msg());
-        else
-            emit showMessage(received.msg());
-    }
-    logReceived(message);
 }
 
 void VoiceCompositor::handleResult(const WsServerMessage &message)

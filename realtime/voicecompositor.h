@@ -2,7 +2,7 @@
 
 #include "audioinput.h"
 #include "audiooutput.h"
-#include "websocketclient.h"
+#include "audiostreamclient.h"
 
 #include <QAudioDeviceInfo>
 #include <QByteArray>
@@ -16,7 +16,7 @@ class WsServerMessage;
 // synthesis, reports the recognised and translated text, and plays each
 // synthesised utterance, once it is complete, on the chosen output device.
 // Capture and output run exactly while the connection is open.
-class VoiceCompositor : public WebSocketClient
+class VoiceCompositor : public AudioStreamClient
 {
     Q_OBJECT
 
@@ -46,16 +46,13 @@ signals:
     void translationReceived(QString src, QString dst, int type);
     void soundPlay(bool play);
     void stateChanged(int state);
-    void showMessage(QString msg);
     void connect(QString token, QString srcLan, int speaker, bool autoSender, QAudioDeviceInfo micDev,
                  QAudioDeviceInfo speakerDev);
     void sendMessage(QString msg);
-    void ShowRechargePointsWindow(QString msg);
 
 protected slots:
     void WebsocketConnected() override;
     void WebsocketDisconnected() override;
-    void WebsocketMessageReceived(const QString &message) override;
     void DisconnectInternal() override;
 
 private:
@@ -64,7 +61,7 @@ private:
     void SendMessageInternal(const QString &text);
     void sendStart();
     void sendAudioFrame(const QByteArray &frame);
-    void handleResult(const WsServerMessage &message);
+    void handleResult(const WsServerMessage &message) override;
     void collectSpeech(const WsServerMessage &message);
 
     QAudioDeviceInfo m_micDevice;

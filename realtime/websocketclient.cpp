@@ -57,6 +57,8 @@ QByteArray WebSocketClient::audioMessageText(const char *key, const QByteArray &
 
 void WebSocketClient::initFrame()
 {
+    // Ahead of the client's own handler, so that even its first messages go out at once.
+    QObject::connect(m_socket, &QWebSocket::connected, this, &WebSocketClient::disableNagle);
     QObject::connect(m_socket, &QWebSocket::connected, this, &WebSocketClient::WebsocketConnected);
     QObject::connect(m_socket, &QWebSocket::disconnected, this, &WebSocketClient::WebsocketDisconnected);
     QObject::connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
@@ -65,6 +67,8 @@ void WebSocketClient::initFrame()
     QObject::connect(m_socket, &QWebSocket::textFrameReceived, this, &WebSocketClient::noteTraffic);
     QObject::connect(m_socket, &QWebSocket::binaryFrameReceived, this, &WebSocketClient::noteTraffic);
     QObject::connect(this, &WebSocketClient::disconnect, this, &WebSocketClient::DisconnectInternal);
+    // Named after the client, for debuggers and profilers.
+    m_thread.setObjectName(QString::fromLatin1(metaObject()->className()));
     // Runs on the worker thread as it ends.
     QObject::connect(&m_thread, &QThread::finished, this, &WebSocketClient::onWorkerFinished, Qt::DirectConnection);
     moveToThread(&m_thread);
@@ -133,6 +137,16 @@ void WebSocketClient::closeSocket()
     m_lastTraffic.start();
     stopCloseTimer();
     m_closeTimerId = startTimer(kCloseQuietMs / 4, Qt::PreciseTimer);
+}
+
+void WebSocketClient::disableNagle()
+{
+    // QWebSocket asks for low delay before its TCP socket is connected, where
+    // the option is lost: frames then wait for the service's delayed ACK, up
+    // to 40 ms each on loopback and more on a real network. Its socket is its
+    // child, so set the option again now that the connection exists.
+    for (QAbstractSocket *socket : m_socket->findChildren<QAbstractSocket *>(QString(), Qt::FindDirectChildrenOnly))
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 void WebSocketClient::noteTraffic()

@@ -78,7 +78,6 @@ protected:
     void openSocket(const QString &path, const QString &token);
     void closeSocket();
     void quitWorker();
-    State state() const { return m_state; }
     bool isConnectedState() const { return m_state == State::Connected; }
     void setConnectedFlag(bool connected);
     qint64 send(WsMessageType type, const QJsonObject &fields = QJsonObject());
@@ -104,6 +103,7 @@ private:
     void traffic(const char *what, const QString &text) const;
     void onWorkerFinished();
     void noteTraffic();
+    void disableNagle();
     void stopCloseTimer();
 
     QWebSocket *m_socket;

@@ -55,9 +55,11 @@ private:
     // A final answer the client handles after everything pushed before it.
     bool fence(Chat &chat)
     {
-        const int before = chat.log.count(QStringLiteral("receiveText"));
         m_fixture.server.push(kChat, StandinWsReply::result(QStringLiteral("CHAT"), { { "message", "fence" }, { "type", "FIN" } }));
-        return chat.log.waitFor(QStringLiteral("receiveText"), before + 1);
+        return chat.log.waitUntil([&] {
+            const QList<QVariantList> pieces = chat.log.arguments(QStringLiteral("receiveText"));
+            return !pieces.isEmpty() && pieces.last() == QVariantList { 1, "fence" };
+        });
     }
 
 private slots:

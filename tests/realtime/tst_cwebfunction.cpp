@@ -91,9 +91,11 @@ private:
     // the log, so are those of every push before it.
     bool fence(Channel &channel)
     {
-        const int before = channel.log.count(QStringLiteral("sig_payStauts"));
         m_fixture.server.push(kPush, StandinWsReply::pay(77));
-        return channel.log.waitFor(QStringLiteral("sig_payStauts"), before + 1);
+        return channel.log.waitUntil([&] {
+            const QList<QVariantList> payments = channel.log.arguments(QStringLiteral("sig_payStauts"));
+            return !payments.isEmpty() && payments.last() == QVariantList { 77 };
+        });
     }
 
 private slots:

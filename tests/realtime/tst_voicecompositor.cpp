@@ -79,7 +79,10 @@ private:
     {
         const int before = talk.log.count(QStringLiteral("translationReceived"));
         m_fixture.server.push(kTts, tran(QStringLiteral("fence"), QStringLiteral("FIN")));
-        return talk.log.waitFor(QStringLiteral("translationReceived"), before + 1);
+        return talk.log.waitUntil([&] {
+            const QList<QVariantList> results = talk.log.arguments(QStringLiteral("translationReceived"));
+            return results.size() > before && results.last().value(0) == QStringLiteral("fence");
+        });
     }
 
 private slots:

@@ -69,6 +69,20 @@ private:
     QHash<QTcpSocket *, QByteArray> m_requests;
 };
 
+// A client whose connection state the test follows.
+struct Connection
+{
+    Connection()
+    {
+        client.init();
+        log.record(&client, &ChatBot::connected, QStringLiteral("connected"));
+        log.record(&client, &ChatBot::disconnected, QStringLiteral("disconnected"));
+    }
+
+    ChatBot client;
+    SignalLog log;
+};
+
 QByteArray randomPcm(int bytes)
 {
     QByteArray pcm(bytes, Qt::Uninitialized);
@@ -263,11 +277,9 @@ private slots:
 
     void stopIsBoundedWhenTheWorkerIsHeldUp()
     {
-        ChatBot client;
-        client.init();
-        SignalLog log;
-        log.record(&client, &ChatBot::connected, QStringLiteral("connected"));
-        log.record(&client, &ChatBot::disconnected, QStringLiteral("disconnected"));
+        Connection connection;
+        ChatBot &client = connection.client;
+        SignalLog &log = connection.log;
         client.start(m_fixture.token, 1, QString());
         QVERIFY(log.waitFor(QStringLiteral("connected")));
         QVERIFY(m_fixture.server.waitForConnectionCount(kChat, 1));
@@ -297,11 +309,9 @@ private slots:
         SilentServer silent;
         QVERIFY(silent.listen());
         SystemConfig::instance()->setCustomHost(silent.hostAndPort());
-        ChatBot client;
-        client.init();
-        SignalLog log;
-        log.record(&client, &ChatBot::connected, QStringLiteral("connected"));
-        log.record(&client, &ChatBot::disconnected, QStringLiteral("disconnected"));
+        Connection connection;
+        ChatBot &client = connection.client;
+        SignalLog &log = connection.log;
         client.start(m_fixture.token, 1, QString());
         QVERIFY(log.waitFor(QStringLiteral("connected")));
 
