@@ -1,5 +1,7 @@
 #include "modalanswer.h"
 #include "standinserver.h"
+
+#include <QJsonObject>
 #include "systemconfig.h"
 #include "testmain.h"
 #include "updateprocedureui.h"
@@ -124,8 +126,19 @@ private slots:
     {
         Seen seen;
         answerUpdate(seen);
+        const QString site = m_server.baseUrl();
+        m_server.scriptReply(QStringLiteral("/api/config/getGlobalConfig"),
+                             StandinReply::json(QJsonObject {
+                                 { QStringLiteral("appWinVersion"), QStringLiteral("1.1.0") },
+                                 { QStringLiteral("forceUpdate"), false },
+                                 { QStringLiteral("newestFileUrl"), site + QStringLiteral("/download/setup.exe") },
+                                 { QStringLiteral("updateInfo"), QStringLiteral("One\nTwo\nThree") },
+                                 { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },
+                                 { QStringLiteral("assistWechatUrl"), site + QStringLiteral("/web/assist") },
+                                 { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
+                                 { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
+                             }));
         c->onLoginSucceeded(200, QString(), m_token);
-        // The stand-in offers 1.1.0.
         QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 10000);
         QVERIFY(seen.version.contains(QLatin1String("1.1.0")));
         QCOMPARE(seen.notes.size(), 3);

@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "vornelle.h"
 #include "wconversationsuggestion.h"
+#include "wloginui.h"
 #include "wrobotnavigation.h"
 #include "wrobotsettingmenu.h"
 #include "wsettingmainui.h"
@@ -377,7 +378,7 @@ private slots:
     {
         signIn();
         QVERIFY(c->robotNavigation()->isVisible());
-        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        QVERIFY(c->loginUi()->isHidden());
         c->slot_robot_nv_clicked(Navig_AIChat);
         c->slot_keyType(HotKey_CtrlG);
         c->slot_keyType(HotKey_CtrlAltT);
@@ -396,7 +397,7 @@ private slots:
         QCOMPARE(subtitles()->count(), 0);
         QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->toPlainText().isEmpty());
         QVERIFY(c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->toPlainText().isEmpty());
-        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QVERIFY(c->loginUi()->isVisible());
 
         // Nothing opens again until the next sign-in.
         c->slot_keyType(HotKey_CtrlG);
