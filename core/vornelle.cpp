@@ -181,7 +181,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     emit sig_startPushClient(token);
     // From here on the floating window and the tray are the way in; taken
     // before the close, as the login window may be the last visible one.
-    if (!m_keepRunning && qApp)
+    if (!m_keepRunning && QCoreApplication::instance())
         m_keepRunning = std::make_unique<QEventLoopLocker>();
     if (m_loginUi)
         m_loginUi->close();
