@@ -1,6 +1,8 @@
 #include "vornelle.h"
 
+#include "chatbot.h"
 #include "conformpointsdlg.h"
+#include "cwebfunction.h"
 #include "kitstyle.h"
 #include "robotchatmainui.h"
 #include "settinginterfacebussiness.h"
@@ -11,6 +13,8 @@
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
 #include "wloginui.h"
+#include "translation.h"
+#include "voicecompositor.h"
 #include "wtip.h"
 #include "wtranslationmain.h"
 
@@ -23,7 +27,13 @@
 #include <QStringList>
 #include <QTimer>
 
-Vornelle::Vornelle() = default;
+Vornelle::Vornelle()
+    : m_translation(std::make_unique<Translation>())
+    , m_voiceCompositor(std::make_unique<VoiceCompositor>())
+    , m_chatBot(std::make_unique<ChatBot>())
+    , m_webFunction(std::make_unique<CWebFunction>())
+{
+}
 
 Vornelle::~Vornelle()
 {
@@ -69,11 +79,11 @@ void Vornelle::init()
     KitStyle::installFontFallback();
     loadCatalogues();
     initRequests();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     createWindows();
 
-    // The four streaming clients are initialised here, in this order: speech
-    // translation, speech synthesis, chat bot, account push.
+    // Speech translation, speech synthesis, chat bot, account push.
+    initClients();
 
     if (!Hook::install(&m_hook))
         qInfo("Global hot keys are unavailable: %s", qPrintable(Hook::unavailableReason()));
@@ -120,9 +130,7 @@ void Vornelle::shutdown()
     m_shutDown = true;
     m_keepRunning.reset();
     deleteWindows();
-    // The streaming clients are released here (speech translation, speech
-    // synthesis, chat bot) and the push client stopped, each waiting at most
-    // 1000 ms for its thread.
+    releaseClients();
     delete m_conformPointsDlg;
     // Tray Exit has closed the floating window already; any other end of the
     // program finds it still there.
@@ -178,6 +186,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
+    m_webFunction->start(token);
     emit sig_startPushClient(token);
     // From here on the floating window and the tray are the way in; taken
     // before the close, as the login window may be the last visible one.
@@ -219,9 +228,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
 
 bool Vornelle::isPushChannelConnected() const
 {
-    // The account push client answers this once it exists; until then no
-    // channel is ever connected.
-    return false;
+    return m_webFunction->isConnected();
 }
 
 void Vornelle::logout(bool kicked)

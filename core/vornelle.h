@@ -19,7 +19,9 @@
 #include <vector>
 
 class CaptureScreen;
+class ChatBot;
 class ConformPointsDlg;
+class CWebFunction;
 class HttpCallbackPacketRaw;
 class QAudioDeviceInfo;
 class QEventLoopLocker;
@@ -32,6 +34,8 @@ class WRobotNavigation;
 class WSettingMainUi;
 class WSpeechGenerationUi;
 class WTranslationMain;
+class Translation;
+class VoiceCompositor;
 
 // The application controller: one process-wide object that owns the long-lived
 // services and windows, holds the sign-in state and switches the interface
@@ -122,6 +126,16 @@ public:
     static QAudioDeviceInfo findOutputDevice(const QString &name, const QString &realm);
     // False for an empty name without looking.
     static bool audioDeviceExists(bool input, const QString &name, const QString &realm);
+
+    // ---- Streaming clients (vornelleclients.cpp) ----
+    // Each lives on a thread of its own; never null.
+    Translation *translation() const { return m_translation.get(); }
+    VoiceCompositor *voiceCompositor() const { return m_voiceCompositor.get(); }
+    ChatBot *chatBot() const { return m_chatBot.get(); }
+    CWebFunction *webFunction() const { return m_webFunction.get(); }
+    // Ends every stream and the push channel, each within its bound of
+    // 1000 ms; quitting calls it, and shutdown() does too. Harmless twice.
+    void releaseClients();
 
     // ---- Account-level requests (vornellerequests.cpp) ----
     // Each sends one JSON POST through the HTTP worker and returns at once;
@@ -223,6 +237,9 @@ private:
     void applyLanguage(int language);
     static void installFirst(QTranslator *translator);
 
+    // Moves the clients to their threads and wires the push channel's status.
+    void initClients();
+
     // ---- Account-level requests and replies ----
     void postAccountRequest(HttpCallbackPacketRaw *packet, const QString &path, const QJsonObject &body);
     void requestDialingCodesForLanguage();
@@ -242,6 +259,11 @@ private:
     SummaryStatus m_summaryStatus;
     std::vector<VoiceData> m_speakers;
     std::vector<PhoneRegionInfo> m_phoneRegions;
+
+    std::unique_ptr<Translation> m_translation;
+    std::unique_ptr<VoiceCompositor> m_voiceCompositor;
+    std::unique_ptr<ChatBot> m_chatBot;
+    std::unique_ptr<CWebFunction> m_webFunction;
 
     QTranslator m_englishTranslator;
     QTranslator m_chineseTranslator;

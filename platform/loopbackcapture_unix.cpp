@@ -7,7 +7,7 @@
 #include <pulse/stream.h>
 
 // PulseAudio: a playback device is a sink, and its ".monitor" source carries
-// what it plays. The server converts the monitor to the stream's sample spec.
+// what it plays. The server converts the monitor to the stream's sample format.
 
 namespace {
 
@@ -130,20 +130,20 @@ bool LoopbackCapture::open(const Endpoint &endpoint, int sampleRate, int channel
     if (endpoint.isNull() || sampleRate <= 0 || channels <= 0 || bufferMs <= 0 || !d->ensureConnected())
         return false;
 
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(sampleRate);
-    spec.channels = uint8_t(channels);
-    if (!pa_sample_spec_valid(&spec))
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = uint32_t(sampleRate);
+    sampleFormat.channels = uint8_t(channels);
+    if (!pa_sample_spec_valid(&sampleFormat))
         return false;
 
-    d->stream = pa_stream_new(d->pulse.context(), "Vornelle loopback", &spec, nullptr);
+    d->stream = pa_stream_new(d->pulse.context(), "Vornelle loopback", &sampleFormat, nullptr);
     if (!d->stream)
         return false;
 
     pa_buffer_attr attr;
-    attr.maxlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * 1000, &spec));
-    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(kPacketMs) * 1000, &spec));
+    attr.maxlength = uint32_t(pa_usec_to_bytes(pa_usec_t(bufferMs) * 1000, &sampleFormat));
+    attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(kPacketMs) * 1000, &sampleFormat));
     attr.tlength = uint32_t(-1);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);

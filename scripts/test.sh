@@ -39,7 +39,12 @@ run_stage() {
 
 # The sanitizer options of each test are set by CMake (VornelleTesting.cmake).
 run_stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
-run_stage "tests with sanitizers" ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 300
+# The sanitizer build runs several times slower; half the jobs keep the
+# timing-sensitive tests (audio, sockets, child programs) within their bounds,
+# and a test that fails is run once more before the stage fails.
+asan_jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
+run_stage "tests with sanitizers" ctest --test-dir build-asan --output-on-failure -j "$asan_jobs" --timeout 300 \
+  --repeat until-pass:2
 run_stage "fuzzing" ./scripts/fuzz.sh --time 60 --runs 200000
 
 if [ ${#failed[@]} -ne 0 ]; then

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CWebFunction</name>
+    <message>
+        <source>connect fail</source>
+        <translation>connect fail</translation>
+    </message>
+</context>
+<context>
     <name>ConformPointsDlgClass</name>
     <message>
         <source>ConformPointsDlg</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CWebFunction</name>
+    <message>
+        <source>connect fail</source>
+        <translation>连接失败</translation>
+    </message>
+</context>
+<context>
     <name>ConformPointsDlgClass</name>
     <message>
         <source>ConformPointsDlg</source>

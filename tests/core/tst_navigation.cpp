@@ -4,6 +4,7 @@
 #include "modalanswer.h"
 #include "robotchatmainui.h"
 #include "settingpagetype.h"
+#include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
 #include "vornelle.h"
@@ -58,11 +59,17 @@ private:
     int tabOf(const char *name) const { return c->settingMainUi()->findChild<QTabWidget *>(name)->currentIndex(); }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
+    // Signing in opens the push channel; without a service it fails and signs
+    // the user out again while a test waits.
+    StandinServer m_server;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
+        QVERIFY(m_server.start());
+        m_server.acceptToken(QStringLiteral("token-nav"));
+        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
         c->init();
         c->httpAsync()->setTimeout(1);
     }

@@ -2,6 +2,7 @@
 #include "hook.h"
 #include "hotkeytype.h"
 #include "keyrecorder.h"
+#include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
 #include "vornelle.h"
@@ -23,6 +24,9 @@ class TestNavigationX11 : public QObject
 private:
     Vornelle *c = Vornelle::instance();
     KeyRecorder m_focused;
+    // Signing in opens the push channel; without a service it fails at once
+    // and signs the user out again.
+    StandinServer m_server;
 
     static bool setWorkArea(const QRect &area)
     {
@@ -57,6 +61,9 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is needed");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop is needed");
         QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
+        QVERIFY(m_server.start());
+        m_server.acceptToken(QStringLiteral("token-x11"));
+        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
         c->init();
         c->httpAsync()->setTimeout(1);
         QVERIFY2(Hook::isInstalled(), qPrintable(Hook::unavailableReason()));

@@ -123,5 +123,7 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestVornelle)
+// The controller's speech output opens Qt's PulseAudio plugin at start-up, which
+// can abort while the process tears down.
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestVornelle)
 #include "tst_vornelle.moc"

@@ -197,6 +197,11 @@ QList<StandinWsMessage> StandinServer::wsMessages(const QString &endpoint) const
     return d->state->wsMessages(endpoint);
 }
 
+QList<int> StandinServer::wsCloseCodes(const QString &endpoint) const
+{
+    return d->state->wsCloseCodes(endpoint);
+}
+
 void StandinServer::clearWsMessages()
 {
     d->state->clearWsMessages();
@@ -218,6 +223,15 @@ void StandinServer::closeConnections(const QString &endpoint, quint16 code, cons
         return;
     for (const auto &connection : d->state->connections(normalisedPath(endpoint)))
         connection->closeWith(code, reason);
+}
+
+void StandinServer::dropConnections(const QString &endpoint)
+{
+    std::lock_guard<std::mutex> lock(d->runMutex);
+    if (!d->runtime)
+        return;
+    for (const auto &connection : d->state->connections(normalisedPath(endpoint)))
+        connection->abort();
 }
 
 void StandinServer::refuseWebSocket(const QString &endpoint, bool refuse)

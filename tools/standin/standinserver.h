@@ -61,9 +61,16 @@ public:
     void setWsEndpoint(const QString &endpoint, StandinWsHandlerFactory factory);
     int connectionCount(const QString &endpoint = QString()) const; // open connections
     QList<StandinWsMessage> wsMessages(const QString &endpoint = QString()) const; // every client message, in arrival order
+    // The close code each ended connection got from its client, in the order
+    // they ended; -1 for one that ended without a close frame. Cleared with
+    // the messages.
+    QList<int> wsCloseCodes(const QString &endpoint = QString()) const;
     void clearWsMessages();
     void push(const QString &endpoint, const QByteArray &text); // text frame to every open connection of endpoint
     void closeConnections(const QString &endpoint, quint16 code = 1000, const QByteArray &reason = {});
+    // Ends the connections of endpoint at the TCP level, without a close frame,
+    // as a network that fails does.
+    void dropConnections(const QString &endpoint);
     void refuseWebSocket(const QString &endpoint, bool refuse); // reject the upgrade (HTTP 403) while set
     // When a client message on endpoint contains `match`, send `replies` (in
     // order) instead of, or after, the default behaviour's answer. Scripts stay

@@ -258,9 +258,9 @@ void StandinState::setRefused(const QString &endpoint, bool refuse)
 void StandinState::logWsMessage(StandinWsMessage message)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    message.receivedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now() - m_started)
-                             .count();
+    const auto now = std::chrono::steady_clock::now();
+    message.receivedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_started).count();
+    message.arrivalNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
     m_wsMessages.append(std::move(message));
     changed();
 }
@@ -275,6 +275,25 @@ void StandinState::clearWsMessages()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wsMessages.clear();
+    m_wsCloses.clear();
+}
+
+void StandinState::logWsClose(const QString &endpoint, int code)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wsCloses.append(qMakePair(endpoint, code));
+    changed();
+}
+
+QList<int> StandinState::wsCloseCodes(const QString &endpoint) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<int> codes;
+    for (const auto &close : m_wsCloses) {
+        if (endpoint.isEmpty() || close.first == endpoint)
+            codes.append(close.second);
+    }
+    return codes;
 }
 
 void StandinState::addWsScript(const QString &endpoint, const QByteArray &match, const QList<QByteArray> &replies,

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 #include <QString>
 
@@ -63,6 +64,8 @@ public:
     void logWsMessage(StandinWsMessage message);
     QList<StandinWsMessage> wsMessages(const QString &endpoint) const;
     void clearWsMessages();
+    void logWsClose(const QString &endpoint, int code);
+    QList<int> wsCloseCodes(const QString &endpoint) const;
     void addWsScript(const QString &endpoint, const QByteArray &match, const QList<QByteArray> &replies,
                      bool replaceDefault);
     void clearWsScripts();
@@ -127,6 +130,7 @@ private:
     QHash<QString, StandinWsHandlerFactory> m_wsEndpoints;
     QSet<QString> m_refused;
     QList<StandinWsMessage> m_wsMessages;
+    QList<QPair<QString, int>> m_wsCloses; // endpoint, close code
     QList<WsScript> m_wsScripts;
     bool m_answerSummaries = false;
 

@@ -11,4 +11,7 @@ struct StandinWsMessage
     bool binary = false;
     QByteArray payload;
     qint64 receivedMs = 0;
+    // The steady clock of this process when it arrived, for latencies measured
+    // against a sender in the same process.
+    qint64 arrivalNs = 0;
 };

@@ -75,6 +75,12 @@ void WebSocketSession::read()
 void WebSocketSession::onRead(beast::error_code error, std::size_t)
 {
     if (error) {
+        // The read ends with the teardown's error when the client closed
+        // first; its close frame, if one came, is in the reason either way.
+        if (m_open) {
+            const int code = int(m_ws.reason().code);
+            m_state->logWsClose(m_context.endpoint, code == int(websocket::close_code::none) ? -1 : code);
+        }
         finish();
         return;
     }
