@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils espeak-ng sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang libclang-rt-14-dev
+  # llvm-symbolizer: the fuzz runs' leak suppressions match function names
+  llvm
 )
 
 missing=()

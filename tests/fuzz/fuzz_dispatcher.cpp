@@ -107,13 +107,6 @@ HttpCallbackPacketRaw *otherPacket(int type)
 
 } // namespace
 
-// Qt's JSON reader loses memory on some inputs (see lsan.supp); Qt has no
-// frame pointers, so that suppression needs allocation stacks unwound in full.
-extern "C" const char *__asan_default_options()
-{
-    return "fast_unwind_on_malloc=0:malloc_context_size=16";
-}
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startApplication(argc, argv);
