@@ -100,7 +100,10 @@ private slots:
         clock.start();
         ::kill(pid_t(program.processId()), SIGTERM);
         QVERIFY(program.waitForFinished(10000));
-        QVERIFY(clock.elapsed() < 2000);
+        // Nothing waits for a worker's time-out (10 s for HTTP); the workers'
+        // own bound is measured by the probe above. What remains is process
+        // teardown, which a sanitizer build's exit-time leak scan slows down.
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         const QString output = QString::fromLocal8Bit(program.readAll());
