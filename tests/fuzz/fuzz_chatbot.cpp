@@ -5,33 +5,18 @@
 #include "wsharness.h"
 
 using namespace FuzzSupport;
+using namespace WsHarness;
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    startApplication(argc, argv);
-    return 0;
-}
+VORNELLE_FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const WsHarness::Input input = WsHarness::read(data, size);
-    WsHarness::Exposed<ChatBot> client;
-    std::size_t sum = 0;
-    QObject::connect(&client, &ChatBot::receiveText, [&](int type, const QString &text) {
-        require(type == 0 || type == 1, "an answer is partial or final");
-        sum += touchAll(type, text);
-    });
-    QObject::connect(&client, &ChatBot::showMessage, [&](const QString &msg) {
-        require(!msg.isEmpty(), "a failure shows a text");
-        sum += touch(msg);
-    });
-
-    client.setConnectedFlag(input.flags & WsHarness::kConnected);
-    for (const QString &message : input.messages) {
-        client.WebsocketMessageReceived(message);
-        sum += touch(client.conversationId());
-    }
-    keep(sum);
-    checkWarnings();
-    return 0;
+    return run<ChatBot>(
+        data, size,
+        [](ChatBot &client, uint8_t, std::size_t &sum) {
+            QObject::connect(&client, &ChatBot::receiveText,
+                             [&sum](int type, const QString &text) { sum += resultKind(type) + touch(text); });
+            QObject::connect(&client, &ChatBot::showMessage, [&sum](const QString &msg) { sum += failureText(msg); });
+        },
+        [](ChatBot &client, std::size_t &sum) { sum += touch(client.conversationId()); });
 }

@@ -6,6 +6,7 @@
 #include "wsharness.h"
 
 using namespace FuzzSupport;
+using namespace WsHarness;
 
 namespace {
 
@@ -28,34 +29,24 @@ std::size_t touchRecord(const strc_userNotify &r)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    startApplication(argc, argv);
-    return 0;
-}
+VORNELLE_FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const WsHarness::Input input = WsHarness::read(data, size);
-    WsHarness::Exposed<CWebFunction> client;
-    std::size_t sum = 0;
-    QObject::connect(&client, &CWebFunction::sig_userInfo, [&](const strc_userNotify &r) { sum += touchRecord(r); });
-    QObject::connect(&client, &CWebFunction::sig_payStauts, [&](int status) { sum += touch(status); });
-    QObject::connect(&client, &CWebFunction::sig_summaryStatusChange, [&](int status) { sum += touch(status); });
-    QObject::connect(&client, &CWebFunction::sig_sendSummaryText, [&](const QString &text) { sum += touch(text); });
-    QObject::connect(&client, &CWebFunction::sig_wsStaus, [&](int status, const QString &msg) { sum += touchAll(status, msg); });
-    QObject::connect(&client, &CWebFunction::showMessage, [&](const QString &msg) {
-        require(!msg.isEmpty(), "a failure shows a text");
-        sum += touch(msg);
-    });
-    QObject::connect(&client, &CWebFunction::ShowRechargePointsWindow, [&](const QString &msg) { sum += touch(msg); });
-
-    client.setConnectedFlag(input.flags & WsHarness::kConnected);
-    for (const QString &message : input.messages)
-        client.WebsocketMessageReceived(message);
-    // The copy every page reads.
-    sum += touchRecord(SystemConfig::instance()->getUserNotify());
-    keep(sum);
-    checkWarnings();
-    return 0;
+    return run<CWebFunction>(
+        data, size,
+        [](CWebFunction &client, uint8_t, std::size_t &sum) {
+            QObject::connect(&client, &CWebFunction::sig_userInfo,
+                             [&sum](const strc_userNotify &r) { sum += touchRecord(r); });
+            QObject::connect(&client, &CWebFunction::sig_payStauts, [&sum](int status) { sum += touch(status); });
+            QObject::connect(&client, &CWebFunction::sig_summaryStatusChange, [&sum](int status) { sum += touch(status); });
+            QObject::connect(&client, &CWebFunction::sig_sendSummaryText, [&sum](const QString &text) { sum += touch(text); });
+            QObject::connect(&client, &CWebFunction::sig_wsStaus,
+                             [&sum](int status, const QString &msg) { sum += touchAll(status, msg); });
+            QObject::connect(&client, &CWebFunction::showMessage, [&sum](const QString &msg) { sum += failureText(msg); });
+            QObject::connect(&client, &CWebFunction::ShowRechargePointsWindow,
+                             [&sum](const QString &msg) { sum += touch(msg); });
+        },
+        // The copy every page reads.
+        [](CWebFunction &, std::size_t &sum) { sum += touchRecord(SystemConfig::instance()->getUserNotify()); });
 }

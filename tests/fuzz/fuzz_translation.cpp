@@ -5,36 +5,22 @@
 #include "wsharness.h"
 
 using namespace FuzzSupport;
+using namespace WsHarness;
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    startApplication(argc, argv);
-    return 0;
-}
+VORNELLE_FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const WsHarness::Input input = WsHarness::read(data, size);
-    WsHarness::Exposed<Translation> client;
-    std::size_t sum = 0;
-    QObject::connect(&client, &Translation::translationReceived,
-                     [&](const QString &src, const QString &dst, int type) {
-                         require(type == 0 || type == 1, "a result is partial or final");
-                         sum += touchAll(src, dst, type);
-                     });
-    QObject::connect(&client, &Translation::conversationGuideReceived,
-                     [&](const QString &message, int type) { sum += touchAll(message, type); });
-    QObject::connect(&client, &Translation::sig_sendConversationId, [&](const QString &id) { sum += touch(id); });
-    QObject::connect(&client, &AudioStreamClient::showMessage, [&](const QString &msg) {
-        require(!msg.isEmpty(), "a failure shows a text");
-        sum += touch(msg);
+    return run<Translation>(data, size, [](Translation &client, uint8_t, std::size_t &sum) {
+        QObject::connect(&client, &Translation::translationReceived,
+                         [&sum](const QString &src, const QString &dst, int type) {
+                             sum += touchAll(src, dst) + resultKind(type);
+                         });
+        QObject::connect(&client, &Translation::conversationGuideReceived,
+                         [&sum](const QString &message, int type) { sum += touch(message) + resultKind(type); });
+        QObject::connect(&client, &Translation::sig_sendConversationId, [&sum](const QString &id) { sum += touch(id); });
+        QObject::connect(&client, &AudioStreamClient::showMessage, [&sum](const QString &msg) { sum += failureText(msg); });
+        QObject::connect(&client, &AudioStreamClient::ShowRechargePointsWindow,
+                         [&sum](const QString &msg) { sum += touch(msg); });
     });
-    QObject::connect(&client, &AudioStreamClient::ShowRechargePointsWindow, [&](const QString &msg) { sum += touch(msg); });
-
-    client.setConnectedFlag(input.flags & WsHarness::kConnected);
-    for (const QString &message : input.messages)
-        client.WebsocketMessageReceived(message);
-    keep(sum);
-    checkWarnings();
-    return 0;
 }

@@ -6,34 +6,20 @@
 #include "wsharness.h"
 
 using namespace FuzzSupport;
+using namespace WsHarness;
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    startApplication(argc, argv);
-    return 0;
-}
+VORNELLE_FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const WsHarness::Input input = WsHarness::read(data, size);
-    WsHarness::Exposed<VoiceCompositor> client;
-    std::size_t sum = 0;
-    QObject::connect(&client, &VoiceCompositor::translationReceived,
-                     [&](const QString &src, const QString &dst, int type) {
-                         require(type == 0 || type == 1, "a result is partial or final");
-                         sum += touchAll(src, dst, type);
-                     });
-    QObject::connect(&client, &AudioStreamClient::showMessage, [&](const QString &msg) {
-        require(!msg.isEmpty(), "a failure shows a text");
-        sum += touch(msg);
+    return run<VoiceCompositor>(data, size, [](VoiceCompositor &client, uint8_t flags, std::size_t &sum) {
+        client.setPlayEnabled(flags & kPlay);
+        QObject::connect(&client, &VoiceCompositor::translationReceived,
+                         [&sum](const QString &src, const QString &dst, int type) {
+                             sum += touchAll(src, dst) + resultKind(type);
+                         });
+        QObject::connect(&client, &AudioStreamClient::showMessage, [&sum](const QString &msg) { sum += failureText(msg); });
+        QObject::connect(&client, &AudioStreamClient::ShowRechargePointsWindow,
+                         [&sum](const QString &msg) { sum += touch(msg); });
     });
-    QObject::connect(&client, &AudioStreamClient::ShowRechargePointsWindow, [&](const QString &msg) { sum += touch(msg); });
-
-    client.setPlayEnabled(input.flags & WsHarness::kPlay);
-    client.setConnectedFlag(input.flags & WsHarness::kConnected);
-    for (const QString &message : input.messages)
-        client.WebsocketMessageReceived(message);
-    keep(sum);
-    checkWarnings();
-    return 0;
 }

@@ -50,4 +50,43 @@ public:
     using Client::WebsocketMessageReceived;
 };
 
+// What the readers check of every client: a failure shown has a text, a
+// streamed result is partial or final.
+inline std::size_t failureText(const QString &msg)
+{
+    FuzzSupport::require(!msg.isEmpty(), "a failure shows a text");
+    return FuzzSupport::touch(msg);
+}
+
+inline std::size_t resultKind(int type)
+{
+    FuzzSupport::require(type == 0 || type == 1, "a result is partial or final");
+    return FuzzSupport::touch(type);
+}
+
+// One input through a new client. wire(client, flags, sum) connects the
+// client's signals to readers that add to sum; after(client, sum) reads what
+// the client keeps once the messages are through.
+template <typename Client, typename Wire, typename After>
+int run(const uint8_t *data, size_t size, Wire wire, After after)
+{
+    const Input input = read(data, size);
+    Exposed<Client> client;
+    std::size_t sum = 0;
+    wire(client, input.flags, sum);
+    client.setConnectedFlag(input.flags & kConnected);
+    for (const QString &message : input.messages)
+        client.WebsocketMessageReceived(message);
+    after(client, sum);
+    FuzzSupport::keep(sum);
+    FuzzSupport::checkWarnings();
+    return 0;
+}
+
+template <typename Client, typename Wire>
+int run(const uint8_t *data, size_t size, Wire wire)
+{
+    return run<Client>(data, size, wire, [](Client &, std::size_t &) {});
+}
+
 } // namespace WsHarness
