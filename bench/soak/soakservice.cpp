@@ -1,13 +1,16 @@
 #include "soakservice.h"
 
+#include "chatbothandler.h"
+#include "speechtranslationhandler.h"
 #include "standinwsreply.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -15,10 +18,55 @@ const QString kSpeech = QStringLiteral("/service/v1/st");
 const QString kChat = QStringLiteral("/service/v1/chat");
 const QString kPush = QStringLiteral("/system-webserver");
 
+// An endpoint's default behaviour that also counts, as each message arrives,
+// the speech frames of its stream (named by the source language its START
+// carried) or the chat questions.
+template <typename Behaviour>
+class CountingHandler : public StandinWsHandler
+{
+public:
+    CountingHandler(const StandinWsContext &context, SoakService *service)
+        : m_behaviour(context)
+        , m_service(service)
+    {
+    }
+
+    QList<QByteArray> onMessage(const StandinWsMessage &message) override
+    {
+        // Frames are the bulk: known by their key, not parsed.
+        if (message.payload.startsWith("{\"audio\":")) {
+            m_service->countFrame(m_stream);
+        } else {
+            const QJsonObject object = StandinWsReply::parse(message.payload);
+            const QString type = object.value(QStringLiteral("type")).toString();
+            if (type == QLatin1String("START"))
+                m_stream = object.value(QStringLiteral("from")).toString();
+            else if (type == QLatin1String("RESULT") && object.contains(QStringLiteral("message")))
+                m_service->countQuestion();
+        }
+        return m_behaviour.onMessage(message);
+    }
+
+private:
+    Behaviour m_behaviour;
+    SoakService *m_service;
+    QString m_stream;
+};
+
+template <typename Behaviour>
+StandinWsHandlerFactory counting(SoakService *service)
+{
+    return [service](const StandinWsContext &context) {
+        return std::make_unique<CountingHandler<Behaviour>>(context, service);
+    };
+}
+
 } // namespace
 
 int SoakService::run(const QString &portFile, int pushIntervalMs)
 {
+    m_server.setWsEndpoint(kSpeech, counting<SpeechTranslationHandler>(this));
+    m_server.setWsEndpoint(kChat, counting<ChatBotHandler>(this));
     if (!m_server.start())
         return 1;
     for (const char *path : { "/soak/tally", "/soak/drop" })
@@ -26,12 +74,11 @@ int SoakService::run(const QString &portFile, int pushIntervalMs)
     m_server.route(QStringLiteral("/soak/tally"), [this](const StandinRequest &) { return tallyReply(); });
     m_server.route(QStringLiteral("/soak/drop"), [this](const StandinRequest &request) { return drop(request); });
 
-    QTimer tally;
-    QObject::connect(&tally, &QTimer::timeout, [this] {
-        QMutexLocker lock(&m_mutex);
-        tallyLocked();
-    });
-    tally.start(1000);
+    // The stand-in keeps every client message for its tests: an hour of
+    // frames would pile up.
+    QTimer forget;
+    QObject::connect(&forget, &QTimer::timeout, [this] { m_server.clearWsMessages(); });
+    forget.start(1000);
     QTimer pushes;
     QObject::connect(&pushes, &QTimer::timeout, [this] { push(); });
     pushes.start(pushIntervalMs);
@@ -43,39 +90,27 @@ int SoakService::run(const QString &portFile, int pushIntervalMs)
     return QCoreApplication::exec();
 }
 
-void SoakService::tallyLocked()
+void SoakService::countFrame(const QString &stream)
 {
-    const QList<StandinWsMessage> messages = m_server.wsMessages();
-    m_server.clearWsMessages();
-    for (const StandinWsMessage &message : messages) {
-        if (message.endpoint == kChat) {
-            if (message.payload.contains("\"type\":\"RESULT\""))
-                ++m_questions;
-            continue;
-        }
-        if (message.endpoint != kSpeech)
-            continue;
-        // Frames are the bulk: known by their key, not parsed.
-        if (message.payload.startsWith("{\"audio\":")) {
-            ++m_framesPerStream[m_streamOfConnection.value(message.connection)];
-            continue;
-        }
-        const QJsonObject object = QJsonDocument::fromJson(message.payload).object();
-        if (object.value(QStringLiteral("type")).toString() == QLatin1String("START"))
-            m_streamOfConnection.insert(message.connection, object.value(QStringLiteral("from")).toString());
-    }
+    QMutexLocker lock(&m_mutex);
+    ++m_framesPerStream[stream];
+}
+
+void SoakService::countQuestion()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_questions;
 }
 
 StandinReply SoakService::tallyReply()
 {
     QMutexLocker lock(&m_mutex);
-    tallyLocked();
     QJsonObject frames;
     for (auto it = m_framesPerStream.cbegin(); it != m_framesPerStream.cend(); ++it)
         frames.insert(it.key(), double(it.value()));
     return StandinReply::json(QJsonObject { { QStringLiteral("frames"), frames },
                                             { QStringLiteral("questions"), double(m_questions) },
-                                            { QStringLiteral("pushes"), double(m_pushesDelivered) } });
+                                            { QStringLiteral("pushes"), double(m_pushesDelivered.load()) } });
 }
 
 StandinReply SoakService::drop(const StandinRequest &request)
@@ -104,6 +139,5 @@ void SoakService::push()
                                                  { QStringLiteral("userId"), 10001 },
                                                  { QStringLiteral("resetDay"), number % 28 } });
     m_server.push(kPush, message);
-    QMutexLocker lock(&m_mutex);
     m_pushesDelivered += connections;
 }
