@@ -47,6 +47,15 @@ if [ ${#harnesses[@]} -eq 0 ]; then
   for exe in "$build"/fuzz/fuzz_*; do harnesses+=("$(basename "$exe")"); done
 fi
 
+# Suppressions name functions: without a symbolizer none would match.
+symbolizer=$(command -v llvm-symbolizer || true)
+[ -n "$symbolizer" ] || symbolizer=$(ls /usr/lib/llvm-*/bin/llvm-symbolizer 2>/dev/null | tail -1 || true)
+if [ -z "$symbolizer" ]; then
+  echo "fuzz.sh: llvm-symbolizer not found (package llvm)" >&2
+  exit 1
+fi
+export ASAN_SYMBOLIZER_PATH="$symbolizer"
+
 # Settings files and keys are written for every input: a memory-backed
 # folder keeps that from being the bottleneck.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi

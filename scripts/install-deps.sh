@@ -12,10 +12,14 @@ packages=(
   libcpp-httplib-dev libssl-dev libboost-dev libpulse-dev libmp3lame-dev
   libbenchmark-dev libsimdjson-dev
   fonts-noto-cjk qttranslations5-l10n
+  # run.sh edits its settings file with it
+  python3
   # tests
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils espeak-ng sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang libclang-rt-14-dev
+  # llvm-symbolizer: the fuzz runs' leak suppressions match function names
+  llvm
 )
 
 missing=()

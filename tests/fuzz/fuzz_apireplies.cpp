@@ -66,11 +66,7 @@ std::size_t parse(FuzzInputs::ApiParser parser, const ServiceReply &r)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    startApplication(argc, argv);
-    return 0;
-}
+VORNELLE_FUZZ_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -42,3 +42,11 @@ std::size_t touchAll(const Values &...values)
 void keep(std::size_t value);
 
 } // namespace FuzzSupport
+
+// The LLVMFuzzerInitialize of a harness that needs only the application.
+#define VORNELLE_FUZZ_INITIALIZE()                                  \
+    extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)    \
+    {                                                               \
+        FuzzSupport::startApplication(argc, argv);                  \
+        return 0;                                                   \
+    }

@@ -1,17 +1,26 @@
 // Writes the seed corpora of the harnesses: the replies the stand-in service
-// gives to the program's own requests, and the settings file the
-// configuration store writes. Run it after either changes:
+// gives to the program's own requests, what its streaming endpoints answer to
+// the clients' messages, and the settings file the configuration store
+// writes. Run it after any of them changes:
 //
 //   build-fuzz/fuzz/vornelle-fuzz-seeds tests/fuzz/corpus
 
+#include "accountpushhandler.h"
+#include "chatbothandler.h"
 #include "fuzzinputs.h"
 #include "httpcallbackpacketraw.h"
+#include "pcmtone.h"
 #include "servicerequest.h"
 #include "sessionstate.h"
+#include "speechtranslationhandler.h"
 #include "standinserver.h"
+#include "standinwsreply.h"
+#include "synthesishandler.h"
 #include "systemconfig.h"
 #include "testenvironment.h"
 #include "vornelle.h"
+#include "websocketclient.h"
+#include "wsharness.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +36,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -272,6 +282,148 @@ void apiSeeds(const QString &folder)
               { { QStringLiteral("id"), -1 }, { QStringLiteral("payPlatformType"), 2 } }));
 }
 
+// ---- the streaming clients' harnesses ----------------------------------------
+
+// One conversation with an endpoint's behaviour: the client's own messages go
+// in, and what the service answers becomes one seed, a message per line.
+class Conversation
+{
+public:
+    Conversation(StandinServer &server, StandinWsHandlerFactory factory, const QString &endpoint)
+    {
+        StandinWsContext context;
+        context.server = &server;
+        context.endpoint = endpoint;
+        m_handler = factory(context);
+    }
+
+    void send(const QByteArray &message)
+    {
+        StandinWsMessage received;
+        received.payload = message;
+        m_replies += m_handler->onMessage(received);
+    }
+    void send(WsMessageType type, const QJsonObject &fields = {}) { send(WebSocketClient::messageText(type, fields)); }
+    // Audio in 40 ms frames, as the captures hand it over.
+    void sendAudio(const QByteArray &pcm)
+    {
+        for (int offset = 0; offset + 1280 <= pcm.size(); offset += 1280)
+            send(WebSocketClient::audioMessageText("audio", pcm.mid(offset, 1280)));
+    }
+    void also(const QByteArray &reply) { m_replies.append(reply); }
+
+    // At most `keep` of the answers: a long run of partial results teaches no
+    // more than its first few.
+    void write(const QString &folder, const QString &name, uint8_t flags, int keep = 12) const
+    {
+        QList<QByteArray> lines = m_replies;
+        if (lines.size() > keep)
+            lines = lines.mid(0, keep - 1) << lines.last();
+        writeSeed(folder, name, QByteArray(1, char(flags)), lines.join('\n'));
+    }
+
+private:
+    std::unique_ptr<StandinWsHandler> m_handler;
+    QList<QByteArray> m_replies;
+};
+
+template <typename Handler>
+StandinWsHandlerFactory factory()
+{
+    return [](const StandinWsContext &context) { return std::make_unique<Handler>(context); };
+}
+
+void streamingSeeds(const QDir &corpus, StandinServer &server)
+{
+    const uint8_t open = WsHarness::kConnected;
+    const QByteArray speech = PcmTone::tone(600) + PcmTone::silence(600);
+
+    const QString st = corpus.filePath(QStringLiteral("fuzz_translation"));
+    clearFolder(st);
+    {
+        Conversation c(server, factory<SpeechTranslationHandler>(), QStringLiteral("/service/v1/st"));
+        c.send(WsMessageType::Start, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("to"), QStringLiteral("en") },
+                                       { QStringLiteral("transType"), 1 }, { QStringLiteral("saveFlag"), true },
+                                       { QStringLiteral("guideFlag"), true }, { QStringLiteral("systemLanguaue"), QStringLiteral("en_us") } });
+        c.sendAudio(speech);
+        c.send(WsMessageType::Finish);
+        c.write(st, QStringLiteral("conversation"), open);
+        c.write(st, QStringLiteral("conversation-closed"), 0);
+    }
+    {
+        Conversation c(server, factory<SpeechTranslationHandler>(), QStringLiteral("/service/v1/st"));
+        c.also(StandinWsReply::failure(30001, QStringLiteral("Insufficient points")));
+        c.also(StandinWsReply::failure(500, QStringLiteral("Service busy")));
+        c.write(st, QStringLiteral("failures"), open);
+    }
+
+    const QString tts = corpus.filePath(QStringLiteral("fuzz_voicecompositor"));
+    clearFolder(tts);
+    {
+        Conversation c(server, factory<SynthesisHandler>(), QStringLiteral("/service/v1/tts"));
+        c.send(WsMessageType::Start, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("ttsSpeaker"), 3 },
+                                       { QStringLiteral("isAutoSend"), true }, { QStringLiteral("systemLanguaue"), QStringLiteral("zh_cn") } });
+        c.send(WsMessageType::Result, { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), QStringLiteral("hi") } });
+        c.write(tts, QStringLiteral("typed-text"), open | WsHarness::kPlay, 3);
+        c.write(tts, QStringLiteral("typed-text-muted"), open, 3);
+    }
+    {
+        Conversation c(server, factory<SynthesisHandler>(), QStringLiteral("/service/v1/tts"));
+        c.send(WsMessageType::Start, { { QStringLiteral("ttsSpeaker"), 1 }, { QStringLiteral("isAutoSend"), false } });
+        c.sendAudio(speech);
+        c.send(WsMessageType::Finish);
+        c.also(StandinWsReply::failure(30001, QStringLiteral("Insufficient points")));
+        c.write(tts, QStringLiteral("spoken"), open | WsHarness::kPlay);
+    }
+
+    const QString chat = corpus.filePath(QStringLiteral("fuzz_chatbot"));
+    clearFolder(chat);
+    {
+        Conversation c(server, factory<ChatBotHandler>(), QStringLiteral("/service/v1/chat"));
+        c.send(WsMessageType::Start, { { QStringLiteral("templateId"), 3 }, { QStringLiteral("conversationId"), QString() } });
+        c.send(WsMessageType::Result, { { QStringLiteral("message"), QStringLiteral("你好, how are you?") } });
+        c.also(StandinWsReply::failure(30001, QStringLiteral("Insufficient points")));
+        c.write(chat, QStringLiteral("conversation"), open);
+    }
+
+    const QString push = corpus.filePath(QStringLiteral("fuzz_cwebfunction"));
+    clearFolder(push);
+    {
+        server.setAnswerSummaries(true);
+        Conversation c(server, factory<AccountPushHandler>(), QStringLiteral("/system-webserver"));
+        c.send(WsMessageType::Start);
+        c.send(WsMessageType::Heartbeat);
+        c.send(WsMessageType::GptSummary, { { QStringLiteral("conversationId"), QStringLiteral("st-1") } });
+        c.send(WsMessageType::GptSummary, { { QStringLiteral("conversationId"), QString() } });
+        c.also(StandinWsReply::pay(1));
+        const QJsonObject package { { QStringLiteral("expireTime"), 1767225600000LL }, { QStringLiteral("isTrial"), false },
+                                    { QStringLiteral("packageName"), QStringLiteral("VIP") }, { QStringLiteral("packageType"), 2 },
+                                    { QStringLiteral("resetTime"), 1764547200000LL }, { QStringLiteral("startTime"), 1733011200000LL },
+                                    { QStringLiteral("userPackageId"), 77 } };
+        QJsonObject trial = package;
+        trial.insert(QStringLiteral("isTrial"), true);
+        trial.insert(QStringLiteral("packageType"), 1);
+        trial.insert(QStringLiteral("userPackageId"), 5);
+        c.also(StandinWsReply::userInfo({ { QStringLiteral("balance"), 1280.5 }, { QStringLiteral("balanceTotal"), 3000 },
+                                          { QStringLiteral("resetDay"), 3 }, { QStringLiteral("userId"), 10001 },
+                                          { QStringLiteral("username"), QStringLiteral("demo") },
+                                          { QStringLiteral("taskStatus"), QJsonObject { { QStringLiteral("1"), QStringLiteral("DONE") },
+                                                                                        { QStringLiteral("2"), true },
+                                                                                        { QStringLiteral("3"), 0 } } },
+                                          { QStringLiteral("userPackageVO"), QJsonObject { { QStringLiteral("packageType"), 2 },
+                                                                                           { QStringLiteral("userPackageId"), 77 } } },
+                                          { QStringLiteral("userPackageVOList"), QJsonArray { trial, package } } }));
+        c.write(push, QStringLiteral("session"), open);
+    }
+    {
+        Conversation c(server, factory<AccountPushHandler>(), QStringLiteral("/system-webserver"));
+        c.also(StandinWsReply::failure(20011, QStringLiteral("Your account has already been logged in elsewhere.")));
+        c.also(StandinWsReply::failure(10000, QStringLiteral("connect fail")));
+        c.also(StandinWsReply::failure(30001, QStringLiteral("Insufficient points")));
+        c.write(push, QStringLiteral("verdicts"), open);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -303,6 +455,7 @@ int main(int argc, char *argv[])
     configSeeds(corpus.filePath(QStringLiteral("fuzz_systemconfig")));
     dispatcherSeeds(corpus.filePath(QStringLiteral("fuzz_dispatcher")));
     apiSeeds(corpus.filePath(QStringLiteral("fuzz_apireplies")));
+    streamingSeeds(corpus, server);
     server.stop();
     return g_ok ? 0 : 1;
 }
