@@ -40,4 +40,29 @@ function(vornelle_add_test name)
   if(T_RESOURCE_LOCK)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
+  vornelle_sanitizer_environment(${name})
+endfunction()
+
+# vornelle_sanitizer_environment(<test>)
+#
+# In a VORNELLE_SANITIZE build, gives the test the sanitizer options CI runs
+# with, so that a plain ctest in that tree behaves the same. Leaks are checked
+# at exit against tests/sanitizers/lsan.supp; allocation stacks are unwound in
+# full, because Qt and the system libraries have no frame pointers and their
+# suppressions match frames deep in the stack.
+function(vornelle_sanitizer_environment name)
+  if(NOT VORNELLE_SANITIZE)
+    return()
+  endif()
+  get_test_property(${name} RESOURCE_LOCK locks)
+  set(unwind 0)
+  if(locks AND "pulseaudio" IN_LIST locks)
+    # Audio tests end with _exit (testmain.h), so LeakSanitizer never runs in
+    # them; full unwinding would only slow their real-time pacing threefold.
+    set(unwind 1)
+  endif()
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=${unwind}:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -3,6 +3,7 @@
 #include "resourceinit.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
+#include "terminationwatcher.h"
 #include "vornelle.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ int main(int argc, char *argv[])
 
     Vornelle *controller = Vornelle::instance();
     controller->init();
+    // A logout of the desktop or a kill ends the program the way Exit does.
+    TerminationWatcher termination;
+    QObject::connect(&termination, &TerminationWatcher::terminationRequested, controller, &Vornelle::quit);
     controller->showLoginWindow();
     QApplication::exec();
     // Windows and workers go before the application object does.

@@ -4,16 +4,28 @@
 #include "conformpointsdlg.h"
 #include "cwebfunction.h"
 #include "kitstyle.h"
+#include "robotchatmainui.h"
+#include "settinginterfacebussiness.h"
 #include "systemconfig.h"
+#include "updateprocedureui.h"
+#include "wconversationsuggestion.h"
+#include "wrobotnavigation.h"
+#include "wsettingmainui.h"
+#include "wspeechgenerationui.h"
+#include "wloginui.h"
 #include "translation.h"
 #include "voicecompositor.h"
 #include "wtip.h"
+#include "wtranslationmain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 
 Vornelle::Vornelle()
     : m_translation(std::make_unique<Translation>())
@@ -27,6 +39,9 @@ Vornelle::~Vornelle()
 {
     m_http.stop();
     dropPendingPackets();
+    // Without the application object there is no event loop to release.
+    if (!QCoreApplication::instance())
+        (void)m_keepRunning.release();
 }
 
 Vornelle *Vornelle::instance()
@@ -64,17 +79,48 @@ void Vornelle::init()
     KitStyle::installFontFallback();
     loadCatalogues();
     initRequests();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
-    m_conformPointsDlg = new ConformPointsDlg;
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
+    createWindows();
+
+    // Speech translation, speech synthesis, chat bot, account push.
     initClients();
+
+    if (!Hook::install(&m_hook))
+        qInfo("Global hot keys are unavailable: %s", qPrintable(Hook::unavailableReason()));
+    connect(&m_hook, &Hook::sig_sendKeyType, this, &Vornelle::slot_keyType);
 
     const int stored = SystemConfig::instance()->getLanguage();
     applyLanguage(stored == 1 ? 1 : 0);
     requestDialingCodesForLanguage();
+
+    qRegisterMetaType<strc_globalInfo>("strc_globalInfo");
+    connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_global_replay, this,
+            &Vornelle::slot_global_replay);
+    m_loginUi->requestDomainList();
+}
+
+WLoginUI *Vornelle::loginUi() const
+{
+    return m_loginUi;
 }
 
 void Vornelle::showLoginWindow()
 {
+    if (!m_loginUi)
+        return;
+    // The window does not place itself; the first showing centres it.
+    static bool placed = false;
+    if (!placed) {
+        placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = m_loginUi->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            m_loginUi->move(frame.topLeft());
+        }
+    }
+    m_loginUi->show();
+    m_loginUi->raise();
+    m_loginUi->activateWindow();
 }
 
 void Vornelle::shutdown()
@@ -82,10 +128,16 @@ void Vornelle::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    m_keepRunning.reset();
+    deleteWindows();
     releaseClients();
+    delete m_conformPointsDlg;
+    // Tray Exit has closed the floating window already; any other end of the
+    // program finds it still there.
+    delete m_robotNavigation.data();
+    Hook::uninstall();
     m_http.stop();
     dropPendingPackets();
-    delete m_conformPointsDlg;
     SystemConfig::instance()->sync();
 }
 
@@ -135,22 +187,82 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     m_signedIn = true;
     SessionState::setAccessToken(token);
     m_webFunction->start(token);
+    emit sig_startPushClient(token);
+    // From here on the floating window and the tray are the way in; taken
+    // before the close, as the login window may be the last visible one.
+    if (!m_keepRunning && QCoreApplication::instance())
+        m_keepRunning = std::make_unique<QEventLoopLocker>();
+    if (m_loginUi)
+        m_loginUi->close();
+    if (!hasWindows())
+        return;
+
+    // Back to the bottom right, however far the user moved it.
+    placeFloatingWindow();
+    m_robotNavigation->show();
+    SettingInterfaceBussiness::instance()->getGlobalInfo();
+    m_settingMainUi->refreshAfterLogin();
+}
+
+void Vornelle::slot_global_replay(strc_globalInfo global_info)
+{
+    if (!hasWindows())
+        return;
+    if (isNewerVersion(global_info.appWinVersion)) {
+        if (!m_updateProcedureUi)
+            m_updateProcedureUi = new UpdateProcedureUi;
+        m_updateProcedureUi->showUpdateInfo(global_info);
+    } else {
+        QTimer::singleShot(600, this, [this] {
+            if (!hasWindows() || !isPushChannelConnected())
+                return;
+            if (m_settingMainUi->isMinimized())
+                m_settingMainUi->showNormal();
+            m_settingMainUi->showWindow(false);
+            m_settingMainUi->raise();
+        });
+    }
+    SystemConfig::instance()->setWebPageUrls(global_info.assistWechatUrl, global_info.inviteActivityUrl,
+                                            global_info.helpDocUrl);
+}
+
+bool Vornelle::isPushChannelConnected() const
+{
+    return m_webFunction->isConnected();
 }
 
 void Vornelle::logout(bool kicked)
 {
-    Q_UNUSED(kicked)
     m_signedIn = false;
     SessionState::setAccessToken(QString());
+    if (!hasWindows())
+        return;
+
+    showLoginWindow();
+    m_robotNavigation->hide();
+    m_translationMain->close();
+    m_translationMain->clearSubtitle();
+    m_robotChatMainUi->close();
+    m_robotChatMainUi->clearChat();
+    m_speechGenerationUi->close();
+    m_speechGenerationUi->clearData();
+    m_conversationSuggestion->hide();
+    m_conversationSuggestion->clearText();
+    m_settingMainUi->hide();
+    // Signed out, the login window is the program again: closing it ends it.
+    m_keepRunning.reset();
+    if (kicked)
+        showMessage(m_loginUi, tr("Your account has already been logged in elsewhere."));
 }
 
 void Vornelle::onWsStatus(int status, const QString &msg)
 {
-    Q_UNUSED(msg)
-    if (status == 20011)
+    if (status == 20011) {
         logout(true);
-    else if (status == 10000)
+    } else if (status == 10000) {
         logout(false);
+        showMessage(m_loginUi, msg);
+    }
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

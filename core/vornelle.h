@@ -1,9 +1,13 @@
 #pragma once
 
 #include "accountcallbacks.h"
+#include "hook.h"
 #include "httpasync.h"
+#include "navig_type.h"
 #include "sessionstate.h"
+#include "strc_globalinfo.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -14,11 +18,22 @@
 #include <memory>
 #include <vector>
 
+class CaptureScreen;
 class ChatBot;
 class ConformPointsDlg;
 class CWebFunction;
 class HttpCallbackPacketRaw;
+class QAudioDeviceInfo;
+class QEventLoopLocker;
 class QWidget;
+class RobotChatMainUI;
+class UpdateProcedureUi;
+class WConversationSuggestion;
+class WLoginUI;
+class WRobotNavigation;
+class WSettingMainUi;
+class WSpeechGenerationUi;
+class WTranslationMain;
 class Translation;
 class VoiceCompositor;
 
@@ -35,9 +50,13 @@ public:
     // Start-up wiring; called once by main after the settings are open.
     void init();
     void showLoginWindow();
-    // Deletes the windows and stops the workers; runs before the application
-    // object goes away, whichever way the event loop ended.
+    // Deletes the windows and stops the workers, once; runs before the
+    // application object goes away, whichever way the event loop ended.
     void shutdown();
+    // Quits the program: the event loop ends with 0, and shutdown() follows
+    // once every loop has returned, so that no window is deleted under a
+    // modal dialog still on the stack.
+    void quit();
 
     // Read from worker threads too; guarded copies.
     static QString accessToken() { return SessionState::accessToken(); }
@@ -46,12 +65,67 @@ public:
 
     bool isSignedIn() const { return m_signedIn; }
 
+    // The top-level windows; created by init(), deleted by shutdown().
+    WLoginUI *loginUi() const;
+
     void onLoginSucceeded(int code, const QString &msg, const QString &token);
     void logout(bool kicked);
     void switchLanguage(int language);
     void notifyFontChange(int size);
 
     static bool isNewerVersion(const QString &offeredVersion);
+
+    // ---- Windows (null before init() and after quitting) ----
+    WTranslationMain *translationMain() const;
+    WConversationSuggestion *conversationSuggestion() const;
+    RobotChatMainUI *robotChatMainUi() const;
+    WSpeechGenerationUi *speechGenerationUi() const;
+    WRobotNavigation *robotNavigation() const;
+    WSettingMainUi *settingMainUi() const;
+    CaptureScreen *captureScreen() const;
+    UpdateProcedureUi *updateProcedureUi() const;
+    bool isConversationSuggestionVisible() const;
+    Hook *hook() { return &m_hook; }
+    // The voice library added a voice: an open interpretation window reloads
+    // its voice choice.
+    void refreshTranslationSpeakers();
+    // After a language switch: the main window builds its recharge dialog again.
+    void refreshSettingWindow();
+
+    // ---- Navigation (vornellenavigation.cpp) ----
+    // The main window's home cards: 1, 2, 0 or 6.
+    void openFeature(int type);
+    // The task centre's action for an unfinished task: 3 interpretation,
+    // 2 the official account.
+    void openTaskTarget(int taskId);
+    // The windows' settings links, with a SettingPageType.
+    void showSettingPage(int pageType);
+    // The chat-history list.
+    void openChatConversation(const QString &conversationId);
+    // Marks (on) or clears the floating window's entry of a Navig_Type.
+    void setNavigationChecked(bool on, int type);
+
+    // ---- Lookups in the caches and the audio devices (vornellelookups.cpp) ----
+    // Lookups scan from the front, compare exactly and take the first match.
+    bool findSourceLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findTargetLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findSpeaker(int id, VoiceData &out) const;
+    // Distinct ids, ascending; -1 stands for any language or gender.
+    QList<int> speakerLanguages() const;
+    QList<int> speakerGenders(int language) const;
+    QList<int> speakerIds(int language, int gender) const;
+    QString speakerLanguageName(int language) const;
+    QString speakerGenderName(int gender) const;
+
+    // Devices of the realm "default" only, in the platform's order.
+    static QList<QAudioDeviceInfo> inputDevices();
+    static QList<QAudioDeviceInfo> outputDevices();
+    // The device with exactly that name and realm, else the platform's
+    // default device (null, with a warning, when there is no sound system).
+    static QAudioDeviceInfo findInputDevice(const QString &name, const QString &realm);
+    static QAudioDeviceInfo findOutputDevice(const QString &name, const QString &realm);
+    // False for an empty name without looking.
+    static bool audioDeviceExists(bool input, const QString &name, const QString &realm);
 
     // ---- Streaming clients (vornelleclients.cpp) ----
     // Each lives on a thread of its own; never null.
@@ -136,15 +210,30 @@ public:
 signals:
     void languageDataChanged();
     void sig_fontChange(int size);
+    // A sign-in succeeded: the account push client connects with this token.
+    void sig_startPushClient(const QString &token);
 
 public slots:
     void onWsStatus(int status, const QString &msg);
+    void slot_robot_nv_clicked(Navig_Type type);
+    void slot_keyType(int type);
+    // The global client configuration: an update offer, else the main window
+    // shortly after sign-in; the web page addresses in both cases.
+    void slot_global_replay(strc_globalInfo global_info);
 
 private:
     Vornelle();
     ~Vornelle() override;
 
     void loadCatalogues();
+    void createWindows();
+    bool hasWindows() const { return m_initialised && !m_shutDown; }
+    void deleteWindows();
+    void placeFloatingWindow();
+    bool isPushChannelConnected() const;
+    // Restores a minimised window (and stops there), raises a visible one, or
+    // refreshes, shows and raises a hidden one.
+    static void bringUp(QWidget *window, const std::function<void()> &refresh);
     void applyLanguage(int language);
     static void installFirst(QTranslator *translator);
 
@@ -180,6 +269,24 @@ private:
     QTranslator m_chineseTranslator;
     QTranslator m_qtChineseTranslator;
     QPointer<ConformPointsDlg> m_conformPointsDlg;
+
+    // Top-level windows, created by init() in this order (the login window
+    // second) and deleted when the program quits.
+    QPointer<WConversationSuggestion> m_conversationSuggestion;
+    QPointer<WLoginUI> m_loginUi;
+    QPointer<WTranslationMain> m_translationMain;
+    QPointer<WRobotNavigation> m_robotNavigation;
+    QPointer<RobotChatMainUI> m_robotChatMainUi;
+    QPointer<WSpeechGenerationUi> m_speechGenerationUi;
+    QPointer<WSettingMainUi> m_settingMainUi;
+    QPointer<CaptureScreen> m_captureScreen;
+    QPointer<UpdateProcedureUi> m_updateProcedureUi;
+    Hook m_hook;
+
+    // Held while signed in: closing the login window then must not end the
+    // program, whose entry points from there on are the floating window and
+    // the tray.
+    std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
     bool m_initialised = false;
     bool m_shutDown = false;

@@ -352,6 +352,149 @@ def kit_images():
     }
     for name, glyph in glyphs.items():
         images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+    images["robot_main.png"] = robot_main()
+    return images
+
+
+def robot_main():
+    """The floating window's robot: a gradient head with a white face, ears and an antenna."""
+    size = 240
+    head = box(50, 70, 190, 190, 36)
+    ears = union(box(34, 108, 52, 152, 8), box(188, 108, 206, 152, 8))
+    antenna = union(segment(120, 70, 120, 40, 8), circle(120, 34, 12))
+    face = box(70, 95, 170, 165, 24)
+    eyes = union(circle(98, 124, 11), circle(142, 124, 11))
+    mouth = arc(120, 138, 18, 5, 30, 150)
+    paint = brand(size, size)
+    return render(size, size, [(union(head, ears, antenna), paint), (face, WHITE),
+                               (union(eyes, mouth), paint)], samples=3)
+
+
+# --- Sign-in artwork ---------------------------------------------------------
+
+def flag_images():
+    """32 x 16 region flags, simplified, for the dialing-code lists."""
+    w, h = 32, 16
+    red, white, blue, yellow = (222, 41, 16), (255, 255, 255), (0, 56, 168), (255, 222, 0)
+    full = box(0, 0, w, h)
+
+    def star(cx, cy, r):
+        pts = []
+        for i in range(10):
+            a = math.radians(-90 + i * 36)
+            rr = r if i % 2 == 0 else r * 0.42
+            pts.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr))
+        return polygon(pts)
+
+    def stripes(colours, vertical=False):
+        layers = []
+        n = len(colours)
+        for i, c in enumerate(colours):
+            if vertical:
+                layers.append((box(w * i / n, 0, w * (i + 1) / n, h), c))
+            else:
+                layers.append((box(0, h * i / n, w, h * (i + 1) / n), c))
+        return layers
+
+    def union_jack(x1, y1):
+        sx, sy = x1 / 32.0, y1 / 16.0
+        diag = union(segment(0, 0, x1, y1, 3 * sx), segment(0, y1, x1, 0, 3 * sx))
+        thin = union(segment(0, 0, x1, y1, 1.2 * sx), segment(0, y1, x1, 0, 1.2 * sx))
+        return [(box(0, 0, x1, y1), (1, 33, 105)), (diag, white), (thin, (200, 16, 46)),
+                (union(box(x1 / 2 - 3 * sx, 0, x1 / 2 + 3 * sx, y1), box(0, y1 / 2 - 3 * sy, x1, y1 / 2 + 3 * sy)), white),
+                (union(box(x1 / 2 - 1.8 * sx, 0, x1 / 2 + 1.8 * sx, y1), box(0, y1 / 2 - 1.8 * sy, x1, y1 / 2 + 1.8 * sy)),
+                 (200, 16, 46))]
+
+    us = [(box(0, h * i / 7.0, w, h * (i + 1) / 7.0), (178, 34, 52) if i % 2 == 0 else white) for i in range(7)]
+    us.append((box(0, 0, 14, h * 4 / 7.0), (60, 59, 110)))
+    us += [(circle(2.5 + 3 * (i % 4), 1.8 + 2.6 * (i // 4), 0.7), white) for i in range(12)]
+    flags = {
+        "CN": [(full, red), (star(6, 5, 3.2), yellow)] + [(star(x, y, 1.1), yellow) for x, y in
+                                                           ((11, 2), (13, 4), (13, 7), (11, 9))],
+        "HK": [(full, red), (union(*[circle(16 + math.cos(math.radians(a)) * 3, 8 + math.sin(math.radians(a)) * 3, 2)
+                                      for a in range(-90, 270, 72)]), white), (circle(16, 8, 1.2), red)],
+        "US": us,
+        "GB": union_jack(w, h),
+        "JP": [(full, white), (circle(16, 8, 4.8), (188, 0, 45))],
+        "KR": [(full, white), (arc(16, 8, 4.5, 4.5, 180, 360), (205, 46, 58)), (arc(16, 8, 4.5, 4.5, 0, 180), (0, 71, 160)),
+               (union(*[segment(x, y, x + dx, y + dy, 1.0) for x, y, dx, dy in
+                        ((5, 2.5, 3, 2), (24, 2.5, 3, -2), (5, 13.5, 3, -2), (24, 13.5, 3, 2))]), (0, 0, 0))],
+        "DE": stripes([(0, 0, 0), (221, 0, 0), (255, 206, 0)]),
+        "FR": stripes([(0, 85, 164), white, (239, 65, 53)], vertical=True),
+        "SG": [(box(0, 0, w, h / 2), (239, 51, 64)), (box(0, h / 2, w, h), white),
+               (minus(circle(6.5, 4, 3), circle(8, 4, 2.8)), white)] + [(circle(9 + math.cos(math.radians(a)) * 1.8,
+                                                                               4 + math.sin(math.radians(a)) * 1.8, 0.5), white)
+                                                                        for a in range(-90, 270, 72)],
+        "AU": [(full, (0, 0, 139))] + union_jack(16, 8) + [(star(8, 12, 1.8), white)] +
+              [(star(x, y, 1.1), white) for x, y in ((24, 3), (20, 7), (27, 7), (24, 13))],
+    }
+    return {"country/%s.png" % code: render(w, h, layers) for code, layers in flags.items()}
+
+
+def ellipse_ring(cx, cy, rx, ry, width):
+    def inside(x, y):
+        outer = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+        inner = ((x - cx) / max(rx - width, 0.1)) ** 2 + ((y - cy) / (ry - width)) ** 2 <= 1
+        return outer and not inner
+    return inside
+
+
+def signin_images():
+    images = flag_images()
+    w = 1.6
+
+    # Left half of the login window: the gradient with soft rings of sound.
+    bw, bh = 400, 640
+    glow = (255, 255, 255)
+    rings = [(ring(330, 110, r, 1.5), glow) for r in (40, 70, 100)]
+    rings += [(ring(60, 560, r, 1.5), glow) for r in (30, 55, 80, 105)]
+    pixels = canvas(bw, bh)
+    for y in range(bh):
+        for x in range(bw):
+            t = (x * 0.35 + y) / (bw * 0.35 + bh)
+            blend(pixels, x, y, mix(BRAND_START, BRAND_END, t), 1.0)
+            for shape, colour in rings:
+                a = coverage(shape, x, y, 2)
+                if a > 0:
+                    blend(pixels, x, y, colour, a * 0.18)
+    images["login/bk.png"] = png_bytes(bw, bh, pixels)
+
+    # The brand picture: a globe with a speech bubble of sound bars.
+    gw, gh = 178, 126
+    sphere = circle(70, 66, 44)
+    globe = union(ring(70, 66, 44, 3), ellipse_ring(70, 66, 20, 44, 3), segment(26, 66, 114, 66, 3),
+                  segment(70, 22, 70, 110, 3),
+                  lambda x, y: sphere(x, y) and (segment(20, 44, 120, 44, 3)(x, y) or segment(20, 88, 120, 88, 3)(x, y)))
+    speech = union(box(104, 14, 168, 62, 12), polygon([(116, 60), (110, 76), (132, 60)]))
+    bars = sound_bars(120, 38, (10, 20, 28, 20, 10), 8, 4)
+    images["Background.png"] = render(gw, gh, [(globe, glow), (speech, glow), (bars, BRAND_START)], samples=3)
+
+    images["back.png"] = render(16, 16, [(polyline([(10.5, 2.5), (5, 8), (10.5, 13.5)], 2.0), GREY)])
+    images["minBtn.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.8), GREY)])
+    images["closeBtn.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.8),
+                                                    segment(3.5, 12.5, 12.5, 3.5, 1.8)), GREY)])
+    images["user_active.png"] = render(16, 16, [(union(ring(8, 5, 3.4, w), arc(8, 16, 6.5, w, 180, 360)),
+                                                 brand(16, 16))])
+    images["lock.png"] = render(16, 16, [(union(outline(2.5, 7, 13.5, 15, 2, w), arc(8, 7, 3.6, w, 180, 360),
+                                                segment(4.4, 7, 4.4, 6.5, w), segment(11.6, 7, 11.6, 6.5, w),
+                                                segment(8, 9.8, 8, 12, w)), brand(16, 16))])
+    images["check_sel.png"] = render(20, 20, [(outline(2, 2, 18, 18, 4, 1.5), (180, 180, 180))])
+    images["chebox_select.png"] = render(20, 20, [(box(2, 2, 18, 18, 4), brand(20, 20)),
+                                                  (polyline([(6, 10), (9, 13), (14.5, 7)], 2.0), WHITE)])
+    images["login/down.png"] = render(10, 10, [(polyline([(1.5, 3.5), (5, 7), (8.5, 3.5)], 1.6), GREY)])
+    images["Speech/Language.png"] = render(16, 16, [(union(ring(8, 8, 7, 1.3), ellipse_ring(8, 8, 3.2, 7, 1.3),
+                                                           segment(1.5, 5.5, 14.5, 5.5, 1.2), segment(1.5, 10.5, 14.5, 10.5, 1.2)),
+                                                     (0, 102, 255))])
+    def lens(r):
+        return lambda x, y: circle(8, 12.2, r)(x, y) and circle(8, 3.8, r)(x, y)
+    eye = union(minus(lens(8), lens(8 - w)), circle(8, 8, 2.2))
+    images["login/eye.png"] = render(16, 16, [(eye, GREY)])
+    images["login/eye-crossed.png"] = render(16, 16, [(eye, GREY), (segment(2.5, 13.5, 13.5, 2.5, w), GREY)])
+    images["refresh.png"] = render(16, 16, [(union(arc(8, 8, 6, w, 300, 240),
+                                                   polygon([(12.2, 1.2), (14.6, 5.6), (9.6, 5.4)])), (0, 102, 255))])
+    # The picture code's stand-in until the service's picture arrives.
+    images["image.png"] = render(119, 40, [(box(0, 0, 119, 40, 4), (237, 242, 255)),
+                                           (union(circle(47, 20, 3), circle(59.5, 20, 3), circle(72, 20, 3)), (180, 190, 220))])
     return images
 
 
@@ -361,6 +504,8 @@ def main():
     write("icon.ico", ico_bytes(pngs))
     write("logo.png", png_bytes(64, 64, app_icon(64)))
     for name, data in kit_images().items():
+        write(name, data)
+    for name, data in signin_images().items():
         write(name, data)
 
 

@@ -13,7 +13,7 @@ packages=(
   libbenchmark-dev libsimdjson-dev
   fonts-noto-cjk qttranslations5-l10n
   # tests
-  xvfb xauth xdotool pulseaudio pulseaudio-utils espeak-ng sox
+  xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils espeak-ng sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang libclang-rt-14-dev
 )

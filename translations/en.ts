@@ -32,6 +32,79 @@
     </message>
 </context>
 <context>
+    <name>ForgotPassword</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Forget Password</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Verfy</source>
+        <translation>Verfy</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Welcome Back..!!</source>
+        <translation>Welcome Back..!!</translation>
+    </message>
+    <message>
+        <source>Login through mobile phone/email</source>
+        <translation>Login through mobile phone/email</translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation>Remember Password</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Forgot Password?</translation>
+    </message>
+    <message>
+        <source>login</source>
+        <translation>login</translation>
+    </message>
+    <message>
+        <source>Not registered yet?</source>
+        <translation>Not registered yet?</translation>
+    </message>
+    <message>
+        <source>Let’s Register</source>
+        <translation>Let’s Register</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+</context>
+<context>
+    <name>RobotChatMainUI</name>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SettingInterfaceBussiness</name>
     <message>
         <source>select user info timeout</source>
@@ -175,10 +248,75 @@
     </message>
 </context>
 <context>
+    <name>UpdateProcedureUi</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>Download from the website</source>
+        <translation>Download from the website</translation>
+    </message>
+    <message>
+        <source>Ignore update</source>
+        <translation>Ignore update</translation>
+    </message>
+</context>
+<context>
     <name>Vornelle</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
         <translation>The server is abnormal,please contact the administrator</translation>
+    </message>
+    <message>
+        <source>Your account has already been logged in elsewhere.</source>
+        <translation>Your account has already been logged in elsewhere.</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountFormPage</name>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>Enter the code in picture</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>Enter password again</source>
+        <translation>Enter password again</translation>
+    </message>
+</context>
+<context>
+    <name>WCodePage</name>
+    <message>
+        <source>Enter the mobile phone</source>
+        <translation>Enter the mobile phone</translation>
+    </message>
+    <message>
+        <source>Enter the email address</source>
+        <translation>Enter the email address</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in %1 seconds</source>
+        <translation>Estimated time of code in %1 seconds</translation>
     </message>
 </context>
 <context>
@@ -221,6 +359,50 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
+    </message>
+</context>
+<context>
+    <name>WConversationSuggestion</name>
+    <message>
+        <source>Conversation Assistant</source>
+        <translation>Conversation Assistant</translation>
+    </message>
+</context>
+<context>
+    <name>WLogin</name>
+    <message>
+        <source>Enter the username</source>
+        <translation>Enter the username</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Enter the password</translation>
+    </message>
+</context>
+<context>
+    <name>WLoginSwitch</name>
+    <message>
+        <source>Password Login</source>
+        <translation>Password Login</translation>
+    </message>
+    <message>
+        <source>Verification Code Login</source>
+        <translation>Verification Code Login</translation>
+    </message>
+</context>
+<context>
+    <name>WMobileLogin</name>
+    <message>
+        <source>Enter the email address</source>
+        <translation>Enter the email address</translation>
+    </message>
+    <message>
+        <source>Enter the code in picture</source>
+        <translation>Enter the code in picture</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
     </message>
 </context>
 <context>
@@ -307,6 +489,274 @@
     <message>
         <source>entries of %1</source>
         <translation>entries of %1</translation>
+    </message>
+</context>
+<context>
+    <name>WRegister</name>
+    <message>
+        <source>(Optional) Enter the invitation code</source>
+        <translation>(Optional) Enter the invitation code</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigation</name>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>√Float Window</source>
+        <translation>√Float Window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>√AI Chat</source>
+        <translation>√AI Chat</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>√AI Translation &amp;&amp; Talk</source>
+        <translation>√AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>√Sound Generation</source>
+        <translation>√Sound Generation</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>√ScreenShot translation(ctrl+alt+s)</source>
+        <translation>√ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+    <message>
+        <source>Float Window</source>
+        <translation>Float Window</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotNavigationClass</name>
+    <message>
+        <source>WRobotNavigation</source>
+        <translation>WRobotNavigation</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp;&amp; Talk</source>
+        <translation>AI Translation &amp;&amp; Talk</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation(ctrl+alt+s)</source>
+        <translation>ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenu</name>
+    <message>
+        <source>√System Setting</source>
+        <translation>√System Setting</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotSettingMenuClass</name>
+    <message>
+        <source>WRobotSettingMenu</source>
+        <translation>WRobotSettingMenu</translation>
+    </message>
+    <message>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
+    </message>
+    <message>
+        <source>Chatbot</source>
+        <translation>Chatbot</translation>
+    </message>
+    <message>
+        <source>Quite Floating Window</source>
+        <translation>Quite Floating Window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WSettingMainUi</name>
+    <message>
+        <source>%1, points: %2</source>
+        <translation>%1, points: %2</translation>
+    </message>
+    <message>
+        <source>Vornelle</source>
+        <translation>Vornelle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI Translation &amp; Talk</translation>
+    </message>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>AI Chat</source>
+        <translation>AI Chat</translation>
+    </message>
+    <message>
+        <source>ScreenShot translation</source>
+        <translation>ScreenShot translation</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Voice Library</source>
+        <translation>Voice Library</translation>
+    </message>
+    <message>
+        <source>Official Account</source>
+        <translation>Official Account</translation>
+    </message>
+    <message>
+        <source>Scan the QR code to follow the official account.</source>
+        <translation>Scan the QR code to follow the official account.</translation>
+    </message>
+</context>
+<context>
+    <name>WSpeechGenerationUi</name>
+    <message>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
+    </message>
+    <message>
+        <source>Stop Talk</source>
+        <translation>Stop Talk</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WTranslationMain</name>
+    <message>
+        <source>Stop Translate</source>
+        <translation>Stop Translate</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>Start Translate</translation>
+    </message>
+    <message>
+        <source>AI Translation &amp; Talk</source>
+        <translation>AI Translation &amp; Talk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WUserNameLogin</name>
+    <message>
+        <source>UserName</source>
+        <translation>UserName</translation>
+    </message>
+</context>
+<context>
+    <name>mobileLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Estimated time of code in 43 seconds</source>
+        <translation>Estimated time of code in 43 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>signUp</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Let's sign up</source>
+        <translation>Let's sign up</translation>
+    </message>
+    <message>
+        <source>Enter the verification code</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Get Code</translation>
+    </message>
+    <message>
+        <source>Sign Up</source>
+        <translation>Sign Up</translation>
+    </message>
+</context>
+<context>
+    <name>userNameLogin</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

@@ -312,7 +312,7 @@ private slots:
                 [&infos](const strc_globalInfo &info) { infos << info; });
         layer()->getGlobalInfo();
         QTRY_COMPARE(infos.size(), 1);
-        QCOMPARE(infos.first().appWinVersion, QStringLiteral("1.1.0"));
+        QCOMPARE(infos.first().appWinVersion, QStringLiteral("1.0.9"));
         QCOMPARE(SystemConfig::instance()->getRechargeUrl(), m_fixture.server().baseUrl() + QStringLiteral("/web/recharge"));
 
         m_fixture.server().scriptReply(QStringLiteral("/api/config/getGlobalConfig"),

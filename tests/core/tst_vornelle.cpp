@@ -23,6 +23,10 @@ private slots:
         Vornelle::instance()->init();
     }
 
+    // As main does after the event loop: the HTTP worker ends while the
+    // application object still exists.
+    void cleanupTestCase() { Vornelle::instance()->shutdown(); }
+
     void startsInStoredLanguage()
     {
         // No file yet: the default language is Chinese, and it is written back.

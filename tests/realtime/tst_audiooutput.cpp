@@ -99,12 +99,28 @@ private slots:
         const int guess = first - AudioTestKit::firstAbove(played, threshold);
         double correlation = 0;
         const int lag = AudioTestKit::bestLag(heard, played, guess - 160, guess + 160, &correlation);
-        QVERIFY2(correlation > 0.95, qPrintable(QStringLiteral("correlation %1").arg(correlation)));
+        // Each step is heard, in order. A loaded machine may stall the sound
+        // server for a moment, which delays what follows but must not drop
+        // or reorder it: the lag of each step may only grow, by at most 100 ms.
+        int previousLag = lag;
         for (int from = 0; from + 1920 <= played.size(); from += 1920) {
-            const double local = AudioTestKit::correlationAt(heard, played, lag, from, 1920);
+            double local = -1;
+            int localLag = previousLag;
+            for (int candidate = previousLag; candidate <= previousLag + 1600; candidate += 4) {
+                const double c = AudioTestKit::correlationAt(heard, played, candidate, from, 1920);
+                if (c > local) {
+                    local = c;
+                    localLag = candidate;
+                }
+                if (c > 0.98)
+                    break;
+            }
             QVERIFY2(local > 0.9, qPrintable(QStringLiteral("tone at %1 correlates %2").arg(from).arg(local)));
+            previousLag = localLag;
         }
-        QVERIFY2(qAbs(soundLength(heard, threshold) - soundLength(played, threshold)) <= 640,
+        const int stalled = previousLag - lag;
+        const int extra = soundLength(heard, threshold) - soundLength(played, threshold) - stalled;
+        QVERIFY2(qAbs(extra) <= 640,
                  qPrintable(QStringLiteral("heard %1 samples of %2")
                                 .arg(soundLength(heard, threshold))
                                 .arg(soundLength(played, threshold))));

@@ -3,10 +3,10 @@
 // lists, speech export, chat-bot template, screen-text translation, the
 // server list and the conversation summary state.
 //
-// Default data: the account "demo" / "demo1234" (also reachable as
-// demo@vornelle.test and +86 13800000000), the verification code "123456"
-// for every mail and SMS code, and lists in the language of the request's
-// "language" header.
+// Accounts live in the server's StandinAccounts: the seeded user "demo" /
+// "demo1234" (also demo@vornelle.test and +86 13800000000) and whoever signs
+// up. Codes are random, sent to the code log, and good once. Refusals and
+// lists come in the language of the request's "language" header.
 
 #include "standinroutes.h"
 
@@ -16,17 +16,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUuid>
 
 #include <iterator>
 
 namespace {
-
-const QString kUser = QStringLiteral("demo");
-const QString kPassword = QStringLiteral("demo1234");
-const QString kMail = QStringLiteral("demo@vornelle.test");
-const QString kMobile = QStringLiteral("13800000000");
-const QString kCode = QStringLiteral("123456");
 
 QJsonObject body(const StandinRequest &request)
 {
@@ -149,78 +142,95 @@ QByteArray silentMp3(int characters)
     return audio;
 }
 
-// A 1x1 transparent PNG, for the picture code.
-const char kPixelPng[] = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
-
 StandinReply signedIn(StandinServer &server)
 {
     return ok(QJsonObject { { "accessToken", server.issueToken() } });
+}
+
+using Problem = StandinAccounts::Problem;
+using Account = StandinAccounts::Account;
+
+StandinReply refusal(const StandinRequest &request, Problem problem)
+{
+    struct Row
+    {
+        Problem problem;
+        int code;
+        const char *en;
+        const char *zh;
+    };
+    static const Row rows[] = {
+        { Problem::EmptyAccount, 10020, "Please enter the account", "请输入账号" },
+        { Problem::InvalidMail, 10021, "Please enter a valid email address", "请输入正确的邮箱地址" },
+        { Problem::InvalidMobile, 10022, "Please enter a valid mobile number", "请输入正确的手机号" },
+        { Problem::UnknownAccount, 10023, "This account is not registered", "该账号未注册" },
+        { Problem::AccountExists, 10024, "This account is already registered", "该账号已注册" },
+        { Problem::BadCredentials, 10010, "Incorrect account or password", "账号或密码错误" },
+        { Problem::UnknownModule, 10025, "Unknown purpose of the code", "未知的验证码用途" },
+        { Problem::UnknownPicture, 10026, "The picture code has expired, please refresh it", "图形验证码已失效，请刷新" },
+        { Problem::WrongPicture, 10027, "Incorrect picture code", "图形验证码错误" },
+        { Problem::WrongCode, 10028, "Incorrect verification code", "验证码错误" },
+        { Problem::EmptyPassword, 10030, "Please enter the password", "请输入密码" },
+        { Problem::ShortPassword, 10031, "The password must have at least 6 characters", "密码至少需要6位" },
+        { Problem::PasswordsDiffer, 10032, "The two passwords do not match", "两次输入的密码不一致" },
+    };
+    for (const Row &row : rows) {
+        if (row.problem == problem)
+            return StandinReply::failure(row.code, QString::fromUtf8(chinese(request) ? row.zh : row.en));
+    }
+    return StandinReply::failure(500, QStringLiteral("Internal error"));
+}
+
+// Sign-up and reset name the account under "mobileNumber" in the "+86"
+// region and under "mailAddress" elsewhere; the code requests and logins
+// name it by their path.
+Account accountOf(const QJsonObject &b)
+{
+    if (b.contains(QLatin1String("mobileNumber")))
+        return Account::mobile(text(b, "dialingCode"), text(b, "mobileNumber"));
+    return Account::mail(text(b, "mailAddress"));
 }
 
 } // namespace
 
 void registerAccountRoutes(StandinServer &server)
 {
-    server.route(QStringLiteral("/api/user/loginByPwd"), [&server](const StandinRequest &request) {
+    StandinAccounts &accounts = server.accounts();
+    server.route(QStringLiteral("/api/user/loginByPwd"), [&server, &accounts](const StandinRequest &request) {
         const QJsonObject b = body(request);
-        const QString user = text(b, "username");
-        if ((user == kUser || user == kMail || user == kMobile) && text(b, "password") == kPassword)
-            return signedIn(server);
-        return StandinReply::failure(10010, QStringLiteral("Incorrect account or password"));
+        const Problem problem = accounts.checkPassword(text(b, "username"), text(b, "password"));
+        return problem == Problem::None ? signedIn(server) : refusal(request, problem);
     });
-    server.route(QStringLiteral("/api/user/loginByMail"), [&server](const StandinRequest &request) {
+    const auto codeLogin = [&server, &accounts](const StandinRequest &request) {
         const QJsonObject b = body(request);
-        if (text(b, "mailAddress").isEmpty())
-            return StandinReply::failure(10020, QStringLiteral("Please enter the email address"));
-        if (text(b, "verifyCode") != kCode)
-            return StandinReply::failure(10021, QStringLiteral("Incorrect verification code"));
-        return signedIn(server);
-    });
-    server.route(QStringLiteral("/api/user/loginByMobile"), [&server](const StandinRequest &request) {
-        const QJsonObject b = body(request);
-        if (text(b, "mobileNumber").isEmpty())
-            return StandinReply::failure(10022, QStringLiteral("Please enter the mobile number"));
-        if (text(b, "verifyCode") != kCode)
-            return StandinReply::failure(10021, QStringLiteral("Incorrect verification code"));
-        return signedIn(server);
-    });
-    server.route(QStringLiteral("/api/common/getImgVerifyCode"), [](const StandinRequest &) {
-        return ok(QJsonObject { { "img", QStringLiteral("data:image/png;base64,") + QLatin1String(kPixelPng) },
-                                { "uuid", QUuid::createUuid().toString(QUuid::WithoutBraces) } });
-    });
-    const auto sendCode = [](const char *accountKey) {
-        return [accountKey](const StandinRequest &request) {
-            if (text(body(request), accountKey).isEmpty())
-                return StandinReply::failure(10023, QStringLiteral("Please enter the account"));
-            return ok();
-        };
+        const Problem problem = accounts.useCode(accountOf(b), QStringLiteral("login"), text(b, "verifyCode"));
+        return problem == Problem::None ? signedIn(server) : refusal(request, problem);
     };
-    server.route(QStringLiteral("/api/user/sendMailVerifyCode"), sendCode("mailAddress"));
-    server.route(QStringLiteral("/api/user/sendSmsVerifyCode"), sendCode("mobileNumber"));
-
-    const auto checkAccountForm = [](const QJsonObject &b) -> QString {
-        const QString account = b.contains(QLatin1String("mobileNumber")) ? text(b, "mobileNumber") : text(b, "mailAddress");
-        if (account.isEmpty())
-            return QStringLiteral("Please enter the account");
-        if (text(b, "password").isEmpty())
-            return QStringLiteral("Please enter the password");
-        if (text(b, "password") != text(b, "rePassword"))
-            return QStringLiteral("The two passwords do not match");
-        if (text(b, "verifyCode") != kCode)
-            return QStringLiteral("Incorrect verification code");
-        return QString();
-    };
-    server.route(QStringLiteral("/api/user/register"), [&server, checkAccountForm](const StandinRequest &request) {
-        const QString problem = checkAccountForm(body(request));
-        if (!problem.isEmpty())
-            return StandinReply::failure(10030, problem);
-        return signedIn(server);
+    server.route(QStringLiteral("/api/user/loginByMail"), codeLogin);
+    server.route(QStringLiteral("/api/user/loginByMobile"), codeLogin);
+    server.route(QStringLiteral("/api/common/getImgVerifyCode"), [&accounts](const StandinRequest &request) {
+        const StandinAccounts::Picture picture = accounts.issuePicture(text(body(request), "moduleType"));
+        return ok(QJsonObject { { "img", QString::fromLatin1(picture.png.toBase64()) }, { "uuid", picture.uuid } });
     });
-    server.route(QStringLiteral("/api/user/modify/password"), [checkAccountForm](const StandinRequest &request) {
-        const QString problem = checkAccountForm(body(request));
-        if (!problem.isEmpty())
-            return StandinReply::failure(10031, problem);
-        return ok();
+    const auto sendCode = [&accounts](const StandinRequest &request) {
+        const QJsonObject b = body(request);
+        const Problem problem = accounts.sendCode(accountOf(b), text(b, "moduleType"), text(b, "uuid"),
+                                                  text(b, "imgVerifyCode"));
+        return problem == Problem::None ? ok() : refusal(request, problem);
+    };
+    server.route(QStringLiteral("/api/user/sendMailVerifyCode"), sendCode);
+    server.route(QStringLiteral("/api/user/sendSmsVerifyCode"), sendCode);
+    server.route(QStringLiteral("/api/user/register"), [&server, &accounts](const StandinRequest &request) {
+        const QJsonObject b = body(request);
+        const Problem problem = accounts.registerUser(accountOf(b), text(b, "password"), text(b, "rePassword"),
+                                                      text(b, "verifyCode"));
+        return problem == Problem::None ? signedIn(server) : refusal(request, problem);
+    });
+    server.route(QStringLiteral("/api/user/modify/password"), [&accounts](const StandinRequest &request) {
+        const QJsonObject b = body(request);
+        const Problem problem = accounts.changePassword(accountOf(b), text(b, "password"), text(b, "rePassword"),
+                                                        text(b, "verifyCode"));
+        return problem == Problem::None ? ok() : refusal(request, problem);
     });
 
     server.route(QStringLiteral("/api/config/getSourceLanguaueList"),

@@ -315,9 +315,10 @@ StandinReply globalConfig(const StandinRequest &request)
         return badRequest(QStringLiteral("winVersion is required"));
     const QString site = origin(request);
     return StandinReply::json(QJsonObject {
-        { QStringLiteral("appWinVersion"), QStringLiteral("1.1.0") },
+        // The program's own version: no update is offered unless a test scripts one.
+        { QStringLiteral("appWinVersion"), QStringLiteral("1.0.9") },
         { QStringLiteral("forceUpdate"), false },
-        { QStringLiteral("newestFileUrl"), site + QStringLiteral("/download/Pellatro-1.1.0.exe") },
+        { QStringLiteral("newestFileUrl"), site + QStringLiteral("/download/Pellatro-1.0.9.exe") },
         { QStringLiteral("updateInfo"), text(request, "Faster subtitles\nTwelve new voices\nFixes for AI Talk",
                                               "字幕显示更快\n新增十二种声音\n修复AI对话问题") },
         { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },

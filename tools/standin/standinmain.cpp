@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <pthread.h>
 
@@ -71,8 +72,21 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    std::printf("Vornelle stand-in service listening on %s\n", qPrintable(server.baseUrl()));
-    std::fflush(stdout);
+    // The codes a real service would send by mail or SMS appear here.
+    auto printMutex = std::make_shared<std::mutex>();
+    server.accounts().setCodeLog([printMutex](const QString &line) {
+        std::lock_guard<std::mutex> lock(*printMutex);
+        std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
+    });
+    {
+        std::lock_guard<std::mutex> lock(*printMutex);
+        std::printf("Vornelle stand-in service listening on %s\n", qPrintable(server.baseUrl()));
+        std::printf("Seeded account: %s / %s (also %s and %s %s)\n", StandinAccounts::kDemoUser,
+                    StandinAccounts::kDemoPassword, StandinAccounts::kDemoMail, StandinAccounts::kDemoDialingCode,
+                    StandinAccounts::kDemoMobile);
+        std::fflush(stdout);
+    }
 
     int signalNumber = 0;
     sigwait(&stopSignals, &signalNumber);

@@ -34,6 +34,7 @@ public:
     }
 
     std::shared_ptr<StandinState> state;
+    StandinAccounts accounts;
     // Guards the runtime; control calls that reach connections hold it, so a
     // stop cannot tear the loop down under them.
     mutable std::mutex runMutex;
@@ -144,6 +145,16 @@ QString StandinServer::issueToken()
         QByteArray(reinterpret_cast<const char *>(words), int(sizeof words)).toHex());
     d->state->acceptToken(token);
     return token;
+}
+
+StandinAccounts &StandinServer::accounts()
+{
+    return d->accounts;
+}
+
+const StandinAccounts &StandinServer::accounts() const
+{
+    return d->accounts;
 }
 
 bool StandinServer::acceptsToken(const QString &token) const

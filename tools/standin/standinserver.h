@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standinaccounts.h"
 #include "standinreply.h"
 #include "standinrequest.h"
 #include "standinwshandler.h"
@@ -51,6 +52,10 @@ public:
     void revokeTokens();
     void setTokenRequired(const QString &path, bool required); // per path override
     bool tokenRequired(const QString &path) const;
+
+    // Users, picture codes and sent codes of the account routes.
+    StandinAccounts &accounts();
+    const StandinAccounts &accounts() const;
 
     // WebSocket
     void setWsEndpoint(const QString &endpoint, StandinWsHandlerFactory factory);

@@ -1,0 +1,36 @@
+#include "featurewindow.h"
+
+#include "dialogpanel.h"
+#include "vornelle.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+FeatureWindow::FeatureWindow(int mark, QWidget *parent)
+    : FrameLessWidget(parent)
+    , m_mark(mark)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+FeatureWindow::~FeatureWindow() = default;
+
+void FeatureWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    FrameLessWidget::changeEvent(event);
+}
+
+void FeatureWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_mark >= 0)
+        Vornelle::instance()->setNavigationChecked(false, m_mark);
+    FrameLessWidget::closeEvent(event);
+}
+
+void FeatureWindow::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
+}

@@ -1,0 +1,287 @@
+#include "wrobotnavigation.h"
+#include "ui_wrobotnavigation.h"
+
+#include "systemconfig.h"
+#include "vornelle.h"
+#include "windowflagspolicy.h"
+#include "wrobotsettingmenu.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const char kRobotPicture[] = ":/Kestrin/icon/robot_main.png";
+const char kTrayIcon[] = ":Kestrin/icon/icon.ico";
+const char kScreenShotToolTip[] = "Ctrl + Alt + S";
+
+} // namespace
+
+WRobotNavigation::WRobotNavigation(QWidget *parent)
+    : FrameLessWidget(parent)
+    , ui(std::make_unique<Ui::WRobotNavigationClass>())
+{
+    ui->setupUi(this);
+    setOptions(true, 0, false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    installEventFilter(this);
+    setWindowFlags(Qt::Tool | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
+
+    m_settingMenu = new WRobotSettingMenu(this);
+    m_settingMenu->hide();
+    m_settingMenu->move(9, 9);
+    ui->btn_screenShot->setToolTip(QString::fromLatin1(kScreenShotToolTip));
+    connect(ui->btn_screenShot, &QPushButton::clicked, this, &WRobotNavigation::slot_btn_screenShot_clicked);
+    connect(m_settingMenu, &WRobotSettingMenu::sig_settingMenu_clicked, this, &WRobotNavigation::onSettingMenuClicked);
+    buildTray();
+}
+
+WRobotNavigation::~WRobotNavigation()
+{
+    removeEventFilter(this);
+    delete m_settingMenu;
+    m_settingMenu = nullptr;
+    m_settingAction.reset();
+    m_floatAction.reset();
+    m_exitAction.reset();
+    m_trayMenu.reset();
+    m_trayIcon.reset();
+}
+
+void WRobotNavigation::buildTray()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_trayIcon = std::make_unique<QSystemTrayIcon>();
+        m_trayIcon->setIcon(QIcon(QString::fromLatin1(kTrayIcon)));
+        connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &WRobotNavigation::onTrayActivated);
+    }
+    setTrayToolTip(tr("Vornelle"));
+
+    m_trayMenu = std::make_unique<QMenu>();
+    m_settingAction = std::make_unique<QAction>(tr("Setting"));
+    m_floatAction = std::make_unique<QAction>(tr("√Float Window"));
+    m_exitAction = std::make_unique<QAction>(tr("Exit"));
+    connect(m_settingAction.get(), &QAction::triggered, this, &WRobotNavigation::onSettingTriggered);
+    connect(m_floatAction.get(), &QAction::triggered, this, &WRobotNavigation::onFloatWindowTriggered);
+    connect(m_exitAction.get(), &QAction::triggered, this, &WRobotNavigation::onExitTriggered);
+    m_trayMenu->addAction(m_settingAction.get());
+    m_trayMenu->addAction(m_floatAction.get());
+    m_trayMenu->addAction(m_exitAction.get());
+
+    if (m_trayIcon) {
+        m_trayIcon->setContextMenu(m_trayMenu.get());
+        m_trayIcon->show();
+    } else {
+        m_settingMenu->setExitOffered(true);
+    }
+}
+
+void WRobotNavigation::setTrayToolTip(const QString &text)
+{
+    m_trayToolTip = text;
+    if (m_trayIcon)
+        m_trayIcon->setToolTip(text);
+}
+
+QPushButton *WRobotNavigation::buttonOf(int type) const
+{
+    switch (type) {
+    case Navig_AIChat:
+        return ui->pb_chat;
+    case Navig_TranslationTalk:
+        return ui->pb_voice;
+    case Navig_SpeechGeneration:
+        return ui->pb_speech;
+    case Navig_ScreenShot:
+        return ui->btn_screenShot;
+    default:
+        return nullptr;
+    }
+}
+
+bool WRobotNavigation::isFeature(int type)
+{
+    return type == Navig_AIChat || type == Navig_TranslationTalk || type == Navig_SpeechGeneration
+        || type == Navig_ScreenShot;
+}
+
+QString WRobotNavigation::textOf(int type, bool marked)
+{
+    switch (type) {
+    case Navig_AIChat:
+        return marked ? tr("√AI Chat") : tr("AI Chat");
+    case Navig_TranslationTalk:
+        return marked ? tr("√AI Translation && Talk") : tr("AI Translation && Talk");
+    case Navig_SpeechGeneration:
+        return marked ? tr("√Sound Generation") : tr("Sound Generation");
+    case Navig_ScreenShot:
+        return marked ? tr("√ScreenShot translation(ctrl+alt+s)") : tr("ScreenShot translation(ctrl+alt+s)");
+    default:
+        return QString();
+    }
+}
+
+void WRobotNavigation::setFeatureChecked(int type, bool on)
+{
+    if (type == Navig_SystemSetting) {
+        m_settingMenu->setSystemChecked(on, true);
+        return;
+    }
+    if (!isFeature(type))
+        return;
+    m_marks[size_t(type)] = on;
+    buttonOf(type)->setText(textOf(type, on));
+}
+
+bool WRobotNavigation::isFeatureChecked(int type) const
+{
+    if (type == Navig_SystemSetting)
+        return m_settingMenu->isSystemChecked();
+    return isFeature(type) && m_marks[size_t(type)];
+}
+
+void WRobotNavigation::chooseFeature(Navig_Type type)
+{
+    // The controller acts on the code before the mark is set.
+    emit sig_robot_clicked(type);
+    setFeatureChecked(type, true);
+    hidePopupAndPanel();
+}
+
+void WRobotNavigation::on_pb_chat_clicked()
+{
+    chooseFeature(Navig_AIChat);
+}
+
+void WRobotNavigation::on_pb_voice_clicked()
+{
+    chooseFeature(Navig_TranslationTalk);
+}
+
+void WRobotNavigation::on_pb_speech_clicked()
+{
+    chooseFeature(Navig_SpeechGeneration);
+}
+
+void WRobotNavigation::slot_btn_screenShot_clicked()
+{
+    chooseFeature(Navig_ScreenShot);
+}
+
+void WRobotNavigation::hidePopupAndPanel()
+{
+    m_settingMenu->hide();
+    ui->frame->hide();
+}
+
+void WRobotNavigation::onSettingMenuClicked(int entry)
+{
+    switch (entry) {
+    case WRobotSettingMenu::SystemSetting:
+        emit sig_robot_clicked(Navig_SystemSetting);
+        break;
+    case WRobotSettingMenu::Chatbot:
+        emit sig_robot_clicked(Navig_ChatbotSetting);
+        break;
+    case WRobotSettingMenu::Exit:
+        onExitTriggered();
+        return;
+    default:
+        m_floatAction->setText(tr("Float Window"));
+        hide();
+        break;
+    }
+    hidePopupAndPanel();
+}
+
+void WRobotNavigation::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        showNormal();
+}
+
+void WRobotNavigation::onSettingTriggered()
+{
+    if (!Vornelle::accessToken().isEmpty())
+        emit sig_robot_clicked(Navig_SystemSetting);
+}
+
+void WRobotNavigation::onFloatWindowTriggered()
+{
+    if (Vornelle::accessToken().isEmpty())
+        return;
+    if (isHidden()) {
+        show();
+        m_floatAction->setText(tr("√Float Window"));
+    } else {
+        hide();
+        m_floatAction->setText(tr("Float Window"));
+    }
+}
+
+void WRobotNavigation::onExitTriggered()
+{
+    if (m_trayIcon)
+        m_trayIcon->hide();
+    close();
+    emit sig_robot_clicked(Navig_Quit);
+}
+
+bool WRobotNavigation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->pos().x() > 120 && press->pos().y() > 120) {
+            if (press->buttons() == Qt::RightButton) {
+                m_settingMenu->show();
+                ui->frame->hide();
+            } else if (press->buttons() == Qt::LeftButton) {
+                m_settingMenu->hide();
+                ui->frame->show();
+            }
+        }
+    }
+    // Never consumed: a left press also starts dragging the window.
+    return FrameLessWidget::eventFilter(watched, event);
+}
+
+void WRobotNavigation::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    static const QPixmap robot(QString::fromLatin1(kRobotPicture));
+    QPainter painter(this);
+    painter.drawPixmap(width() - robot.width(), height() - robot.height(), robot);
+}
+
+void WRobotNavigation::showMarks()
+{
+    for (int type : { Navig_AIChat, Navig_TranslationTalk, Navig_SpeechGeneration, Navig_ScreenShot })
+        buttonOf(type)->setText(textOf(type, m_marks[size_t(type)]));
+}
+
+void WRobotNavigation::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->btn_screenShot->setToolTip(QString::fromLatin1(kScreenShotToolTip));
+        m_settingAction->setText(tr("Setting"));
+        m_exitAction->setText(tr("Exit"));
+        if (!m_languageChangedBefore || !isHidden())
+            m_floatAction->setText(tr("√Float Window"));
+        else
+            m_floatAction->setText(tr("Float Window"));
+        m_languageChangedBefore = true;
+        if (SystemConfig::instance()->getLanguage() != 0)
+            setTrayToolTip(QStringLiteral("FenwarraAI"));
+        else
+            setTrayToolTip(tr("Vornelle"));
+        showMarks();
+    }
+    FrameLessWidget::changeEvent(event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "featurewindow.h"
+
+class QLabel;
+class QTextEdit;
+
+// The conversation assistant: shows the replies the service suggests while
+// an interpretation runs. Created once, hidden; closing hides it.
+class WConversationSuggestion : public FeatureWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WConversationSuggestion(QWidget *parent = nullptr);
+    ~WConversationSuggestion() override;
+
+    void clearText();
+
+protected:
+    void retranslate() override;
+
+private:
+
+    QLabel *m_title = nullptr;
+    QTextEdit *m_text = nullptr;
+};

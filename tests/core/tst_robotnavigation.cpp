@@ -1,0 +1,291 @@
+#include "sessionstate.h"
+#include "systemconfig.h"
+#include "testmain.h"
+#include "wrobotnavigation.h"
+#include "wrobotsettingmenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Qt::MouseButtons)
+
+// The floating window on its own: its codes, marks, press rule, popup and
+// tray entries. The desktop here has no tray.
+class TestRobotNavigation : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WRobotNavigation> m_window;
+    std::unique_ptr<QSignalSpy> m_codes;
+
+    QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(name); }
+    QWidget *panel() const { return m_window->findChild<QWidget *>("frame"); }
+    WRobotSettingMenu *popup() const { return m_window->settingMenu(); }
+    QList<int> codes() const
+    {
+        QList<int> list;
+        for (const QList<QVariant> &call : *m_codes)
+            list << int(call.at(0).value<Navig_Type>());
+        return list;
+    }
+
+    static void press(QWidget *widget, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Navig_Type>();
+        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
+    }
+
+    void init()
+    {
+        SessionState::setAccessToken(QString());
+        SystemConfig::instance()->setLanguage(0);
+        m_window = std::make_unique<WRobotNavigation>();
+        m_codes = std::make_unique<QSignalSpy>(m_window.get(), &WRobotNavigation::sig_robot_clicked);
+        m_window->show();
+    }
+
+    void cleanup()
+    {
+        m_codes.reset();
+        m_window.reset();
+    }
+
+    void windowKind()
+    {
+        QCOMPARE(m_window->size(), QSize(455, 320));
+        QCOMPARE(m_window->minimumSize(), QSize(450, 200));
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(panel()->isVisible());
+        QVERIFY(popup()->isHidden());
+        QCOMPARE(popup()->pos(), QPoint(9, 9));
+        QCOMPARE(button("btn_screenShot")->toolTip(), QStringLiteral("Ctrl + Alt + S"));
+        QCOMPARE(QPixmap(QStringLiteral(":/Kestrin/icon/robot_main.png")).size(), QSize(240, 240));
+        const QList<QAction *> entries = m_window->trayMenu()->actions();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.at(0)->text(), QStringLiteral("Setting"));
+        QCOMPARE(entries.at(1)->text(), QStringLiteral("√Float Window"));
+        QCOMPARE(entries.at(2)->text(), QStringLiteral("Exit"));
+    }
+
+    void featureButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("translation") << "pb_voice" << int(Navig_TranslationTalk) << "√AI Translation && Talk";
+        QTest::newRow("speech") << "pb_speech" << int(Navig_SpeechGeneration) << "√Sound Generation";
+        QTest::newRow("chat") << "pb_chat" << int(Navig_AIChat) << "√AI Chat";
+        QTest::newRow("screen") << "btn_screenShot" << int(Navig_ScreenShot) << "√ScreenShot translation(ctrl+alt+s)";
+    }
+
+    void featureButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QString, marked);
+        QPushButton *entry = button(qPrintable(name));
+        const QString plain = entry->text();
+        popup()->show();
+        entry->click();
+        QCOMPARE(codes(), QList<int> { code });
+        QCOMPARE(entry->text(), marked);
+        QVERIFY(m_window->isFeatureChecked(code));
+        QVERIFY(popup()->isHidden());
+        QVERIFY(panel()->isHidden());
+
+        m_window->setFeatureChecked(code, false);
+        QCOMPARE(entry->text(), plain);
+        QVERIFY(!m_window->isFeatureChecked(code));
+    }
+
+    void marksOfOtherTypes()
+    {
+        m_window->setFeatureChecked(Navig_SystemSetting, true);
+        QCOMPARE(popup()->findChild<QPushButton *>("pb_system")->text(), QStringLiteral("√System Setting"));
+        m_window->setFeatureChecked(Navig_SystemSetting, false);
+        QCOMPARE(popup()->findChild<QPushButton *>("pb_system")->text(), QStringLiteral("System Setting"));
+        m_window->setFeatureChecked(Navig_Quit, true);
+        m_window->setFeatureChecked(42, true);
+        for (int code : { 0, 1, 2, 3, 4, 5, 6, 42 })
+            QVERIFY(!m_window->isFeatureChecked(code));
+    }
+
+    void pressRule_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Qt::MouseButtons>("held");
+        QTest::addColumn<bool>("popupShown");
+        QTest::newRow("right on the robot") << QPoint(300, 250) << int(Qt::RightButton)
+                                            << Qt::MouseButtons(Qt::RightButton) << true;
+        QTest::newRow("left on the robot") << QPoint(300, 250) << int(Qt::LeftButton)
+                                           << Qt::MouseButtons(Qt::LeftButton) << false;
+        QTest::newRow("both buttons") << QPoint(300, 250) << int(Qt::RightButton)
+                                      << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << false;
+        QTest::newRow("x at the bound") << QPoint(120, 250) << int(Qt::RightButton)
+                                        << Qt::MouseButtons(Qt::RightButton) << false;
+        QTest::newRow("y at the bound") << QPoint(300, 120) << int(Qt::RightButton)
+                                        << Qt::MouseButtons(Qt::RightButton) << false;
+        QTest::newRow("just inside") << QPoint(121, 121) << int(Qt::RightButton)
+                                     << Qt::MouseButtons(Qt::RightButton) << true;
+    }
+
+    void pressRule()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(int, button);
+        QFETCH(Qt::MouseButtons, held);
+        QFETCH(bool, popupShown);
+        press(m_window.get(), pos, Qt::MouseButton(button), held);
+        QCOMPARE(popup()->isVisible(), popupShown);
+        QCOMPARE(panel()->isVisible(), !popupShown);
+
+        // A left press on the robot brings the panel back.
+        press(m_window.get(), QPoint(300, 250), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(popup()->isHidden());
+        QVERIFY(panel()->isVisible());
+    }
+
+    void leftPressOnTheRobotAlsoDrags()
+    {
+        m_window->move(100, 100);
+        const QPoint start = m_window->pos();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+        QMouseEvent move(QEvent::MouseMove, QPoint(340, 270), m_window->mapToGlobal(QPoint(340, 270)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &move);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(340, 270));
+        QCOMPARE(m_window->pos(), start + QPoint(40, 20));
+    }
+
+    void popupEntries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("emitted");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("System Setting") << "pb_system" << QList<int> { Navig_SystemSetting } << true;
+        QTest::newRow("Chatbot") << "pb_chatbot" << QList<int> { Navig_ChatbotSetting } << true;
+        QTest::newRow("Quite Floating Window") << "pb_quite" << QList<int>() << false;
+    }
+
+    void popupEntries()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, emitted);
+        QFETCH(bool, windowShown);
+        popup()->show();
+        popup()->findChild<QPushButton *>(name)->click();
+        QCOMPARE(codes(), emitted);
+        QCOMPARE(m_window->isVisible(), windowShown);
+        QVERIFY(popup()->isHidden());
+        QVERIFY(panel()->isHidden());
+        if (!windowShown)
+            QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("Float Window"));
+    }
+
+    void trayEntriesNeedASignedInUser()
+    {
+        m_window->hide();
+        m_window->settingAction()->trigger();
+        m_window->floatWindowAction()->trigger();
+        QCOMPARE(codes(), QList<int>());
+        QVERIFY(m_window->isHidden());
+
+        // A double click on the icon shows the window whoever is signed in.
+        m_window->onTrayActivated(QSystemTrayIcon::Trigger);
+        QVERIFY(m_window->isHidden());
+        m_window->onTrayActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(m_window->isVisible());
+
+        SessionState::setAccessToken(QStringLiteral("token"));
+        m_window->settingAction()->trigger();
+        QCOMPARE(codes(), QList<int> { Navig_SystemSetting });
+        m_window->floatWindowAction()->trigger();
+        QVERIFY(m_window->isHidden());
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("Float Window"));
+        m_window->floatWindowAction()->trigger();
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
+    }
+
+    void exitClosesAndDeletesTheWindow()
+    {
+        QPointer<WRobotNavigation> window(m_window.release());
+        QSignalSpy codes(window.data(), &WRobotNavigation::sig_robot_clicked);
+        window->exitAction()->trigger();
+        QCOMPARE(codes.count(), 1);
+        QCOMPARE(codes.at(0).at(0).value<Navig_Type>(), Navig_Quit);
+        QVERIFY(window->isHidden());
+        QTRY_VERIFY(!window);
+    }
+
+    void withoutATrayThePopupCarriesExit()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(!m_window->hasTrayIcon());
+        popup()->show();
+        QVERIFY(popup()->findChild<QPushButton *>("pb_exit")->isVisible());
+        QVERIFY(popup()->findChild<QPushButton *>("pb_quite")->isHidden());
+
+        QPointer<WRobotNavigation> window(m_window.release());
+        QSignalSpy codes(window.data(), &WRobotNavigation::sig_robot_clicked);
+        window->settingMenu()->findChild<QPushButton *>("pb_exit")->click();
+        QCOMPARE(codes.count(), 1);
+        QCOMPARE(codes.at(0).at(0).value<Navig_Type>(), Navig_Quit);
+        QTRY_VERIFY(!window);
+    }
+
+    void languageChangeKeepsMarks()
+    {
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral("zh_Hans.qm"), qEnvironmentVariable("VORNELLE_BIN_DIR")));
+        button("pb_chat")->click();
+        m_window->setFeatureChecked(Navig_SystemSetting, true);
+        m_window->hide();
+
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_window.get(), &change);
+        // The first change leaves the entry marked; later ones follow the window.
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
+        QApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("Float Window"));
+        QCOMPARE(m_window->trayToolTip(), QStringLiteral("Vornelle"));
+
+        SystemConfig::instance()->setLanguage(1);
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(m_window->trayToolTip(), QStringLiteral("FenwarraAI"));
+        const QString markedChat = QCoreApplication::translate("WRobotNavigation", "√AI Chat");
+        QVERIFY(markedChat != QStringLiteral("√AI Chat"));
+        QCOMPARE(button("pb_chat")->text(), markedChat);
+        QCOMPARE(button("pb_speech")->text(), QCoreApplication::translate("WRobotNavigation", "Sound Generation"));
+        QCOMPARE(popup()->findChild<QPushButton *>("pb_system")->text(),
+                 QCoreApplication::translate("WRobotSettingMenu", "√System Setting"));
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(button("pb_chat")->text(), QStringLiteral("√AI Chat"));
+    }
+};
+
+VORNELLE_TEST_MAIN_GUI(TestRobotNavigation)
+#include "tst_robotnavigation.moc"

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "standinserver.h"
+#include "systemconfig.h"
+#include "testenvironment.h"
+#include "vornelle.h"
+#include "wcodepage.h"
+#include "wcommonedit.h"
+#include "wloginui.h"
+#include "wtip.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// The program's controller and login window against the stand-in service,
+// started as main starts them. The server list offers three servers: the
+// stand-in itself, one nobody answers and a second stand-in.
+struct SigninFixture
+{
+    StandinServer service;
+    StandinServer thirdServer;
+    std::unique_ptr<QSignalSpy> pushStarts;
+    int dialingReplies = 0;
+
+    static constexpr int kCountdownTickMs = 5;
+
+    // prepare may write "system.ini" before the store opens it.
+    bool start(int language = 0, const std::function<void(QSettings &)> &prepare = {}, const QString &ini = {})
+    {
+        if (!service.start() || !thirdServer.start())
+            return false;
+        const QJsonArray servers {
+            QJsonObject { { "domainName", "First" }, { "domainUrl", service.hostAndPort() } },
+            QJsonObject { { "domainName", "Second" }, { "domainUrl", "127.0.0.1:9" } },
+            QJsonObject { { "domainName", "Third" }, { "domainUrl", thirdServer.hostAndPort() } },
+        };
+        service.scriptReply(QStringLiteral("/api/common/domainList"), StandinReply::json(servers), -1);
+
+        const QString path = ini.isEmpty() ? TestEnvironment::configFolder() + QStringLiteral("/system.ini") : ini;
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Setting/host"), service.baseUrl());
+            settings.setValue(QStringLiteral("Setting/language"), language);
+            if (prepare)
+                prepare(settings);
+        }
+        if (!SystemConfig::instance()->init(path))
+            return false;
+        // Catalogues are found by bare name in the working folder.
+        QDir::setCurrent(qEnvironmentVariable("VORNELLE_BIN_DIR"));
+        WCodePage::setCountdownInterval(kCountdownTickMs);
+
+        Vornelle *controller = Vornelle::instance();
+        QObject::connect(controller, &Vornelle::languageDataChanged, [this] { ++dialingReplies; });
+        pushStarts = std::make_unique<QSignalSpy>(controller, &Vornelle::sig_startPushClient);
+        controller->init();
+        controller->showLoginWindow();
+        return QTest::qWaitForWindowExposed(window())
+            && QTest::qWaitFor([this] { return dialingReplies >= 1 && domainCount() == 3; });
+    }
+
+    void stop()
+    {
+        Vornelle::instance()->shutdown();
+        service.stop();
+        thirdServer.stop();
+    }
+
+    static WLoginUI *window() { return Vornelle::instance()->loginUi(); }
+
+    // The pages share object names: scope picks the page to look in.
+    template<typename T>
+    static T *find(const char *name, QWidget *scope = nullptr)
+    {
+        return (scope ? scope : window())->findChild<T *>(QLatin1String(name));
+    }
+
+    // The line edit of an input frame, or a plain line edit.
+    static QLineEdit *field(const char *name, QWidget *scope = nullptr)
+    {
+        QWidget *widget = find<QWidget>(name, scope);
+        if (auto *frame = qobject_cast<WCommonEdit *>(widget))
+            return frame->lineEdit();
+        return qobject_cast<QLineEdit *>(widget);
+    }
+
+    static void type(const char *name, const QString &text, QWidget *scope = nullptr)
+    {
+        QLineEdit *edit = field(name, scope);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    static void click(const char *name, QWidget *scope = nullptr)
+    {
+        QTest::mouseClick(find<QAbstractButton>(name, scope), Qt::LeftButton);
+    }
+
+    static int domainCount() { return find<QComboBox>("comboBox_domain")->count(); }
+
+    // Waits for a toast on the login window, then takes them all.
+    static QStringList toastsShown(int timeoutMs = 5000)
+    {
+        (void)QTest::qWaitFor([] { return !window()->findChildren<WTip *>().isEmpty(); }, timeoutMs);
+        return takeToasts();
+    }
+
+    // The texts of the toasts on the login window, oldest first; they go
+    // away with the call.
+    static QStringList takeToasts()
+    {
+        QStringList texts;
+        for (WTip *tip : window()->findChildren<WTip *>()) {
+            texts << tip->text();
+            delete tip;
+        }
+        return texts;
+    }
+
+    // Signs out as the push channel does and waits for the login window.
+    static bool signOut()
+    {
+        Vornelle::instance()->logout(false);
+        return QTest::qWaitForWindowExposed(window());
+    }
+};
