@@ -183,7 +183,9 @@ qint64 WebSocketClient::send(WsMessageType type, const QJsonObject &fields)
 
 qint64 WebSocketClient::sendAudio(const char *key, const QByteArray &frame)
 {
-    return m_socket->sendTextMessage(QString::fromLatin1(audioMessageText(key, frame)));
+    const QByteArray text = audioMessageText(key, frame);
+    // With its length given: the QByteArray overload scans the text for a NUL first.
+    return m_socket->sendTextMessage(QString::fromLatin1(text.constData(), text.size()));
 }
 
 qint64 WebSocketClient::sendHeartbeat()
