@@ -75,14 +75,8 @@ run_one() {
   [ -f "$dict" ] || dict="$root/tests/fuzz/dict/json.dict"
   mkdir -p "$found"
   local rc=0
-  # The dispatcher's sign-in path starts the push client's thread, whose
-  # queued work outlives one input, so per-input leak checks report Qt's
-  # pending objects there; crashes and undefined behaviour still fail it.
-  local leaks=1
-  [ "$name" = fuzz_dispatcher ] && leaks=0
-  ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=$leaks}" \
   "$build/fuzz/$name" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2560 \
-    -detect_leaks="$leaks" -dict="$dict" -artifact_prefix="$artifacts/$name-" -print_final_stats=1 \
+    -detect_leaks=1 -dict="$dict" -artifact_prefix="$artifacts/$name-" -print_final_stats=1 \
     "$found" "$seeds" >"$logs/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$logs/$name.rc"
 }
