@@ -57,8 +57,9 @@ function(vornelle_sanitizer_environment name)
   get_test_property(${name} RESOURCE_LOCK locks)
   set(unwind 0)
   if(locks AND "pulseaudio" IN_LIST locks)
-    # Audio tests end with _exit (testmain.h), so LeakSanitizer never runs in
-    # them; full unwinding would only slow their real-time pacing threefold.
+    # Full unwinding would slow the audio tests' real-time pacing threefold;
+    # their leak check (just before _exit, testmain.h) matches the
+    # suppressions by library, which the first frames already name.
     set(unwind 1)
   endif()
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
