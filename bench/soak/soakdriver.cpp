@@ -319,6 +319,8 @@ void SoakDriver::finish()
     m_restartTimer.stop();
     m_questionTimer.stop();
     m_memoryTimer.stop();
+    // No push may be on its way to a client that is stopping.
+    post(QStringLiteral("/soak/quiet"), "{}");
     // The last stream ends as a user ends it.
     m_stopRequested = true;
     m_translation.stop();
@@ -374,8 +376,10 @@ int SoakDriver::report()
     std::printf("chat: %lld questions (%lld while connected), %lld reached the service, %lld final answers\n",
                 m_questions, m_questionsWhileConnected, qint64(tally.value(QStringLiteral("questions")).toDouble()),
                 m_answers);
-    std::printf("push: %lld messages delivered by the service, %lld received\n",
-                qint64(tally.value(QStringLiteral("pushes")).toDouble()), m_pushesReceived);
+    // The service counts a push when it writes it; one written as the push
+    // channel is cut can go with the connection.
+    std::printf("push: %lld messages written by the service, %lld received (%d cuts of the channel)\n",
+                qint64(tally.value(QStringLiteral("pushes")).toDouble()), m_pushesReceived, m_cuts.value(kPush));
     std::printf("memory (RSS): %.1f MB after the %d s warm-up, %.1f MB at the end, %.1f MB at most; "
                 "growth %.2f MB, %.2f MB per hour\n",
                 mb(m_rssStartKb), m_options.warmupSeconds, mb(m_rssEndKb), mb(m_rssMaxKb), growthMb, growthPerHour);

@@ -69,10 +69,14 @@ int SoakService::run(const QString &portFile, int pushIntervalMs)
     m_server.setWsEndpoint(kChat, counting<ChatBotHandler>(this));
     if (!m_server.start())
         return 1;
-    for (const char *path : { "/soak/tally", "/soak/drop" })
+    for (const char *path : { "/soak/tally", "/soak/drop", "/soak/quiet" })
         m_server.setTokenRequired(QLatin1String(path), false);
     m_server.route(QStringLiteral("/soak/tally"), [this](const StandinRequest &) { return tallyReply(); });
     m_server.route(QStringLiteral("/soak/drop"), [this](const StandinRequest &request) { return drop(request); });
+    m_server.route(QStringLiteral("/soak/quiet"), [this](const StandinRequest &) {
+        m_quiet = true;
+        return StandinReply::json(QJsonValue());
+    });
 
     // The stand-in keeps every client message for its tests: an hour of
     // frames would pile up.
@@ -129,7 +133,7 @@ StandinReply SoakService::drop(const StandinRequest &request)
 void SoakService::push()
 {
     const int connections = m_server.connectionCount(kPush);
-    if (connections == 0)
+    if (connections == 0 || m_quiet)
         return;
     const int number = ++m_pushNumber;
     const QByteArray message = number % 2 == 0

@@ -11,8 +11,9 @@
 // The service side of the soak run, in a process of its own so that the
 // client's memory is measured alone: the stand-in with its default
 // behaviour, where the speech and chat endpoints also count what each stream
-// brought, pushes on the account channel, and two routes through which the
-// driver cuts connections ("/soak/drop") and reads the counts ("/soak/tally").
+// brought, pushes on the account channel, and routes through which the
+// driver cuts connections ("/soak/drop"), ends the pushes before its clients
+// stop ("/soak/quiet") and reads the counts ("/soak/tally").
 class SoakService
 {
 public:
@@ -35,4 +36,5 @@ private:
     qint64 m_questions = 0;
     std::atomic<qint64> m_pushesDelivered { 0 };
     int m_pushNumber = 0;
+    std::atomic<bool> m_quiet { false };
 };
