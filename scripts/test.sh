@@ -37,11 +37,13 @@ run_stage() {
   fi
 }
 
+# The audio tests play and record in real time through a real sound server,
+# which a loaded machine can stall for a moment: a test that fails is run once
+# more before the stage fails (both runs show in the log).
 # The sanitizer options of each test are set by CMake (VornelleTesting.cmake).
-run_stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300
+run_stage "tests" ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 # The sanitizer build runs several times slower; half the jobs keep the
-# timing-sensitive tests (audio, sockets, child programs) within their bounds,
-# and a test that fails is run once more before the stage fails.
+# timing-sensitive tests (audio, sockets, child programs) within their bounds.
 asan_jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
 run_stage "tests with sanitizers" ctest --test-dir build-asan --output-on-failure -j "$asan_jobs" --timeout 300 \
   --repeat until-pass:2

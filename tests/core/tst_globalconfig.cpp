@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestGlobalConfig)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestGlobalConfig)
 #include "tst_globalconfig.moc"

@@ -446,5 +446,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestNavigation)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestNavigation)
 #include "tst_navigation.moc"

@@ -170,5 +170,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestNavigationX11)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestNavigationX11)
 #include "tst_navigationx11.moc"

@@ -516,5 +516,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestVornelleDispatcher)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestVornelleDispatcher)
 #include "tst_vornelledispatcher.moc"

@@ -256,5 +256,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestVornelleRequests)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestVornelleRequests)
 #include "tst_vornellerequests.moc"

@@ -143,5 +143,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestLoginExit)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestLoginExit)
 #include "tst_loginexit.moc"

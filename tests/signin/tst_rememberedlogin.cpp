@@ -107,5 +107,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestRememberedLogin)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestRememberedLogin)
 #include "tst_rememberedlogin.moc"

@@ -372,5 +372,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestWLogin)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestWLogin)
 #include "tst_wlogin.moc"

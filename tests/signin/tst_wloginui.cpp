@@ -301,5 +301,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestWLoginUI)
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestWLoginUI)
 #include "tst_wloginui.moc"

@@ -45,7 +45,8 @@
 #define VORNELLE_TEST_MAIN_GUI(TestClass) VORNELLE_TEST_MAIN_WITH(QApplication, TestClass, (void)0)
 
 // Qt's PulseAudio plugin can abort inside libpulse while the process tears
-// down; audio tests end with _exit once the results are written. _exit skips
+// down; tests whose process loads it (audio tests, and the controller's,
+// which lists the sound devices) end with _exit once the results are written. _exit skips
 // LeakSanitizer's exit-time check, so a sanitizer build runs it first: the
 // test objects are gone by then, and what Qt still holds is reachable.
 inline int vornelleEndAudioTest(int rc)
