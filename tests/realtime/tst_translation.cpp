@@ -181,14 +181,17 @@ private slots:
         TranslationStream stream;
         QVERIFY(streaming(stream));
 
-        // A capture thread that keeps delivering while the stream ends.
+        // A capture thread that keeps delivering while the stream ends: 20
+        // times the real rate, yet slow enough for a sanitizer build on a
+        // loaded machine to send each frame before the next (a backlog would
+        // hold the stop past its bound, which ends the connection at once).
         std::atomic_bool feeding { true };
         std::atomic<quint32> fed { 0 };
         AudioLoop *capture = &stream.client.loopCapture();
         std::thread feeder([&] {
             while (feeding) {
                 emit capture->audioInput(TranslationStream::frame(fed++));
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         });
         QVERIFY(m_fixture.server.waitFor([&] { return m_fixture.frames(kSt).size() >= 40; }));
