@@ -46,9 +46,10 @@
 
 // Qt's PulseAudio plugin can abort inside libpulse while the process tears
 // down; tests whose process loads it (audio tests, and the controller's,
-// which lists the sound devices) end with _exit once the results are written. _exit skips
-// LeakSanitizer's exit-time check, so a sanitizer build runs it first: the
-// test objects are gone by then, and what Qt still holds is reachable.
+// which lists the sound devices) end with _exit once the results are
+// written. _exit skips LeakSanitizer's exit-time check, so a sanitizer build
+// runs it first: the test objects are gone by then, and what Qt still holds
+// is reachable.
 inline int vornelleEndAudioTest(int rc)
 {
 #ifdef VORNELLE_TEST_LEAK_CHECK
