@@ -277,10 +277,6 @@
 <context>
     <name>Vornelle</name>
     <message>
-        <source>The server is abnormal,please contact the administrator</source>
-        <translation>The server is abnormal,please contact the administrator</translation>
-    </message>
-    <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>Your account has already been logged in elsewhere.</translation>
     </message>
@@ -682,6 +678,13 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>WTip</name>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
     </message>
 </context>
 <context>

@@ -277,10 +277,6 @@
 <context>
     <name>Vornelle</name>
     <message>
-        <source>The server is abnormal,please contact the administrator</source>
-        <translation>服务器异常，请联系管理员</translation>
-    </message>
-    <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>您的账号已在其他地方登录。</translation>
     </message>
@@ -682,6 +678,13 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WTip</name>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
     </message>
 </context>
 <context>

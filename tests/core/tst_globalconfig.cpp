@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "updateprocedureui.h"
 #include "vornelle.h"
+#include "windowregistry.h"
 #include "wsettingmainui.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ private:
     // Closes the update dialog as soon as it shows, noting what it showed.
     void answerUpdate(Seen &seen)
     {
-        answerWhenShown([this] { return static_cast<QWidget *>(c->updateProcedureUi()); },
+        answerWhenShown([this] { return static_cast<QWidget *>(c->windows().find<UpdateProcedureUi>()); },
                         [&seen](QWidget *window) {
                             seen.shown = true;
                             auto *notes = window->findChild<QListWidget *>("lw_notes");
@@ -115,7 +116,7 @@ private slots:
             QVERIFY(seen.version.contains(version));
             // The addresses are stored once the dialog has closed.
             QCOMPARE(seen.urlWhileOpen, QString());
-            QCOMPARE(c->updateProcedureUi()->newestFileUrl(), QStringLiteral("http://example.invalid/setup.exe"));
+            QCOMPARE(c->windows().find<UpdateProcedureUi>()->newestFileUrl(), QStringLiteral("http://example.invalid/setup.exe"));
         }
         QCOMPARE(SystemConfig::instance()->getAssistWechatUrl(), QStringLiteral("http://example.invalid/assist-") + version);
         QCOMPARE(SystemConfig::instance()->getHelpDocUrl(), QStringLiteral("http://example.invalid/help"));

@@ -8,6 +8,7 @@
 #include "systemconfig.h"
 #include "testmain.h"
 #include "vornelle.h"
+#include "windowregistry.h"
 #include "wconversationsuggestion.h"
 #include "wloginui.h"
 #include "wrobotnavigation.h"
@@ -40,7 +41,7 @@ private:
     QList<QWidget *> workWindows() const
     {
         return { c->translationMain(), c->conversationSuggestion(), c->robotChatMainUi(), c->speechGenerationUi(),
-                 c->settingMainUi(), c->captureScreen() };
+                 c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
     }
 
     QStringList visibleWorkWindows() const
@@ -55,8 +56,8 @@ private:
 
     QListWidget *subtitles() const { return c->translationMain()->findChild<QListWidget *>("lw_subtitle"); }
     QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
-    QStackedWidget *mainPages() const { return c->settingMainUi()->findChild<QStackedWidget *>("sw_pages"); }
-    int tabOf(const char *name) const { return c->settingMainUi()->findChild<QTabWidget *>(name)->currentIndex(); }
+    QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
+    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
     // Signing in opens the push channel; without a service it fails and signs
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(!c->isConversationSuggestionVisible());
         QCOMPARE(c->translationMain()->minimumSize(), QSize(1034, 315));
         QCOMPARE(c->robotChatMainUi()->size(), QSize(607, 521));
-        QCOMPARE(c->settingMainUi()->size(), QSize(852, 830));
+        QCOMPARE(c->windows().find<WSettingMainUi>()->size(), QSize(852, 830));
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::HomePage));
     }
 
@@ -140,7 +141,7 @@ private slots:
     void mainWindowPage()
     {
         signIn();
-        WSettingMainUi *main = c->settingMainUi();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
         main->openPage(SettingPage_VoiceTranslation);
         main->hide();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -186,10 +187,10 @@ private slots:
         QFETCH(int, tab);
         signIn();
         mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
-        c->settingMainUi()->showMinimized();
+        c->windows().find<WSettingMainUi>()->showMinimized();
         c->showSettingPage(pageType);
-        QVERIFY(c->settingMainUi()->isVisible());
-        QVERIFY(!c->settingMainUi()->isMinimized());
+        QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
+        QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
         QCOMPARE(mainPages()->currentIndex(), page);
         QCOMPARE(tabOf(qPrintable(tabs)), tab);
     }
@@ -234,7 +235,7 @@ private slots:
     void screenCaptureOpensOnceAndRaises()
     {
         signIn();
-        CaptureScreen *capture = c->captureScreen();
+        CaptureScreen *capture = c->windows().find<CaptureScreen>();
         c->slot_robot_nv_clicked(Navig_ScreenShot);
         QVERIFY(capture->isVisible());
         c->slot_robot_nv_clicked(Navig_ScreenShot);
@@ -304,7 +305,7 @@ private slots:
     void escClosesAVisibleCaptureSpaceAlways()
     {
         signIn();
-        CaptureScreen *capture = c->captureScreen();
+        CaptureScreen *capture = c->windows().find<CaptureScreen>();
         c->slot_keyType(HotKey_CtrlAltS);
         QVERIFY(capture->isVisible());
         c->slot_keyType(HotKey_Esc);
@@ -323,7 +324,7 @@ private slots:
     {
         signIn();
         WRobotNavigation *floating = c->robotNavigation();
-        WSettingMainUi *main = c->settingMainUi();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
         c->setNavigationChecked(true, Navig_SystemSetting);
         main->showWindow(false);
 
@@ -338,16 +339,16 @@ private slots:
         QVERIFY(!floating->isFeatureChecked(Navig_SpeechGeneration));
 
         c->openFeature(Navig_ScreenShot);
-        QVERIFY(c->captureScreen()->isVisible());
+        QVERIFY(c->windows().find<CaptureScreen>()->isVisible());
         QVERIFY(floating->isFeatureChecked(Navig_ScreenShot));
-        c->captureScreen()->close();
+        c->windows().find<CaptureScreen>()->close();
         QVERIFY(!floating->isFeatureChecked(Navig_ScreenShot));
     }
 
     void taskTargets()
     {
         signIn();
-        WSettingMainUi *main = c->settingMainUi();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
         main->showWindow(false);
         c->openTaskTarget(3);
         QVERIFY(main->isHidden());
@@ -394,7 +395,7 @@ private slots:
         subtitles()->addItem(QStringLiteral("s"));
         c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->setPlainText(QStringLiteral("x"));
-        c->settingMainUi()->showWindow(false);
+        c->windows().find<WSettingMainUi>()->showWindow(false);
 
         c->onWsStatus(20011, QString());
         QVERIFY(!c->isSignedIn());
@@ -427,10 +428,10 @@ private slots:
         c->refreshTranslationSpeakers();
         QCOMPARE(talkLanguage->count(), 0);
 
-        c->settingMainUi()->showWindow(false);
-        QVERIFY(c->settingMainUi()->rechargeDialog());
+        c->windows().find<WSettingMainUi>()->showWindow(false);
+        QVERIFY(c->windows().find<WSettingMainUi>()->rechargeDialog());
         c->refreshSettingWindow();
-        QVERIFY(!c->settingMainUi()->rechargeDialog()); // built again later
+        QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
     }
 
     void speechCounterSetOnFirstRefreshOnly()

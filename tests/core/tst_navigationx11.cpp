@@ -6,6 +6,7 @@
 #include "systemconfig.h"
 #include "testmain.h"
 #include "vornelle.h"
+#include "windowregistry.h"
 #include "wrobotnavigation.h"
 #include "wtranslationmain.h"
 
@@ -112,7 +113,7 @@ private slots:
         // The focused program still gets the key, and the controller ignores it.
         QTRY_VERIFY(m_focused.received(delivered));
         QVERIFY(c->translationMain()->isHidden());
-        QVERIFY(c->captureScreen()->isHidden());
+        QVERIFY(c->windows().find<CaptureScreen>()->isHidden());
     }
 
     void hotKeysWhileSignedIn()
@@ -124,12 +125,12 @@ private slots:
 
         QCOMPARE(typeAndCollect(QStringLiteral("ctrl+alt+s")), (QList<int> { HotKey_CtrlAltS, HotKey_Esc }));
         // Esc closed the overlay it had just opened.
-        QVERIFY(c->captureScreen()->isHidden());
+        QVERIFY(c->windows().find<CaptureScreen>()->isHidden());
 
         QVERIFY(KeyRecorder::type(QStringLiteral("ctrl+alt+s")));
-        QTRY_VERIFY(c->captureScreen()->isVisible());
+        QTRY_VERIFY(c->windows().find<CaptureScreen>()->isVisible());
         QVERIFY(KeyRecorder::type(QStringLiteral("space")));
-        QTRY_VERIFY(c->captureScreen()->isHidden());
+        QTRY_VERIFY(c->windows().find<CaptureScreen>()->isHidden());
         QTRY_VERIFY(m_focused.received(Qt::Key_Space));
 
         c->translationMain()->keyStartTranslate();

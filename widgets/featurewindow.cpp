@@ -1,7 +1,7 @@
 #include "featurewindow.h"
 
 #include "dialogpanel.h"
-#include "vornelle.h"
+#include "navigator.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -25,7 +25,7 @@ void FeatureWindow::changeEvent(QEvent *event)
 void FeatureWindow::closeEvent(QCloseEvent *event)
 {
     if (m_mark >= 0)
-        Vornelle::instance()->setNavigationChecked(false, m_mark);
+        Navigator::instance()->setNavigationChecked(false, m_mark);
     FrameLessWidget::closeEvent(event);
 }
 

@@ -1,9 +1,10 @@
-// The controller's account-level requests: one JSON POST each, answered
-// through the reply dispatcher (vornelledispatcher.cpp).
+// The account-level requests: one JSON POST each, answered through the reply
+// dispatcher (accountreplies.cpp).
 
-#include "vornelle.h"
+#include "accountrequests.h"
 
 #include "httpcallbackpacket.h"
+#include "sessionstate.h"
 #include "systemconfig.h"
 
 #include <QJsonObject>
@@ -43,17 +44,36 @@ QJsonObject voiceGenBody(bool isPlay, const QString &message, int ttsSpeaker)
 
 } // namespace
 
-void Vornelle::initRequests()
+AccountRequests::AccountRequests() = default;
+
+AccountRequests::~AccountRequests()
 {
-    if (m_requestsStarted)
-        return;
-    m_requestsStarted = true;
-    qRegisterMetaType<HttpCallbackPacketRaw *>("HttpCallbackPacketRaw*");
-    m_http.init();
-    connect(&m_http, &HttpAsync::httpRespond, this, &Vornelle::onHttpRespond);
+    stop();
 }
 
-void Vornelle::postAccountRequest(HttpCallbackPacketRaw *packet, const QString &path, const QJsonObject &body)
+AccountRequests *AccountRequests::instance()
+{
+    static AccountRequests requests;
+    return &requests;
+}
+
+void AccountRequests::init()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    qRegisterMetaType<HttpCallbackPacketRaw *>("HttpCallbackPacketRaw*");
+    m_http.init();
+    connect(&m_http, &HttpAsync::httpRespond, this, &AccountRequests::onHttpRespond);
+}
+
+void AccountRequests::stop()
+{
+    m_http.stop();
+    dropPendingPackets();
+}
+
+void AccountRequests::postAccountRequest(HttpCallbackPacketRaw *packet, const QString &path, const QJsonObject &body)
 {
     // Requests made before a user signs in carry no token at all.
     const bool withToken = packet->type != HttpCallbackPacketRaw::Login
@@ -61,9 +81,9 @@ void Vornelle::postAccountRequest(HttpCallbackPacketRaw *packet, const QString &
         && packet->type != HttpCallbackPacketRaw::SendVerifyCode;
     QMap<QString, QString> headers;
     headers.insert(QStringLiteral("client_type"), QStringLiteral("PC"));
-    headers.insert(QStringLiteral("language"), languageCode());
+    headers.insert(QStringLiteral("language"), SessionState::languageCode());
     if (withToken)
-        headers.insert(QStringLiteral("access_token"), accessToken());
+        headers.insert(QStringLiteral("access_token"), SessionState::accessToken());
 
     // The server list is what the user picks a server from, so it always
     // comes from the configured one.
@@ -73,20 +93,20 @@ void Vornelle::postAccountRequest(HttpCallbackPacketRaw *packet, const QString &
     m_http.postRequest(base + QLatin1Char('/') + path, body, headers, QVariant::fromValue(packet));
 }
 
-void Vornelle::loginByPwd(const QString &username, const QString &password, std::function<TokenReply> callback)
+void AccountRequests::loginByPwd(const QString &username, const QString &password, std::function<TokenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::Login, std::move(callback)), QStringLiteral("api/user/loginByPwd"),
                        { { QStringLiteral("password"), password }, { QStringLiteral("username"), username } });
 }
 
-void Vornelle::loginByMail(const QString &mailAddress, const QString &verifyCode, std::function<TokenReply> callback)
+void AccountRequests::loginByMail(const QString &mailAddress, const QString &verifyCode, std::function<TokenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::Login, std::move(callback)),
                        QStringLiteral("api/user/loginByMail"),
                        { { QStringLiteral("mailAddress"), mailAddress }, { QStringLiteral("verifyCode"), verifyCode } });
 }
 
-void Vornelle::loginByMobile(const QString &dialingCode, const QString &mobileNumber, const QString &verifyCode,
+void AccountRequests::loginByMobile(const QString &dialingCode, const QString &mobileNumber, const QString &verifyCode,
                              std::function<TokenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::Login, std::move(callback)),
@@ -96,13 +116,13 @@ void Vornelle::loginByMobile(const QString &dialingCode, const QString &mobileNu
                          { QStringLiteral("verifyCode"), verifyCode } });
 }
 
-void Vornelle::getImgVerifyCode(const QString &moduleType, std::function<ImgVerifyCodeReply> callback)
+void AccountRequests::getImgVerifyCode(const QString &moduleType, std::function<ImgVerifyCodeReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::ImgVerifyCode, std::move(callback)),
                        QStringLiteral("api/common/getImgVerifyCode"), { { QStringLiteral("moduleType"), moduleType } });
 }
 
-void Vornelle::userRegister(const QString &dialingCode, const QString &account, const QString &password,
+void AccountRequests::userRegister(const QString &dialingCode, const QString &account, const QString &password,
                             const QString &rePassword, const QString &recommendCode, const QString &verifyCode,
                             std::function<TokenReply> callback)
 {
@@ -113,7 +133,7 @@ void Vornelle::userRegister(const QString &dialingCode, const QString &account, 
                        body);
 }
 
-void Vornelle::sendMailVerifyCode(const QString &mailAddress, const QString &imgVerifyCode, const QString &uuid,
+void AccountRequests::sendMailVerifyCode(const QString &mailAddress, const QString &imgVerifyCode, const QString &uuid,
                                   const QString &moduleType, std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SendVerifyCode, std::move(callback)),
@@ -124,7 +144,7 @@ void Vornelle::sendMailVerifyCode(const QString &mailAddress, const QString &img
                          { QStringLiteral("uuid"), uuid } });
 }
 
-void Vornelle::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber, const QString &imgVerifyCode,
+void AccountRequests::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber, const QString &imgVerifyCode,
                                  const QString &uuid, const QString &moduleType, std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SendVerifyCode, std::move(callback)),
@@ -136,36 +156,31 @@ void Vornelle::sendSmsVerifyCode(const QString &dialingCode, const QString &mobi
                          { QStringLiteral("uuid"), uuid } });
 }
 
-void Vornelle::getSourceLanguageList(std::function<LanguagesReply> callback)
+void AccountRequests::getSourceLanguageList(std::function<LanguagesReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SourceLanguages, std::move(callback)),
                        QStringLiteral("api/config/getSourceLanguaueList"), {});
 }
 
-void Vornelle::getTargetLanguageList(std::function<LanguagesReply> callback)
+void AccountRequests::getTargetLanguageList(std::function<LanguagesReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::TargetLanguages, std::move(callback)),
                        QStringLiteral("api/config/getTargetLanguaueList"), {});
 }
 
-void Vornelle::getSpeakers(std::function<SpeakersReply> callback)
+void AccountRequests::getSpeakers(std::function<SpeakersReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::Speakers, std::move(callback)),
                        QStringLiteral("api/config/getSpeakers"), {});
 }
 
-void Vornelle::getMobileDialingList(std::function<DialingCodesReply> callback)
+void AccountRequests::getMobileDialingList(std::function<DialingCodesReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::DialingCodes, std::move(callback)),
                        QStringLiteral("api/common/getMobileDialingList"), {});
 }
 
-void Vornelle::requestDialingCodesForLanguage()
-{
-    getMobileDialingList([this](int, const QString &, std::vector<PhoneRegionInfo>) { emit languageDataChanged(); });
-}
-
-void Vornelle::modifyPassword(const QString &dialingCode, const QString &account, const QString &password,
+void AccountRequests::modifyPassword(const QString &dialingCode, const QString &account, const QString &password,
                               const QString &rePassword, const QString &verifyCode, std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::ModifyPassword, std::move(callback)),
@@ -173,7 +188,7 @@ void Vornelle::modifyPassword(const QString &dialingCode, const QString &account
                        accountBody(dialingCode, account, password, rePassword, verifyCode));
 }
 
-void Vornelle::saveConversation(const QString &chatName, const QString &conversationId, int templateId,
+void AccountRequests::saveConversation(const QString &chatName, const QString &conversationId, int templateId,
                                 std::function<PageReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SaveConversation, std::move(callback)),
@@ -183,37 +198,37 @@ void Vornelle::saveConversation(const QString &chatName, const QString &conversa
                          { QStringLiteral("templateId"), templateId } });
 }
 
-void Vornelle::voiceGenExport(const QString &message, int ttsSpeaker, std::function<VoiceGenReply> callback)
+void AccountRequests::voiceGenExport(const QString &message, int ttsSpeaker, std::function<VoiceGenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::VoiceGen, std::move(callback)),
                        QStringLiteral("business/voiceGen/export"), voiceGenBody(false, message, ttsSpeaker));
 }
 
-void Vornelle::voiceGenPlay(const QString &message, int ttsSpeaker, std::function<VoiceGenReply> callback)
+void AccountRequests::voiceGenPlay(const QString &message, int ttsSpeaker, std::function<VoiceGenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::VoiceGen, std::move(callback)),
                        QStringLiteral("business/voiceGen/export"), voiceGenBody(true, message, ttsSpeaker));
 }
 
-void Vornelle::getChatbotTemplate(int templateId, std::function<ChatbotTemplateReply> callback)
+void AccountRequests::getChatbotTemplate(int templateId, std::function<ChatbotTemplateReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::ChatbotTemplate, std::move(callback)),
                        QStringLiteral("api/config/getChatbotTemplate"), { { QStringLiteral("templateId"), templateId } });
 }
 
-void Vornelle::getOcrSourceLanguages(std::function<LanguagesReply> callback)
+void AccountRequests::getOcrSourceLanguages(std::function<LanguagesReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::OcrSourceLanguages, std::move(callback)),
                        QStringLiteral("api/config/ocr/getSupportLanguage"), { { QStringLiteral("languageType"), 11 } });
 }
 
-void Vornelle::getOcrTargetLanguages(std::function<LanguagesReply> callback)
+void AccountRequests::getOcrTargetLanguages(std::function<LanguagesReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::OcrTargetLanguages, std::move(callback)),
                        QStringLiteral("api/config/ocr/getSupportLanguage"), { { QStringLiteral("languageType"), 12 } });
 }
 
-void Vornelle::ocrTranslate(const QString &imageBase64, const QString &srcLanguage, const QString &dstLanguage,
+void AccountRequests::ocrTranslate(const QString &imageBase64, const QString &srcLanguage, const QString &dstLanguage,
                             std::function<ScreenShotReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::OcrTranslate, std::move(callback)),
@@ -223,13 +238,13 @@ void Vornelle::ocrTranslate(const QString &imageBase64, const QString &srcLangua
                          { QStringLiteral("srcLanguage"), srcLanguage } });
 }
 
-void Vornelle::getDomainList(std::function<DomainListReply> callback)
+void AccountRequests::getDomainList(std::function<DomainListReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::DomainList, std::move(callback)),
                        QStringLiteral("api/common/domainList"), {});
 }
 
-void Vornelle::getTranHistory(const QString &conversationId, std::function<SummaryReply> callback)
+void AccountRequests::getTranHistory(const QString &conversationId, std::function<SummaryReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::TranHistory, std::move(callback)),
                        QStringLiteral("api/translate/getTranHistory"),

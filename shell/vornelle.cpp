@@ -1,22 +1,18 @@
 #include "vornelle.h"
 
-#include "chatbot.h"
+#include "accountrequests.h"
 #include "conformpointsdlg.h"
 #include "cwebfunction.h"
 #include "kitstyle.h"
-#include "robotchatmainui.h"
 #include "settinginterfacebussiness.h"
+#include "shellwindow.h"
+#include "streamingclients.h"
 #include "systemconfig.h"
 #include "updateprocedureui.h"
-#include "wconversationsuggestion.h"
+#include "windowregistry.h"
+#include "wloginui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
-#include "wspeechgenerationui.h"
-#include "wloginui.h"
-#include "translation.h"
-#include "voicecompositor.h"
-#include "wtip.h"
-#include "wtranslationmain.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -28,17 +24,16 @@
 #include <QTimer>
 
 Vornelle::Vornelle()
-    : m_translation(std::make_unique<Translation>())
-    , m_voiceCompositor(std::make_unique<VoiceCompositor>())
-    , m_chatBot(std::make_unique<ChatBot>())
-    , m_webFunction(std::make_unique<CWebFunction>())
 {
+    Navigator::setInstance(this);
+    // Direct: the user is signed in before the login page sees the reply.
+    connect(AccountRequests::instance(), &AccountRequests::loginReplied, this, &Vornelle::onLoginSucceeded,
+            Qt::DirectConnection);
 }
 
 Vornelle::~Vornelle()
 {
-    m_http.stop();
-    dropPendingPackets();
+    AccountRequests::instance()->stop();
     // Without the application object there is no event loop to release.
     if (!QCoreApplication::instance())
         (void)m_keepRunning.release();
@@ -78,12 +73,16 @@ void Vornelle::init()
 
     KitStyle::installFontFallback();
     loadCatalogues();
-    initRequests();
+    AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
-    createWindows();
+    registerWindows();
+    windows().createWindows();
+    ConformPointsDlg::shared();
 
     // Speech translation, speech synthesis, chat bot, account push.
-    initClients();
+    StreamingClients::instance()->init();
+    // Queued: the push client lives on its own thread.
+    connect(webFunction(), &CWebFunction::sig_wsStaus, this, &Vornelle::onWsStatus);
 
     if (!Hook::install(&m_hook))
         qInfo("Global hot keys are unavailable: %s", qPrintable(Hook::unavailableReason()));
@@ -96,31 +95,27 @@ void Vornelle::init()
     qRegisterMetaType<strc_globalInfo>("strc_globalInfo");
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_global_replay, this,
             &Vornelle::slot_global_replay);
-    m_loginUi->requestDomainList();
-}
-
-WLoginUI *Vornelle::loginUi() const
-{
-    return m_loginUi;
+    loginUi()->requestDomainList();
 }
 
 void Vornelle::showLoginWindow()
 {
-    if (!m_loginUi)
+    WLoginUI *login = loginUi();
+    if (!login)
         return;
     // The window does not place itself; the first showing centres it.
     static bool placed = false;
     if (!placed) {
         placed = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = m_loginUi->frameGeometry();
+            QRect frame = login->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
-            m_loginUi->move(frame.topLeft());
+            login->move(frame.topLeft());
         }
     }
-    m_loginUi->show();
-    m_loginUi->raise();
-    m_loginUi->activateWindow();
+    login->show();
+    login->raise();
+    login->activateWindow();
 }
 
 void Vornelle::shutdown()
@@ -129,15 +124,14 @@ void Vornelle::shutdown()
         return;
     m_shutDown = true;
     m_keepRunning.reset();
-    deleteWindows();
+    windows().deleteWindows();
     releaseClients();
-    delete m_conformPointsDlg;
+    ConformPointsDlg::releaseShared();
     // Tray Exit has closed the floating window already; any other end of the
     // program finds it still there.
     delete m_robotNavigation.data();
     Hook::uninstall();
-    m_http.stop();
-    dropPendingPackets();
+    AccountRequests::instance()->stop();
     SystemConfig::instance()->sync();
 }
 
@@ -174,9 +168,9 @@ void Vornelle::switchLanguage(int language)
     requestDialingCodesForLanguage();
 }
 
-void Vornelle::notifyFontChange(int size)
+void Vornelle::requestDialingCodesForLanguage()
 {
-    emit sig_fontChange(size);
+    getMobileDialingList([this](int, const QString &, std::vector<PhoneRegionInfo>) { emit languageDataChanged(); });
 }
 
 void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &token)
@@ -186,14 +180,14 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         return;
     m_signedIn = true;
     SessionState::setAccessToken(token);
-    m_webFunction->start(token);
+    webFunction()->start(token);
     emit sig_startPushClient(token);
     // From here on the floating window and the tray are the way in; taken
     // before the close, as the login window may be the last visible one.
     if (!m_keepRunning && QCoreApplication::instance())
         m_keepRunning = std::make_unique<QEventLoopLocker>();
-    if (m_loginUi)
-        m_loginUi->close();
+    if (WLoginUI *login = loginUi())
+        login->close();
     if (!hasWindows())
         return;
 
@@ -201,7 +195,8 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     placeFloatingWindow();
     m_robotNavigation->show();
     SettingInterfaceBussiness::instance()->getGlobalInfo();
-    m_settingMainUi->refreshAfterLogin();
+    if (auto *settings = windows().find<WSettingMainUi>())
+        settings->refreshAfterLogin();
 }
 
 void Vornelle::slot_global_replay(strc_globalInfo global_info)
@@ -209,17 +204,19 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
     if (!hasWindows())
         return;
     if (isNewerVersion(global_info.appWinVersion)) {
-        if (!m_updateProcedureUi)
-            m_updateProcedureUi = new UpdateProcedureUi;
-        m_updateProcedureUi->showUpdateInfo(global_info);
+        if (auto *update = windows().find<UpdateProcedureUi>())
+            update->showUpdateInfo(global_info);
     } else {
         QTimer::singleShot(600, this, [this] {
             if (!hasWindows() || !isPushChannelConnected())
                 return;
-            if (m_settingMainUi->isMinimized())
-                m_settingMainUi->showNormal();
-            m_settingMainUi->showWindow(false);
-            m_settingMainUi->raise();
+            auto *settings = windows().find<WSettingMainUi>();
+            if (!settings)
+                return;
+            if (settings->isMinimized())
+                settings->showNormal();
+            settings->showWindow(false);
+            settings->raise();
         });
     }
     SystemConfig::instance()->setWebPageUrls(global_info.assistWechatUrl, global_info.inviteActivityUrl,
@@ -228,7 +225,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
 
 bool Vornelle::isPushChannelConnected() const
 {
-    return m_webFunction->isConnected();
+    return webFunction()->isConnected();
 }
 
 void Vornelle::logout(bool kicked)
@@ -240,19 +237,14 @@ void Vornelle::logout(bool kicked)
 
     showLoginWindow();
     m_robotNavigation->hide();
-    m_translationMain->close();
-    m_translationMain->clearSubtitle();
-    m_robotChatMainUi->close();
-    m_robotChatMainUi->clearChat();
-    m_speechGenerationUi->close();
-    m_speechGenerationUi->clearData();
-    m_conversationSuggestion->hide();
-    m_conversationSuggestion->clearText();
-    m_settingMainUi->hide();
+    for (QWidget *window : windows().windows()) {
+        if (auto *shellWindow = dynamic_cast<ShellWindow *>(window))
+            shellWindow->signOut();
+    }
     // Signed out, the login window is the program again: closing it ends it.
     m_keepRunning.reset();
     if (kicked)
-        showMessage(m_loginUi, tr("Your account has already been logged in elsewhere."));
+        showMessage(loginUi(), tr("Your account has already been logged in elsewhere."));
 }
 
 void Vornelle::onWsStatus(int status, const QString &msg)
@@ -261,7 +253,7 @@ void Vornelle::onWsStatus(int status, const QString &msg)
         logout(true);
     } else if (status == 10000) {
         logout(false);
-        showMessage(m_loginUi, msg);
+        showMessage(loginUi(), msg);
     }
 }
 
@@ -282,37 +274,4 @@ bool Vornelle::isNewerVersion(const QString &offeredVersion)
             return false;
     }
     return false;
-}
-
-void Vornelle::showMessage(QWidget *parent, const QString &text)
-{
-    auto *tip = new WTip(parent);
-    tip->setText(text.isEmpty() ? tr("The server is abnormal,please contact the administrator") : text);
-    QRect area;
-    if (parent && parent->window()->isVisible())
-        area = parent->window()->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        tip->move(area.center() - tip->rect().center());
-    tip->show();
-}
-
-int Vornelle::showConformPointsDlg(QWidget *parent, const QString &message)
-{
-    Vornelle *self = instance();
-    if (!self->m_conformPointsDlg)
-        self->m_conformPointsDlg = new ConformPointsDlg;
-    QPointer<ConformPointsDlg> dialog = self->m_conformPointsDlg;
-    // One question at a time: a second request while it is open gets no
-    // second, nested run.
-    if (dialog->isVisible())
-        return 0;
-    dialog->setParent(parent, dialog->windowFlags());
-    const int result = dialog->setMessage(message);
-    // Without a parent again, so that deleting the asking window cannot take
-    // the controller's dialog with it.
-    if (dialog)
-        dialog->setParent(nullptr, dialog->windowFlags());
-    return result;
 }

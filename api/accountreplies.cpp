@@ -1,7 +1,7 @@
-// The controller's reply dispatcher: every account-level reply of the HTTP
-// worker arrives here, on the GUI thread, and ends in exactly one callback.
+// The reply dispatcher: every account-level reply of the HTTP worker arrives
+// here, on the GUI thread, and ends in exactly one callback.
 
-#include "vornelle.h"
+#include "accountrequests.h"
 
 #include "httpcallbackpacket.h"
 
@@ -84,7 +84,7 @@ void answerObject(HttpCallbackPacketRaw *packet, const Envelope &reply, T &cache
 
 } // namespace
 
-void Vornelle::onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam)
+void AccountRequests::onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam)
 {
     Q_UNUSED(code)
     auto *packet = userParam.value<HttpCallbackPacketRaw *>();
@@ -94,7 +94,7 @@ void Vornelle::onHttpRespond(HttpResult result, int code, const QByteArray &cont
     dispatchReply(packet, result, content);
 }
 
-void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result, const QByteArray &content)
+void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result, const QByteArray &content)
 {
     m_pendingPackets.remove(rawPacket);
     const std::unique_ptr<HttpCallbackPacketRaw> packet(rawPacket);
@@ -116,13 +116,13 @@ void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result
     switch (p->type) {
     case HttpCallbackPacketRaw::Login: {
         const QString token = text("accessToken");
-        onLoginSucceeded(reply.code, reply.msg, token);
+        emit loginReplied(reply.code, reply.msg, token);
         call<TokenReply>(p, reply.code, reply.msg, token);
         break;
     }
     case HttpCallbackPacketRaw::Register: {
         const QString token = text("accessToken");
-        onLoginSucceeded(reply.code, reply.msg, token);
+        emit loginReplied(reply.code, reply.msg, token);
         call<TokenReply>(p, reply.code, token, reply.msg);
         break;
     }
@@ -175,7 +175,7 @@ void Vornelle::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result
     }
 }
 
-void Vornelle::dropPendingPackets()
+void AccountRequests::dropPendingPackets()
 {
     const QSet<HttpCallbackPacketRaw *> pending = std::exchange(m_pendingPackets, {});
     qDeleteAll(pending);

@@ -1,0 +1,97 @@
+#include "windowregistry.h"
+
+#include "shellwindow.h"
+
+WindowRegistry &WindowRegistry::instance()
+{
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::addWindow(int key, WindowFactory factory)
+{
+    Q_ASSERT(!entry(key));
+    m_windows.push_back({ key, std::move(factory), {} });
+}
+
+void WindowRegistry::addAlias(int alias, int key)
+{
+    m_aliases.emplace_back(alias, key);
+}
+
+void WindowRegistry::createWindows()
+{
+    m_created = true;
+    // Indexed: a factory may itself look up the windows built before it.
+    for (size_t i = 0; i < m_windows.size(); ++i) {
+        if (!m_windows[i].window)
+            m_windows[i].window = m_windows[i].factory();
+    }
+}
+
+void WindowRegistry::deleteWindows()
+{
+    for (Entry &entry : m_windows) {
+        delete entry.window.data();
+        entry.window.clear();
+    }
+}
+
+const WindowRegistry::Entry *WindowRegistry::entry(int key) const
+{
+    for (const auto &[alias, target] : m_aliases) {
+        if (alias == key) {
+            key = target;
+            break;
+        }
+    }
+    for (const Entry &candidate : m_windows) {
+        if (candidate.key == key)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QWidget *WindowRegistry::window(int key) const
+{
+    const Entry *found = entry(key);
+    return found ? found->window.data() : nullptr;
+}
+
+ShellWindow *WindowRegistry::shellWindow(int key) const
+{
+    return dynamic_cast<ShellWindow *>(window(key));
+}
+
+QList<QWidget *> WindowRegistry::windows() const
+{
+    QList<QWidget *> list;
+    for (const Entry &candidate : m_windows) {
+        if (candidate.window)
+            list << candidate.window.data();
+    }
+    return list;
+}
+
+void WindowRegistry::addPage(int key, PageFactory factory)
+{
+    m_pages.emplace_back(key, std::move(factory));
+}
+
+QWidget *WindowRegistry::createPage(int key, QWidget *parent) const
+{
+    for (const auto &[pageKey, factory] : m_pages) {
+        if (pageKey == key)
+            return factory(parent);
+    }
+    return nullptr;
+}
+
+void WindowRegistry::clear()
+{
+    deleteWindows();
+    m_windows.clear();
+    m_aliases.clear();
+    m_pages.clear();
+    m_created = false;
+}
