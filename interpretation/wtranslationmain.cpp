@@ -81,7 +81,7 @@ WTranslationMain::WTranslationMain(QWidget *parent)
     KitStyle::setStyleProperty(ui->head_btn, "lock", true);
     KitStyle::setStyleProperty(ui->pbAssistant, "show", false);
     KitStyle::setStyleProperty(ui->pb_speech, "open", false);
-    KitStyle::setStyleProperty(ui->stopBtn, "play", false);
+    showRunning(false);
     setShowSource(SystemConfig::instance()->getTransSD() == 2);
     {
         const QSignalBlocker block(ui->cbSound);
@@ -279,16 +279,14 @@ void WTranslationMain::onTranslationStateChanged(int state)
         ui->timerWidget->setRunning(true);
         ui->cbSrc->setEnabled(false);
         ui->cbDest->setEnabled(false);
-        KitStyle::setStyleProperty(ui->stopBtn, "play", true);
-        ui->stopBtn->setText(tr("Stop Translate"));
+        showRunning(true);
     } else if (state == 1) {
         ui->timerWidget->setRunning(false);
         if (ui->head_btn->property("lock").toBool()) {
             ui->cbSrc->setEnabled(true);
             ui->cbDest->setEnabled(true);
         }
-        KitStyle::setStyleProperty(ui->stopBtn, "play", false);
-        ui->stopBtn->setText(tr("Start Translate"));
+        showRunning(false);
         // The client ended by itself (service or network): the box is free again.
         ui->checkBox->setEnabled(true);
         if (m_saveFlag)
@@ -384,12 +382,18 @@ void WTranslationMain::onAssistantClicked()
 
 void WTranslationMain::updateButtons()
 {
-    const bool running = isTranslating();
-    KitStyle::setStyleProperty(ui->stopBtn, "play", running);
-    ui->stopBtn->setText(running ? tr("Stop Translate") : tr("Start Translate"));
+    showRunning(isTranslating());
     WConversationSuggestion *suggestion = m_assistant ? m_assistant.data() : assistant();
     KitStyle::setStyleProperty(ui->pbAssistant, "show", suggestion && !suggestion->isHidden());
     update();
+}
+
+void WTranslationMain::showRunning(bool running)
+{
+    KitStyle::setStyleProperty(ui->stopBtn, "play", running);
+    ui->stopBtn->setIcon(QIcon(running ? QStringLiteral(":/Kestrin/icon/trans/stop.png")
+                                       : QStringLiteral(":/Kestrin/icon/trans/pause.png")));
+    ui->stopBtn->setText(running ? tr("Stop Translate") : tr("Start Translate"));
 }
 
 // ---- Window chrome ----------------------------------------------------------

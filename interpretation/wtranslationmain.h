@@ -97,6 +97,7 @@ protected:
 
 private:
     void saveLastRecord();
+    void showRunning(bool running);
     void addLanguages(QComboBox *box, int code, const std::vector<TranslationLanguage> &list);
     void relabelLanguages();
     void applyToolbarLock(bool locked);
