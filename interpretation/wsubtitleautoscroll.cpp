@@ -26,6 +26,7 @@ WSubtitleAutoScroll::WSubtitleAutoScroll(QWidget *parent)
     m_subtitle = new WSubtitle;
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
     m_area->setWidget(m_subtitle);
+    m_area->viewport()->installEventFilter(this);
 
     connect(m_subtitle, &WSubtitle::subtitleAdd, this, &WSubtitleAutoScroll::onSubtitleAdd);
     connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -45,11 +46,26 @@ void WSubtitleAutoScroll::setFontSize(int size)
 void WSubtitleAutoScroll::resizeEvent(QResizeEvent *event)
 {
     m_area->setGeometry(0, 0, event->size().width(), event->size().height());
+    relayout();
+    QWidget::resizeEvent(event);
+}
+
+bool WSubtitleAutoScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    // The viewport takes its size after the container's (and again when the
+    // scroll bar comes or goes): the canvas width follows it.
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize
+        && m_subtitle->width() != m_subtitle->sizeHint().width())
+        relayout();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WSubtitleAutoScroll::relayout()
+{
     // The width first: the full layout measures lines against it.
     m_subtitle->resize(m_subtitle->sizeHint().width(), m_subtitle->height());
     m_subtitle->relayoutAll();
     m_subtitle->resize(m_subtitle->sizeHint());
-    QWidget::resizeEvent(event);
 }
 
 void WSubtitleAutoScroll::onSubtitleAdd()
