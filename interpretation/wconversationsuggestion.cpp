@@ -5,6 +5,7 @@
 #include "kitstyle.h"
 #include "streamingclients.h"
 #include "translation.h"
+#include "wscrollbar.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@ WConversationSuggestion::WConversationSuggestion(QWidget *parent)
     ui->plainTextEdit->setReadOnly(true);
     ui->plainTextEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ui->plainTextEdit->setCenterOnScroll(true);
+    ui->plainTextEdit->setVerticalScrollBar(new WScrollBar(ui->plainTextEdit));
+    ui->plainTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->plainTextEdit, &QPlainTextEdit::textChanged, this, &WConversationSuggestion::onTextChanged);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

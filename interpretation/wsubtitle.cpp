@@ -149,15 +149,21 @@ void WSubtitle::paintEvent(QPaintEvent *event)
     const QRect exposed = event->rect();
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), exposed.top(),
                                [](const SubtitleItem &item, int y) { return item.itemRect.y() + item.itemRect.height() <= y; });
+    // A line's measured width is whole pixels while its glyphs are not, and
+    // the text is clipped to where it is drawn: a rectangle only as wide as
+    // the measured line would wrap its last glyph out of sight. Lines are
+    // drawn across the canvas from their rectangle's top left instead.
+    const int width = this->width();
+    const auto lineRect = [width](const QRect &rect) { return QRectF(rect.x(), rect.y(), width, rect.height()); };
     for (; it != m_entries.end() && it->itemRect.y() <= exposed.bottom(); ++it) {
         painter.setPen(separator);
         painter.drawLine(it->itemRect.topLeft(), it->itemRect.topRight());
         if (m_showSource) {
             painter.setPen(srcColour);
-            painter.drawText(QRectF(it->srcRect), srcPrefix + it->src, option);
+            painter.drawText(lineRect(it->srcRect), srcPrefix + it->src, option);
         }
         painter.setPen(dstColour);
-        painter.drawText(QRectF(it->dstRect), dstPrefix + it->dst, option);
+        painter.drawText(lineRect(it->dstRect), dstPrefix + it->dst, option);
     }
 }
 
