@@ -593,6 +593,57 @@ private slots:
         QVERIFY(cbSrc()->isEnabled());
     }
 
+    void aRefusedConnectionRestoresStart()
+    {
+        m_server.refuseWebSocket(kSt, true);
+        saveBox()->setChecked(true);
+        QTest::mouseClick(stopBtn(), Qt::LeftButton);
+        QVERIFY(!saveBox()->isEnabled());
+        QTRY_VERIFY(!client()->isRunning());
+        m_server.refuseWebSocket(kSt, false);
+        QCOMPARE(stopBtn()->text(), QStringLiteral("Start Translate"));
+        QVERIFY(saveBox()->isEnabled());
+        QVERIFY(cbSrc()->isEnabled());
+        QCOMPARE(filesBelow(dataHome()), QStringList());
+    }
+
+    void languageSwitchRelabelsFromTheCache()
+    {
+        TranslationLanguage first;
+        const QString code = cbSrc()->itemData(0).toString();
+        QVERIFY(AccountRequests::instance()->findSourceLanguage(code, first));
+        cbSrc()->addItem(QStringLiteral("Unlisted"), QStringLiteral("zz"));
+        const int requests = m_server.requestCount();
+        SessionState::setLanguage(1);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(cbSrc()->itemText(0), first.name);
+        QCOMPARE(cbSrc()->itemText(cbSrc()->count() - 1), QStringLiteral("Unlisted"));
+        SessionState::setLanguage(0);
+        QApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(cbSrc()->itemText(0), first.nameEn);
+        QCOMPARE(child<QComboBox>("cbSound")->itemText(1), QStringLiteral("Microphone"));
+        QCOMPARE(m_server.requestCount(), requests);
+        cbSrc()->removeItem(cbSrc()->count() - 1);
+    }
+
+    void animationMovesOnlyWhileSoundFlows()
+    {
+        WTranslationTimer *strip = m_window->timerWidget();
+        strip->onSoundPlay(true);
+        QVERIFY(!strip->isAnimating()); // not running
+        strip->setRunning(true);
+        QVERIFY(!strip->isAnimating());
+        strip->onSoundPlay(true);
+        QVERIFY(strip->isAnimating());
+        strip->onSoundPlay(false);
+        QVERIFY(!strip->isAnimating());
+        strip->onSoundPlay(true);
+        strip->resetTimer();
+        QVERIFY(!strip->isAnimating());
+        QCOMPARE(strip->text(), QStringLiteral("00:00"));
+    }
+
     void timerFormat_data()
     {
         QTest::addColumn<qint64>("ms");
