@@ -151,6 +151,7 @@ WConversationSuggestion *WTranslationMain::assistant()
 
 void WTranslationMain::refreshData()
 {
+    assistant();
     ui->timerWidget->resetTimer();
     ui->cbSrc->setEnabled(true);
     ui->cbDest->setEnabled(true);
@@ -383,8 +384,9 @@ void WTranslationMain::onAssistantClicked()
 void WTranslationMain::updateButtons()
 {
     showRunning(isTranslating());
-    WConversationSuggestion *suggestion = m_assistant ? m_assistant.data() : assistant();
-    KitStyle::setStyleProperty(ui->pbAssistant, "show", suggestion && !suggestion->isHidden());
+    // No lookup here: it may build the program's other windows, and this
+    // runs while this one is being built.
+    KitStyle::setStyleProperty(ui->pbAssistant, "show", m_assistant && !m_assistant->isHidden());
     update();
 }
 

@@ -600,9 +600,10 @@ private slots:
         QTest::mouseClick(stopBtn(), Qt::LeftButton);
         QVERIFY(!saveBox()->isEnabled());
         QTRY_VERIFY(!client()->isRunning());
+        // The end of the attempt arrives queued after the thread has ended.
+        QTRY_VERIFY(saveBox()->isEnabled());
         m_server.refuseWebSocket(kSt, false);
         QCOMPARE(stopBtn()->text(), QStringLiteral("Start Translate"));
-        QVERIFY(saveBox()->isEnabled());
         QVERIFY(cbSrc()->isEnabled());
         QCOMPARE(filesBelow(dataHome()), QStringList());
     }
