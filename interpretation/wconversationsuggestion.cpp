@@ -23,6 +23,7 @@ WConversationSuggestion::WConversationSuggestion(QWidget *parent)
     ui->plainTextEdit->setCenterOnScroll(true);
     ui->plainTextEdit->setVerticalScrollBar(new WScrollBar(ui->plainTextEdit));
     ui->plainTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->plainTextEdit->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     connect(ui->plainTextEdit, &QPlainTextEdit::textChanged, this, &WConversationSuggestion::onTextChanged);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

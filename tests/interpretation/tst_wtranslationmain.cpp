@@ -453,6 +453,22 @@ private slots:
         QVERIFY(client()->isRunning());
     }
 
+    void switchingTheSourceKeepsTheConversation()
+    {
+        QComboBox *sound = child<QComboBox>("cbSound");
+        sound->setCurrentIndex(0);
+        QVERIFY(startConversation(false));
+        const QString id = m_window->conversationId();
+        sound->setCurrentIndex(1);
+        QTest::qWait(100);
+        sound->setCurrentIndex(0);
+        QTest::qWait(100);
+        QVERIFY(client()->isRunning());
+        QCOMPARE(m_window->conversationId(), id);
+        QCOMPARE(messagesOfType(QStringLiteral("START")).size(), 1);
+        QCOMPARE(m_server.connectionCount(kSt), 1);
+    }
+
     void exchange_data()
     {
         QTest::addColumn<bool>("targetListed");
