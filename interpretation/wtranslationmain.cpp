@@ -10,6 +10,7 @@
 #include "navigator.h"
 #include "sessionstate.h"
 #include "streamingclients.h"
+#include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
 #include "translation.h"
 #include "voicechoice.h"
@@ -76,6 +77,14 @@ WTranslationMain::WTranslationMain(QWidget *parent)
     connect(this, &WTranslationMain::sigVisibleMove, this, &WTranslationMain::slot_showCtrlTools);
     connect(Navigator::instance(), &Navigator::sig_fontChange, this, &WTranslationMain::onFontSizeChanged);
     connect(&m_record, &ConversationRecord::writeFailed, this, &WTranslationMain::onRecordWriteFailed);
+    SubtitleOptionsNotifier *options = SubtitleOptionsNotifier::instance();
+    connect(options, &SubtitleOptionsNotifier::showSourceChanged, this,
+            [this] { setShowSource(SystemConfig::instance()->getTransSD() == 2); });
+    connect(options, &SubtitleOptionsNotifier::coloursChanged, this, [this] {
+        updateBackground();
+        // The subtitles read their colours when they paint.
+        subtitle()->update();
+    });
 
     KitStyle::setStyleProperty(ui->lockButton, "lock", true);
     KitStyle::setStyleProperty(ui->head_btn, "lock", true);

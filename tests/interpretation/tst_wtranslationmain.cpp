@@ -7,6 +7,7 @@
 #include "standinserver.h"
 #include "standinwsreply.h"
 #include "streamingclients.h"
+#include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
 #include "testmain.h"
 #include "translation.h"
@@ -467,6 +468,29 @@ private slots:
         QCOMPARE(m_window->conversationId(), id);
         QCOMPARE(messagesOfType(QStringLiteral("START")).size(), 1);
         QCOMPARE(m_server.connectionCount(kSt), 1);
+    }
+
+    void subtitleOptionsFollowTheSettings()
+    {
+        m_window->show();
+        m_window->clearSubtitle();
+        m_window->subtitle()->addSubtitle(QStringLiteral("source"), QStringLiteral("target"));
+        SystemConfig::instance()->setTransSD(2);
+        SubtitleOptionsNotifier::instance()->notifyShowSourceChanged();
+        QVERIFY(m_window->subtitle()->showSource());
+        QVERIFY(!entries().back().srcRect.isEmpty());
+        SystemConfig::instance()->setTransSD(1);
+        SubtitleOptionsNotifier::instance()->notifyShowSourceChanged();
+        QVERIFY(!m_window->subtitle()->showSource());
+
+        QFrame *frame = child<QFrame>("frame");
+        SystemConfig::instance()->setTransBk(2);
+        SubtitleOptionsNotifier::instance()->notifyColoursChanged();
+        QVERIFY(frame->styleSheet().contains(QLatin1String("rgba(155, 155, 155, 204)")));
+        SystemConfig::instance()->setTransBk(1);
+        SubtitleOptionsNotifier::instance()->notifyColoursChanged();
+        QVERIFY(frame->styleSheet().contains(QLatin1String("rgba(19, 19, 19,204)")));
+        m_window->clearSubtitle();
     }
 
     void exchange_data()
