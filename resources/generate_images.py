@@ -501,27 +501,48 @@ def signin_images():
 # --- Interpretation window artwork ---------------------------------------------
 
 def gif_bytes(width, height, frames, delay_cs):
-    """An animated GIF, looping: frames are lists of palette indices, the
-    palette is the first frame's colour table of 256 RGB entries built by the
-    caller (frames[i] = (indices, palette))."""
+    """An animated GIF, looping: frames are (palette indices, palette); the
+    first frame's palette of 256 RGB entries is the global colour table and
+    index 0 is transparent."""
     def lzw(indices):
-        # Fixed 9-bit codes with a clear code before every 254 pixels keep
-        # the table from growing; plain, and readable by every decoder.
+        # Plain GIF LZW with 8-bit pixels: the table grows to 4095 codes and
+        # starts again after a clear code.
         clear, end = 256, 257
         out, acc, bits = bytearray(), 0, 0
+        width = 9
 
         def put(code):
             nonlocal acc, bits
             acc |= code << bits
-            bits += 9
+            bits += width
             while bits >= 8:
                 out.append(acc & 0xFF)
                 acc >>= 8
                 bits -= 8
-        for i, value in enumerate(indices):
-            if i % 254 == 0:
+
+        table = {bytes((i,)): i for i in range(256)}
+        next_code = 258
+        put(clear)
+        current = b""
+        for value in indices:
+            candidate = current + bytes((value,))
+            if candidate in table:
+                current = candidate
+                continue
+            put(table[current])
+            if next_code < 4096:
+                table[candidate] = next_code
+                next_code += 1
+                if next_code > (1 << width) and width < 12:
+                    width += 1
+            else:
                 put(clear)
-            put(value)
+                table = {bytes((i,)): i for i in range(256)}
+                next_code = 258
+                width = 9
+            current = bytes((value,))
+        if current:
+            put(table[current])
         put(end)
         if bits:
             out.append(acc & 0xFF)
