@@ -1,5 +1,7 @@
 #include "accountrequests.h"
 #include "aidebug.h"
+#include "conformpointsdlg.h"
+#include "modalanswer.h"
 #include "audiotestkit.h"
 #include "conversationid.h"
 #include "navigator.h"
@@ -24,7 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QDialog>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QMovie>
 #include <QPlainTextEdit>
@@ -167,6 +171,7 @@ private slots:
             client()->stop();
         m_window.reset();
         m_assistant.reset();
+        ConformPointsDlg::releaseShared();
         StreamingClients::instance()->release();
         AccountRequests::instance()->stop();
     }
@@ -491,6 +496,22 @@ private slots:
         SubtitleOptionsNotifier::instance()->notifyColoursChanged();
         QVERIFY(frame->styleSheet().contains(QLatin1String("rgba(19, 19, 19,204)")));
         m_window->clearSubtitle();
+    }
+
+    void pointsUsedUpAsksTheQuestionAndTheConversationGoesOn()
+    {
+        QVERIFY(startConversation(false));
+        QString asked;
+        answerWhenShown([] { return static_cast<QWidget *>(ConformPointsDlg::shared()); },
+                        [&asked](QWidget *dialog) {
+                            asked = dialog->findChild<QLabel *>(QStringLiteral("label_content"))->text();
+                            static_cast<QDialog *>(dialog)->reject();
+                        });
+        push(StandinWsReply::failure(30001, QStringLiteral("Your points are used up")));
+        QTRY_VERIFY(asked.contains(QLatin1String("Your points are used up")));
+        QTRY_VERIFY(!ConformPointsDlg::shared()->isVisible());
+        QVERIFY(client()->isRunning());
+        QCOMPARE(stopBtn()->text(), QStringLiteral("Stop Translate"));
     }
 
     void exchange_data()
