@@ -17,7 +17,9 @@ constexpr time_t kReadTimeoutS = 50;
 bool ActivityListRequest::fetch(const QString &baseUrl, const QString &languageCode, const QString &accessToken,
                                 QList<strc_banner> *activities)
 {
-    const QUrl base(baseUrl, QUrl::TolerantMode);
+    // A server address from the server list may come without a scheme.
+    const QUrl base(baseUrl.contains(QLatin1String("://")) ? baseUrl : QStringLiteral("http://") + baseUrl,
+                    QUrl::TolerantMode);
     const QString scheme = base.scheme().toLower();
     if (!base.isValid() || base.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
