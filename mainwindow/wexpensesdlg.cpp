@@ -1,5 +1,6 @@
 #include "wexpensesdlg.h"
 
+#include "settinginterfacebussiness.h"
 #include "ui_wexpensesdlg.h"
 #include "wfeeitem.h"
 
@@ -27,6 +28,15 @@ void WExpensesDlg::setFeeList(const QList<QString> &lines)
         item->setText(line);
         ui->listWidget->setItemWidget(row, item);
     }
+}
+
+int WExpensesDlg::showFeeDetails(const QList<QString> &keptLines, QWidget *parent)
+{
+    if (keptLines.isEmpty())
+        SettingInterfaceBussiness::instance()->getFeeInfo();
+    WExpensesDlg dialog(parent);
+    dialog.setFeeList(keptLines);
+    return dialog.exec();
 }
 
 void WExpensesDlg::on_pb_close_clicked()

@@ -22,6 +22,11 @@ public:
 
     void setFeeList(const QList<QString> &lines);
 
+    // The menu's sequence: with no kept lines the service is asked for them
+    // (they arrive for the next opening); the dialog shows the kept lines as
+    // they are now and runs modally. Returns the dialog's result.
+    static int showFeeDetails(const QList<QString> &keptLines, QWidget *parent = nullptr);
+
 public slots:
     void on_pb_close_clicked();
     void on_pb_know_clicked();

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+// Scripted replies travel in test data tables.
+Q_DECLARE_METATYPE(StandinReply)
+
 // The account centre's pages against the stand-in: the settings point at it
 // and the session holds a token it accepts.
 struct PageFixture

@@ -14,7 +14,6 @@
 
 // The activity banner against the stand-in: the list request, the picture
 // cache, the merge, the rotation and the press.
-Q_DECLARE_METATYPE(StandinReply)
 
 class TestBannerWidget : public QObject
 {
