@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
 #include <QTimer>
 #include <QUrl>
 
@@ -114,6 +115,12 @@ void WBannerWidget::mousePressEvent(QMouseEvent *event)
 
 void WBannerWidget::paintEvent(QPaintEvent *)
 {
+    // The style sheet's panel, as a plain QWidget subclass does not draw it.
+    QStyleOption panel;
+    panel.initFrom(this);
+    QPainter background(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &panel, &background, this);
+    background.end();
     if (m_currentIndex >= m_bannerList.size())
         return;
     const strc_banner &banner = m_bannerList.at(m_currentIndex);

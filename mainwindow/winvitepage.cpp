@@ -36,6 +36,7 @@ WInvitePage::WInvitePage(QWidget *parent)
     table->setMouseTracking(true);
     table->setItemDelegateForColumn(kActionColumn, m_delegate.get());
     table->setShowGrid(false);
+    table->setWordWrap(false);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(44);

@@ -337,21 +337,24 @@ def kit_images():
     images["Setting/chatbot/frame_lib_icon.png"] = render(36, 36, [(box(0, 0, 36, 36, 8), brand(36, 36)),
                                                                    (robot, WHITE)])
 
-    # Home page cards: the gradient with a large white sign, scaled to the card.
-    cw, ch = 240, 150
-    card = box(0, 0, cw, ch, 16)
+    # Home page cards: a pale card whose title sits at the left, with the
+    # feature's sign in the brand blend at the right.
+    cw, ch = 188, 86
+    card = box(0, 0, cw, ch, 8)
+    pale = lambda x, y: mix((0xEE, 0xF4, 0xFF), (0xF6, 0xEE, 0xFF), min(1.0, (x + y) / float(cw + ch)))
     glyphs = {
-        "Setting/charge/frame_audio.png": union(microphone(70, 35, 4.4, 7), sound_bars(130, 75, (30, 56, 80, 56, 30), 16, 8)),
-        "Setting/charge/frame_chat.png": union(minus(bubble(40, 30, 140, 95, 7), box(111, 66, 204, 124)),
-                                               bubble(115, 70, 200, 120, 7, False),
-                                               circle(70, 62, 5.5), circle(90, 62, 5.5), circle(110, 62, 5.5)),
-        "Setting/charge/frame_screen.png": union(outline(50, 28, 190, 108, 8, 7), segment(120, 108, 120, 124, 7),
-                                                 segment(92, 126, 148, 126, 7),
-                                                 polyline([(75, 55), (75, 45), (85, 45)], 6),
-                                                 polyline([(165, 81), (165, 91), (155, 91)], 6)),
+        "Setting/charge/frame_audio.png": union(microphone(146, 20, 2.3, 3.2),
+                                                sound_bars(165, 39, (10, 20, 12), 6, 3.2)),
+        "Setting/charge/frame_chat.png": union(bubble(124, 20, 160, 46, 3.2),
+                                               bubble(140, 38, 174, 62, 3.2, False),
+                                               circle(134, 33, 2.4), circle(142, 33, 2.4), circle(150, 33, 2.4)),
+        "Setting/charge/frame_screen.png": union(outline(124, 20, 174, 54, 4, 3.2), segment(149, 54, 149, 62, 3.2),
+                                                 segment(137, 63, 161, 63, 3.2),
+                                                 polyline([(133, 33), (133, 28), (138, 28)], 2.8),
+                                                 polyline([(165, 41), (165, 46), (160, 46)], 2.8)),
     }
     for name, glyph in glyphs.items():
-        images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+        images[name] = render(cw, ch, [(card, pale), (glyph, brand(cw, ch))], samples=3)
     images["robot_main.png"] = robot_main()
     return images
 
