@@ -88,6 +88,7 @@ PictureServer::PictureServer(const QString &certificate, const QString &key)
         response.set_content(std::string(60, 'r'), "text/html");
     });
     server.Get("/held", [this](const httplib::Request &, httplib::Response &response) {
+        ++m_held;
         while (!m_released)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         response.set_content(body(200), "image/gif");

@@ -37,6 +37,8 @@ public:
     QList<QByteArray> targets() const;
     int requestCount(const QByteArray &pathPrefix) const;
     void release() { m_released = true; }
+    // Requests to /held that are waiting or were answered.
+    int heldRequests() const { return m_held; }
 
     // A GIF of 1 x 1 pixels padded to bytes (at least 43).
     static QByteArray picture(int bytes);
@@ -49,6 +51,7 @@ private:
     int m_port = -1;
     bool m_secure = false;
     std::atomic<bool> m_released { false };
+    std::atomic<int> m_held { 0 };
     mutable std::mutex m_mutex;
     QList<QByteArray> m_targets;
 };

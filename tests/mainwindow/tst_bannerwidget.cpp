@@ -133,6 +133,29 @@ private slots:
         QCOMPARE(cacheFiles(), QStringList { "9" });
     }
 
+    void oneDownloadPerFileAtATime()
+    {
+        PictureServer pictures;
+        QVERIFY(pictures.isValid());
+        QDir().mkpath(BannerImageCache::folder());
+        const QString path = BannerImageCache::pathFor(11);
+        const QUrl held(pictures.url(QStringLiteral("/held")));
+        bool first = false;
+        QObject receiver;
+        RemoteDownload::run(&receiver, [held, path, &first]() -> std::function<void()> {
+            const bool saved = BannerImageCache::save(held, QString(), path);
+            return [saved, &first] { first = saved; };
+        });
+        QTRY_COMPARE(pictures.heldRequests(), 1);
+        // A second download of the same file while the first runs does nothing.
+        QVERIFY(!BannerImageCache::save(QUrl(pictures.url(QStringLiteral("/pic/200"))), QString(), path));
+        QCOMPARE(pictures.requestCount("/pic/200"), 0);
+        pictures.release();
+        QTRY_VERIFY(first);
+        QCOMPARE(cacheFiles(), QStringList { "11" });
+        QVERIFY(BannerImageCache::save(QUrl(pictures.url(QStringLiteral("/pic/200"))), QString(), path));
+    }
+
     void failedListKeepsWhatWasShown_data()
     {
         QTest::addColumn<StandinReply>("reply");
