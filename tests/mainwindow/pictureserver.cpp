@@ -45,7 +45,12 @@ PictureServer::PictureServer(const QString &certificate, const QString &key)
                                                         QFile::encodeName(key).constData());
     }
     httplib::Server &server = *m_server;
-    server.set_logger([this](const httplib::Request &request, const httplib::Response &) { record(request.target); });
+    // Recorded before the answer goes out, so a client that has its answer
+    // finds its request in the log.
+    server.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &) {
+        record(request.target);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.Get(R"(/pic/(\d+))", [](const httplib::Request &request, httplib::Response &response) {
         response.set_content(body(number(request)), "image/gif");
     });
