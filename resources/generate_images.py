@@ -640,6 +640,9 @@ def trans_images():
                  segment(5.8, 9, 5.8, 8.5, w), segment(14.2, 9, 14.2, 8.5, w))
     images["update/lock_color.png"] = render(20, 20, [(lock, brand(20, 20))])
     images["update/lock_white.png"] = render(20, 20, [(lock, WHITE)])
+    return images
+
+
 def account_centre_images():
     """The account centre's pages: header card, page icons, toggles, fallbacks."""
     images = {}
