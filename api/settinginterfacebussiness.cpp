@@ -383,8 +383,17 @@ void SettingInterfaceBussiness::_getOfficAccountUrl()
 void SettingInterfaceBussiness::_reqCompleteTask(int taskId)
 {
     const QJsonObject body { { QStringLiteral("taskId"), taskId } };
-    // The claimed state arrives with the next pushed user record.
-    ServiceRequest::post("reqCompleteTask", QStringLiteral("account/finishUserTask"), &body, [](const QByteArray &) {}, [](bool) {});
+    // The task centre shows a claim as received only once the service said so.
+    ServiceRequest::post("reqCompleteTask", QStringLiteral("account/finishUserTask"), &body,
+         [this, taskId](const QByteArray &reply) {
+             const ServiceReply parsed = ServiceReply::parse(reply);
+             const bool ok = parsed.isSuccess();
+             const QString msg = ok ? QString() : (parsed.isJson() && !parsed.msg().isEmpty() ? parsed.msg() : tr("System Error"));
+             emit sig_completeTaskReplay(taskId, ok, msg);
+         },
+         [this, taskId](bool) {
+             emit sig_completeTaskReplay(taskId, false, tr("System Error"));
+         });
 }
 
 // ---- Direct entries --------------------------------------------------------

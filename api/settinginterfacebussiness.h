@@ -129,6 +129,8 @@ signals:
     void sig_global_replay(strc_globalInfo global_info);
     void sig_fee_infoList(bool success, QList<QString> fee_list);
     void sig_userTaskReplay(bool success, bool new_task_exist, QList<strc_userTask> task_list, QString msg);
+    // The outcome of a claim; msg says why it failed.
+    void sig_completeTaskReplay(int taskId, bool success, QString msg);
     void sig_packPageReplay(bool success, QList<strc_packpageInfo> pack_list, QString msg);
     void sig_rechargePointReplay(bool success, QList<strc_pointInfo> point_list, QString msg);
     void sig_officAccountReplay(bool success, QString url, QString msg);

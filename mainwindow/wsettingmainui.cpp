@@ -1,129 +1,149 @@
 #include "wsettingmainui.h"
+#include "ui_wsettingmainui.h"
 
+#include "cwebfunction.h"
 #include "navig_type.h"
 #include "navigator.h"
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
+#include "streamingclients.h"
+#include "windowflagspolicy.h"
+#include "windowregistry.h"
+#include "wofficworkqrcode.h"
+#include "wsettingselectwidget.h"
+#include "wtaskmaindlg.h"
 
+#include <QCloseEvent>
 #include <QDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTabWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-enum ChatTab { ChatLibraryTab = 0, ChatHistoryTab = 1 };
-enum VoiceTab { VoiceTranslationTab = 0, VoiceLibraryTab = 1 };
+// The Chat AI page's library tab, as its setCurrentTab knows it.
+constexpr int kChatLibraryTab = 9;
+
+// Consumed once per process: the first showing asks for the packages and
+// builds the recharge dialog; the first Chat AI "Setup" opens the library.
+bool g_firstShow = true;
+bool g_firstChatSetup = true;
+
+WSettingMainUi::RechargeDialogFactory &rechargeFactory()
+{
+    static WSettingMainUi::RechargeDialogFactory factory;
+    return factory;
+}
+
+QWidget *embedPage(int key, QWidget *holder)
+{
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *page = WindowRegistry::instance().createPage(key, holder);
+    if (page)
+        layout->addWidget(page);
+    return page;
+}
 
 } // namespace
 
 WSettingMainUi::WSettingMainUi(QWidget *parent)
-    : FeatureWindow(Navig_SystemSetting, parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::WSettingMainUiClass>())
 {
-    setObjectName(QStringLiteral("WSettingMainUiClass"));
-    setOptions(true, 0, false);
-    resize(852, 830);
+    ui->setupUi(this);
+    setWindowFlags(WindowFlagsPolicy::frameless() | Qt::Window);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(852, 830);
+    QFont base(QStringLiteral("微软雅黑"));
+    base.setPixelSize(12);
+    setFont(base);
+    ui->pb_score->setText(QStringLiteral("8848   "));
+    ui->pb_member2_2->raise();
+    ui->pb_member2->raise();
 
-    // The push client's user records cross threads by these names; they are
-    // registered before anything connects to them.
+    m_chatPage = embedPage(WindowRegistry::ChatSettingsPage, ui->chatbot_page);
+    m_voicePage = embedPage(WindowRegistry::VoiceSettingsPage, ui->soundbot_page);
+    ui->stackedWidget->setCurrentIndex(HomePage);
+
+    m_taskDlg = new WTaskMainDlg(this);
+    m_taskDlg->hide();
+
+    connect(ui->pb_min, &QPushButton::clicked, this, [this] {
+        closePopup();
+        showMinimized();
+    });
+    connect(ui->pb_close, &QPushButton::clicked, this, [this] {
+        close();
+        Navigator::instance()->setNavigationChecked(false, Navig_SystemSetting);
+    });
+    connect(ui->select_widget, &WSettingSelectWidget::sig_robot_clicked, this, &WSettingMainUi::onRobotClicked);
+    if (m_chatPage)
+        connect(m_chatPage, SIGNAL(sig_chatBotBack()), this, SLOT(backToHome()));
+    if (m_voicePage)
+        connect(m_voicePage, SIGNAL(sig_soundBack()), this, SLOT(backToHome()));
+
+    qRegisterMetaType<stru_UserInfo>("stru_UserInfo");
     qRegisterMetaType<userPackageVO>("userPackageVO");
     qRegisterMetaType<QList<userPackageVO>>("QList<userPackageVO>");
     qRegisterMetaType<strc_userNotify>("strc_userNotify");
-    // The account push client's sig_userInfo connects to slot_userNotify
-    // here once the client exists.
+    connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_getUserInfoReplay, this,
+            &WSettingMainUi::slot_userInfoReplay);
+    if (CWebFunction *push = StreamingClients::instance()->webFunction())
+        connect(push, &CWebFunction::sig_userInfo, this, &WSettingMainUi::slot_userNotify);
+    connect(ui->pb_score, &QPushButton::pressed, this, &WSettingMainUi::on_pb_score_clicked);
+    connect(m_taskDlg, &WTaskMainDlg::sig_sendTask, this, &WSettingMainUi::slot_recTask);
 
-    m_close = new QPushButton(this);
-    m_close->setObjectName(QStringLiteral("pb_close"));
-    m_user = new QLabel(this);
-    m_user->setObjectName(QStringLiteral("lb_user"));
-
-    auto *home = new QWidget;
-    auto *cards = new QGridLayout(home);
-    m_cardTranslate = new QPushButton(home);
-    m_cardTranslate->setObjectName(QStringLiteral("pb_cardTranslate"));
-    m_cardSpeech = new QPushButton(home);
-    m_cardSpeech->setObjectName(QStringLiteral("pb_cardSpeech"));
-    m_cardChat = new QPushButton(home);
-    m_cardChat->setObjectName(QStringLiteral("pb_cardChat"));
-    m_cardScreen = new QPushButton(home);
-    m_cardScreen->setObjectName(QStringLiteral("pb_cardScreen"));
-    const struct
-    {
-        QPushButton *card;
-        int type;
-    } homeCards[] = { { m_cardTranslate, Navig_TranslationTalk },
-                      { m_cardSpeech, Navig_SpeechGeneration },
-                      { m_cardChat, Navig_AIChat },
-                      { m_cardScreen, Navig_ScreenShot } };
-    int position = 0;
-    for (const auto &entry : homeCards) {
-        entry.card->setMinimumSize(240, 150);
-        entry.card->setCursor(Qt::PointingHandCursor);
-        cards->addWidget(entry.card, position / 2, position % 2);
-        ++position;
-        const int type = entry.type;
-        connect(entry.card, &QPushButton::clicked, this, [type] { Navigator::instance()->openFeature(type); });
-    }
-
-    m_chatTabs = new QTabWidget;
-    m_chatTabs->setObjectName(QStringLiteral("tw_chat"));
-    m_chatTabs->addTab(new QWidget, QString());
-    m_chatTabs->addTab(new QWidget, QString());
-    m_voiceTabs = new QTabWidget;
-    m_voiceTabs->setObjectName(QStringLiteral("tw_voice"));
-    m_voiceTabs->addTab(new QWidget, QString());
-    m_voiceTabs->addTab(new QWidget, QString());
-
-    m_pages = new QStackedWidget(this);
-    m_pages->setObjectName(QStringLiteral("sw_pages"));
-    m_pages->insertWidget(HomePage, home);
-    m_pages->insertWidget(ChatPage, m_chatTabs);
-    m_pages->insertWidget(VoicePage, m_voiceTabs);
-    m_pages->setCurrentIndex(HomePage);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->addWidget(m_close, 0, Qt::AlignRight);
-    layout->addWidget(m_user);
-    layout->addWidget(m_pages);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    retranslate();
+    installEventFilter(this);
+    ui->pb_score->installEventFilter(this);
     hide();
 }
 
-WSettingMainUi::~WSettingMainUi() = default;
-
-void WSettingMainUi::showWindow(bool chatLibrary)
+WSettingMainUi::~WSettingMainUi()
 {
-    show();
-    if (chatLibrary)
-        showChatLibrary();
-    SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        api->getPackageInfo();
-        buildRechargeDialog();
-    }
-    api->getUserInfoReq();
+    delete m_rechargeDialog;
 }
 
-void WSettingMainUi::openPage(int pageType)
+void WSettingMainUi::setRechargeDialogFactory(RechargeDialogFactory factory)
 {
-    switch (pageType) {
+    rechargeFactory() = std::move(factory);
+}
+
+WSettingSelectWidget *WSettingMainUi::homePage() const
+{
+    return ui->select_widget;
+}
+
+QDialog *WSettingMainUi::rechargeDialog() const
+{
+    return m_rechargeDialog;
+}
+
+void WSettingMainUi::showWindow(int mode)
+{
+    show();
+    if (mode == 1)
+        showChatLibrary();
+    if (g_firstShow) {
+        g_firstShow = false;
+        SettingInterfaceBussiness::instance()->getPackageInfo();
+        buildRechargeDialog();
+    }
+    ui->select_widget->requestUserInfo();
+}
+
+void WSettingMainUi::openPage(int page)
+{
+    switch (page) {
     case SettingPage_ChatLibrary:
         showChatLibrary();
         break;
     case SettingPage_VoiceTranslation:
-        m_pages->setCurrentIndex(VoicePage);
-        m_voiceTabs->setCurrentIndex(VoiceTranslationTab);
-        break;
     case SettingPage_VoiceLibrary:
-        m_pages->setCurrentIndex(VoicePage);
-        m_voiceTabs->setCurrentIndex(VoiceLibraryTab);
+        if (m_voicePage)
+            QMetaObject::invokeMethod(m_voicePage, "setCurrentTab", Q_ARG(int, page));
+        ui->stackedWidget->setCurrentIndex(VoicePage);
         break;
     default:
         break;
@@ -133,91 +153,234 @@ void WSettingMainUi::openPage(int pageType)
 
 void WSettingMainUi::refreshAfterLogin()
 {
-    // The home page's banner is downloaded here once the banner exists.
-    SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
-    api->getFeeInfo();
-    api->getUserTask();
-}
-
-int WSettingMainUi::showOfficQRcode()
-{
-    if (!m_officialQrDialog) {
-        m_officialQrDialog = new QDialog(this);
-        m_officialQrDialog->setObjectName(QStringLiteral("officialQrDialog"));
-        auto *text = new QLabel(m_officialQrDialog);
-        text->setObjectName(QStringLiteral("lb_qrcode"));
-        auto *layout = new QVBoxLayout(m_officialQrDialog);
-        layout->addWidget(text);
-        retranslate();
-        connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_officAccountReplay, text,
-                [text](bool success, const QString &url) {
-                    if (success)
-                        text->setText(url);
-                });
-    }
-    SettingInterfaceBussiness::instance()->getOfficAccountUrl();
-    return m_officialQrDialog->exec();
+    ui->select_widget->refreshHome();
+    m_taskDlg->requestTasks();
 }
 
 void WSettingMainUi::rebuildRechargeUi()
 {
-    delete m_rechargeDialog;
-    SettingInterfaceBussiness::instance()->getUserTask();
-    QTimer::singleShot(1500, this, [this] {
+    if (m_rechargeDialog) {
+        QMetaObject::invokeMethod(m_rechargeDialog, "stopRefresh");
+        delete m_rechargeDialog;
+    }
+    closePopup();
+    m_taskDlg->requestTasks();
+    QTimer::singleShot(m_rebuildDelay, this, [this] {
         buildRechargeDialog();
         SettingInterfaceBussiness::instance()->getPackageInfo();
     });
+}
+
+int WSettingMainUi::showOfficQRcode()
+{
+    if (!m_officialQr)
+        m_officialQr = new WOfficWorkQRcode(this);
+    closePopup();
+    m_officialQr->requestUrl();
+    return m_officialQr->exec();
 }
 
 void WSettingMainUi::buildRechargeDialog()
 {
     if (m_rechargeDialog)
         return;
-    m_rechargeDialog = new QDialog(this);
-    m_rechargeDialog->setObjectName(QStringLiteral("rechargeDialog"));
-    m_rechargeDialog->hide();
-}
-
-QDialog *WSettingMainUi::rechargeDialog() const
-{
-    return m_rechargeDialog;
+    const RechargeDialogFactory &factory = rechargeFactory();
+    m_rechargeDialog = factory ? factory() : nullptr;
+    if (m_rechargeDialog)
+        m_rechargeDialog->hide();
 }
 
 void WSettingMainUi::showChatLibrary()
 {
-    m_pages->setCurrentIndex(ChatPage);
-    m_chatTabs->setCurrentIndex(ChatLibraryTab);
+    if (m_chatPage)
+        QMetaObject::invokeMethod(m_chatPage, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
+    ui->stackedWidget->setCurrentIndex(ChatPage);
+}
+
+void WSettingMainUi::onRobotClicked(bool chat)
+{
+    closePopup();
+    if (chat) {
+        if (g_firstChatSetup) {
+            g_firstChatSetup = false;
+            if (m_chatPage)
+                QMetaObject::invokeMethod(m_chatPage, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
+        }
+        if (m_chatPage)
+            QMetaObject::invokeMethod(m_chatPage, "refresh");
+        ui->stackedWidget->setCurrentIndex(ChatPage);
+    } else {
+        if (m_voicePage)
+            QMetaObject::invokeMethod(m_voicePage, "refresh");
+        ui->stackedWidget->setCurrentIndex(VoicePage);
+    }
+}
+
+void WSettingMainUi::backToHome()
+{
+    closePopup();
+    ui->select_widget->refreshRobotPage();
+    ui->stackedWidget->setCurrentIndex(HomePage);
+}
+
+void WSettingMainUi::closePopup()
+{
+    if (m_taskDlg && !m_taskDlg->isHidden())
+        m_taskDlg->done(0);
+}
+
+void WSettingMainUi::setPoints(const QString &text)
+{
+    ui->pb_score->setText(text);
+    if (m_taskDlg)
+        m_taskDlg->setPointsText(text);
+}
+
+void WSettingMainUi::setPointsText(double balance)
+{
+    QString text = QString::number(balance, 'f', balance - 10000 > 0.0001 ? 0 : 1);
+    if (text.size() < 7)
+        text = text.leftJustified(7, QLatin1Char(' '));
+    setPoints(text);
+}
+
+void WSettingMainUi::openRecharge(bool pointsTab)
+{
+    if (!m_rechargeDialog)
+        return;
+    closePopup();
+    QMetaObject::invokeMethod(m_rechargeDialog, "showPage", Q_ARG(bool, pointsTab));
+    m_rechargeDialog->exec();
+}
+
+void WSettingMainUi::on_pb_nember_clicked()
+{
+    openRecharge(false);
+}
+
+void WSettingMainUi::on_pb_member2_clicked()
+{
+    openRecharge(false);
+}
+
+void WSettingMainUi::on_pb_score_clicked()
+{
+    m_taskDlg->setPointsText(ui->pb_score->text());
+    m_taskDlg->setUserNotify(m_lastNotify);
+    // Hover, press and click all open it: one showing at a time.
+    if (m_taskDlg->isVisible())
+        return;
+    const QPoint at = ui->pb_score->pos();
+    m_taskDlg->move(at.x() - int(0.65 * m_taskDlg->width()), at.y() + ui->pb_score->height() + 10);
+    m_taskDlg->raise();
+    m_taskDlg->exec();
+}
+
+void WSettingMainUi::slot_userInfoReplay(bool ok, int status, QString msg, stru_UserInfo user_info)
+{
+    Q_UNUSED(status)
+    Q_UNUSED(msg)
+    if (ok)
+        setPointsText(user_info.balance);
+}
+
+void WSettingMainUi::slot_recTask(int type)
+{
+    if (type == 1)
+        openRecharge(true);
 }
 
 void WSettingMainUi::slot_userNotify(strc_userNotify user_notify)
 {
-    m_user->setText(tr("%1, points: %2").arg(user_notify.username).arg(user_notify.balance));
+    m_lastNotify = user_notify;
+    setPointsText(user_notify.balance);
+    ui->select_widget->refreshAccountPage();
+    if (m_taskDlg)
+        m_taskDlg->setUserNotify(user_notify);
 }
 
-void WSettingMainUi::retranslate()
+bool WSettingMainUi::eventFilter(QObject *watched, QEvent *event)
 {
-    setWindowTitle(tr("Vornelle"));
-    m_close->setText(tr("Close"));
-    m_cardTranslate->setText(tr("AI Translation & Talk"));
-    m_cardSpeech->setText(tr("Sound Generation"));
-    m_cardChat->setText(tr("AI Chat"));
-    m_cardScreen->setText(tr("ScreenShot translation"));
-    m_chatTabs->setTabText(ChatLibraryTab, tr("Library"));
-    m_chatTabs->setTabText(ChatHistoryTab, tr("History"));
-    m_voiceTabs->setTabText(VoiceTranslationTab, tr("Translation"));
-    m_voiceTabs->setTabText(VoiceLibraryTab, tr("Voice Library"));
-    if (m_officialQrDialog) {
-        m_officialQrDialog->setWindowTitle(tr("Official Account"));
-        if (auto *text = m_officialQrDialog->findChild<QLabel *>(QStringLiteral("lb_qrcode")))
-            text->setText(tr("Scan the QR code to follow the official account."));
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (watched == ui->pb_score)
+            QTimer::singleShot(0, this, &WSettingMainUi::on_pb_score_clicked);
+        break;
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (watched == this) {
+            const QPoint p = mouse->pos();
+            const QRect popup = m_taskDlg->geometry();
+            const bool inside = p.x() > popup.left() && p.x() < popup.left() + popup.width() && p.y() > popup.top()
+                && p.y() < popup.top() + popup.height();
+            if (!inside)
+                closePopup();
+        }
+        m_pressPos = mouse->pos();
+        break;
     }
+    case QEvent::MouseMove: {
+        if (m_pressPos == QPoint(-1, -1))
+            break;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int y = mouse->pos().y();
+        if (y < 1 || y > 89)
+            break;
+        if (watched != ui->pb_score)
+            closePopup();
+        move(pos() + (mouse->pos() - m_pressPos));
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressPos = QPoint(-1, -1);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WSettingMainUi::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isActiveWindow()) {
+        painter.setPen(QColor(0, 0, 0, 10));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(rect().adjusted(4, 4, -4, -4), 4, 4);
+        painter.drawRoundedRect(rect().adjusted(3, 3, -3, -3), 4, 4);
+    }
+    painter.setPen(QColor(0xff, 0xff, 0xff));
+    painter.setBrush(QColor(0xff, 0xff, 0xff));
+    painter.drawRoundedRect(QRect(4, 4, width() - 8, height() - 8), 8, 8);
+}
+
+void WSettingMainUi::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    ui->select_widget->refreshRobotPage();
+    ui->select_widget->on_pb_total_clicked();
+    ui->stackedWidget->setCurrentIndex(HomePage);
+    closePopup();
+    hide();
+}
+
+void WSettingMainUi::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString points = ui->pb_score->text();
+        ui->retranslateUi(this);
+        ui->pb_score->setText(points);
+    }
+    QWidget::changeEvent(event);
 }
 
 void WSettingMainUi::openFromNavigation(int code)
 {
     if (isMinimized())
         showNormal();
-    showWindow(code == Navig_ChatbotSetting);
+    showWindow(code == Navig_ChatbotSetting ? 1 : 0);
     raise();
 }
 

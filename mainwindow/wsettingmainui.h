@@ -1,68 +1,97 @@
 #pragma once
 
-#include "featurewindow.h"
 #include "shellwindow.h"
 #include "strc_usernotify.h"
+#include "stru_userinfo.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QWidget>
 
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class WSettingMainUiClass;
+}
 class QDialog;
-class QLabel;
-class QPushButton;
-class QStackedWidget;
-class QTabWidget;
+class WOfficWorkQRcode;
+class WSettingSelectWidget;
+class WTaskMainDlg;
 
-// The main window (account centre): the home page with the feature cards, the
-// Chat AI and Voice AI settings pages. Created once, hidden; closing hides it.
-class WSettingMainUi : public FeatureWindow, public ShellWindow
+// The account centre, "System Settings": the title band with the points, the
+// subscription buttons, minimise and close above the menu with its pages, or
+// the Chat AI or Voice AI settings. Built once and hidden; closing hides it
+// and brings it back at "All Functions". Dragged by its 90 px title band.
+class WSettingMainUi : public QWidget, public ShellWindow
 {
     Q_OBJECT
 
 public:
+    // The window's stack: the menu with its pages, then the two AI pages.
     enum Page { HomePage = 0, ChatPage = 1, VoicePage = 2 };
+    using RechargeDialogFactory = std::function<QDialog *()>;
 
     explicit WSettingMainUi(QWidget *parent = nullptr);
     ~WSettingMainUi() override;
 
-    // Shows the window; with true on the Chat AI page at its library tab,
-    // else on the page it showed last.
-    void showWindow(bool chatLibrary);
-    // A SettingPageType; any other value keeps the page. Shows the window.
-    void openPage(int pageType);
-    // After every sign-in: the home page and the task list are refreshed.
+    // mode 1 also opens the Chat AI page at its library tab.
+    void showWindow(int mode);
+    // A SettingPageType; any other value only shows the window.
+    void openPage(int page);
     void refreshAfterLogin();
-    // Runs the official-account QR dialog modally and returns its result.
-    int showOfficQRcode();
-    // After a language switch: the recharge dialog is built again.
     void rebuildRechargeUi();
+    int showOfficQRcode();
+    void setPointsText(double balance);
 
     QDialog *rechargeDialog() const;
+    WTaskMainDlg *taskDialog() const { return m_taskDlg; }
+    WSettingSelectWidget *homePage() const;
+    QWidget *chatPage() const { return m_chatPage; }
+    QWidget *voicePage() const { return m_voicePage; }
 
-    // System settings, or the chat-bot settings at the library.
+    // Who builds the recharge dialog (its class lives with the payments);
+    // a test installs its own. The dialog has showPage(bool) and stopRefresh().
+    static void setRechargeDialogFactory(RechargeDialogFactory factory);
+    // 1500 ms unless a test sets it.
+    void setRechargeRebuildDelay(int ms) { m_rebuildDelay = ms; }
+
     void openFromNavigation(int code) override;
-    // Hidden; its pages keep what they show.
     void signOut() override;
 
 public slots:
+    void on_pb_nember_clicked();
+    void on_pb_member2_clicked();
+    void on_pb_score_clicked();
+    void slot_userInfoReplay(bool ok, int status, QString msg, stru_UserInfo user_info);
+    void slot_recTask(int type);
     void slot_userNotify(strc_userNotify user_notify);
 
+private slots:
+    // Back from either AI page.
+    void backToHome();
+
 protected:
-    void retranslate() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void closePopup();
+    void openRecharge(bool pointsTab);
     void buildRechargeDialog();
     void showChatLibrary();
+    void onRobotClicked(bool chat);
+    void setPoints(const QString &text);
 
-    QStackedWidget *m_pages = nullptr;
-    QTabWidget *m_chatTabs = nullptr;
-    QTabWidget *m_voiceTabs = nullptr;
-    QPushButton *m_cardTranslate = nullptr;
-    QPushButton *m_cardSpeech = nullptr;
-    QPushButton *m_cardChat = nullptr;
-    QPushButton *m_cardScreen = nullptr;
-    QPushButton *m_close = nullptr;
-    QLabel *m_user = nullptr;
+    std::unique_ptr<Ui::WSettingMainUiClass> ui;
+    WTaskMainDlg *m_taskDlg = nullptr;
+    QPointer<WOfficWorkQRcode> m_officialQr;
     QPointer<QDialog> m_rechargeDialog;
-    QPointer<QDialog> m_officialQrDialog;
-    bool m_shownBefore = false;
+    QPointer<QWidget> m_chatPage;
+    QPointer<QWidget> m_voicePage;
+    QPoint m_pressPos;
+    strc_userNotify m_lastNotify;
+    int m_rebuildDelay = 1500;
 };

@@ -682,6 +682,33 @@ def account_centre_images():
     return images
 
 
+def centre_images():
+    """The account centre's title band, the task centre and the update dialog."""
+    images = {}
+    gold = (0xF5, 0xA6, 0x23)
+    pale_gold = lambda x, y: mix((0xFF, 0xE8, 0xA0), (0xFF, 0xC9, 0x74), min(1.0, y / 408.0))
+    coin = lambda s: [(circle(s / 2.0, s / 2.0, s / 2.0 - 0.5), gold),
+                      (ring(s / 2.0, s / 2.0, s / 2.0 - 3, 1.2), (0xFF, 0xE0, 0x8A))]
+    images["Setting/set_icon.png"] = render(83, 83, [(box(14, 14, 69, 69, 14), brand(83, 83)),
+                                                     (gear(41.5, 41.5, 13, 4), WHITE)], samples=2)
+    images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.6), GREY)])
+    images["Setting/charge/score.png"] = render(18, 18, coin(18))
+    images["Setting/charge/score_min.png"] = render(14, 14, coin(14))
+    crown = polygon([(1, 13), (1, 3), (6, 7.5), (10, 1), (14, 7.5), (19, 3), (19, 13)])
+    images["Setting/charge/member.png"] = render(20, 14, [(crown, (0xC8, 0x6A, 0x1E))])
+    badge = lambda w, h, colour: [(union(box(0, 0, w, h - 5, 8), polygon([(14, h - 6), (20, h - 6), (14, h)])), colour)]
+    images["Setting/charge/socre_tip.png"] = render(92, 24, badge(92, 24, (0xFF, 0x7A, 0x45)))
+    images["Setting/charge/member_2.png"] = render(82, 24, badge(82, 24, (0xF2, 0x3D, 0x6B)))
+    images["Setting/charge/new_bk.png"] = render(322, 408, [(box(0, 0, 322, 408, 8), (0xFF, 0xF6, 0xE6)),
+                                                            (box(6, 4, 157, 40, 10), pale_gold)], samples=1)
+    images["Setting/charge/day_bk.png"] = render(322, 408, [(box(0, 0, 322, 408, 8), (0xFF, 0xF6, 0xE6)),
+                                                            (box(165, 4, 316, 40, 10), pale_gold)], samples=1)
+    images["Setting/charge/line.png"] = render(8, 2, [(box(0, 0, 4, 2), (0xF1, 0xE4, 0xD3))])
+    arrow = union(box(101, 22, 117, 52, 2), polygon([(92, 52), (126, 52), (109, 70)]))
+    images["update/icon.png"] = render(219, 90, [(circle(109.5, 45, 42), brand(219, 90)), (arrow, WHITE)], samples=2)
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -695,6 +722,8 @@ def main():
         write(name, data)
     write("color_sound.apng", sound_animation())
     for name, data in account_centre_images().items():
+        write(name, data)
+    for name, data in centre_images().items():
         write(name, data)
 
 
