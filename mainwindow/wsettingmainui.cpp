@@ -32,7 +32,11 @@ bool g_firstChatSetup = true;
 
 WSettingMainUi::RechargeDialogFactory &rechargeFactory()
 {
-    static WSettingMainUi::RechargeDialogFactory factory;
+    static WSettingMainUi::RechargeDialogFactory factory = [] {
+        auto *dialog = new QDialog;
+        dialog->setObjectName(QStringLiteral("WRechargeMainUIClass"));
+        return dialog;
+    };
     return factory;
 }
 

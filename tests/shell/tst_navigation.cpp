@@ -59,8 +59,10 @@ private:
     WSubtitle *subtitles() const { return c->translationMain()->subtitle(); }
     int subtitleCount() const { return int(subtitles()->entries().size()); }
     QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
-    QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
-    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
+    QStackedWidget *mainPages() const
+    {
+        return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget", Qt::FindDirectChildrenOnly);
+    }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
     // Signing in opens the push channel; without a service it fails and signs
@@ -152,7 +154,6 @@ private slots:
 
         c->slot_robot_nv_clicked(Navig_ChatbotSetting);
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::ChatPage));
-        QCOMPARE(tabOf("tw_chat"), 0);
 
         c->showSettingPage(SettingPage_VoiceLibrary);
         main->hide();
@@ -160,7 +161,6 @@ private slots:
         c->slot_robot_nv_clicked(Navig_SystemSetting);
         QVERIFY(main->isVisible());
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
-        QCOMPARE(tabOf("tw_voice"), 1);
 
         main->showMinimized();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -172,30 +172,24 @@ private slots:
     {
         QTest::addColumn<int>("pageType");
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("tabs");
-        QTest::addColumn<int>("tab");
-        QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << "tw_chat" << 0;
-        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage)
-                                           << "tw_voice" << 0;
-        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << "tw_voice"
-                                       << 1;
-        QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << "tw_chat" << 0;
+        QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage);
+        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage);
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage);
+        QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage);
     }
 
     void settingPages()
     {
         QFETCH(int, pageType);
         QFETCH(int, page);
-        QFETCH(QString, tabs);
-        QFETCH(int, tab);
         signIn();
         mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
         c->windows().find<WSettingMainUi>()->showMinimized();
         c->showSettingPage(pageType);
         QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
         QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
+        // Which tab each page opens at: tst_wsettingmainui, with recording pages.
         QCOMPARE(mainPages()->currentIndex(), page);
-        QCOMPARE(tabOf(qPrintable(tabs)), tab);
     }
 
     void bringingUpRefreshesOnlyAHiddenWindow()
@@ -337,9 +331,9 @@ private slots:
         WRobotNavigation *floating = c->robotNavigation();
         WSettingMainUi *main = c->windows().find<WSettingMainUi>();
         c->setNavigationChecked(true, Navig_SystemSetting);
-        main->showWindow(false);
+        main->showWindow(0);
 
-        main->findChild<QPushButton *>("pb_cardSpeech")->click();
+        QTest::mouseClick(main->findChild<QWidget *>("sound_widget"), Qt::LeftButton);
         QVERIFY(main->isHidden());
         QVERIFY(c->speechGenerationUi()->isVisible());
         QVERIFY(floating->isFeatureChecked(Navig_SpeechGeneration));
@@ -360,7 +354,7 @@ private slots:
     {
         signIn();
         WSettingMainUi *main = c->windows().find<WSettingMainUi>();
-        main->showWindow(false);
+        main->showWindow(0);
         c->openTaskTarget(3);
         QVERIFY(main->isHidden());
         QVERIFY(c->translationMain()->isVisible());
@@ -372,7 +366,7 @@ private slots:
 
         // The official account's QR dialog runs modally over the main window.
         QPointer<QDialog> asked;
-        answerWhenShown([main] { return main->findChild<QDialog *>("officialQrDialog"); },
+        answerWhenShown([main] { return main->findChild<QDialog *>("WOfficWorkQRcodeClass"); },
                         [&asked](QWidget *dialog) {
                             asked = static_cast<QDialog *>(dialog);
                             asked->reject();
@@ -406,7 +400,7 @@ private slots:
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
-        c->windows().find<WSettingMainUi>()->showWindow(false);
+        c->windows().find<WSettingMainUi>()->showWindow(0);
 
         c->onWsStatus(20011, QString());
         QVERIFY(!c->isSignedIn());
@@ -439,7 +433,7 @@ private slots:
         c->refreshTranslationSpeakers();
         QCOMPARE(talkLanguage->count(), 0);
 
-        c->windows().find<WSettingMainUi>()->showWindow(false);
+        c->windows().find<WSettingMainUi>()->showWindow(0);
         QVERIFY(c->windows().find<WSettingMainUi>()->rechargeDialog());
         c->refreshSettingWindow();
         QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
