@@ -10,6 +10,12 @@ namespace {
 
 const QString kRealm = QStringLiteral("default");
 
+VoiceMeeterRoute::Lister &lister()
+{
+    static VoiceMeeterRoute::Lister l;
+    return l;
+}
+
 QList<VoiceMeeterRoute::Device> describe(const QList<QAudioDeviceInfo> &devices, AudioDeviceNames::Direction direction)
 {
     const QMap<QString, QString> descriptions = AudioDeviceNames::descriptions(direction);
@@ -19,8 +25,16 @@ QList<VoiceMeeterRoute::Device> describe(const QList<QAudioDeviceInfo> &devices,
     return out;
 }
 
+VoiceMeeterRoute::Resolver &resolver()
+{
+    static VoiceMeeterRoute::Resolver r;
+    return r;
+}
+
 QAudioDeviceInfo find(bool input, const QString &name)
 {
+    if (resolver())
+        return resolver()(input, name);
     if (!name.isEmpty() && !AudioDevices::audioDeviceExists(input, name, kRealm)) {
         const QList<VoiceMeeterRoute::Device> devices
             = input ? VoiceMeeterRoute::inputDevices() : VoiceMeeterRoute::outputDevices();
@@ -49,13 +63,27 @@ QString VoiceMeeterRoute::firstMatch(const QList<Device> &devices, const QString
     return QString();
 }
 
+void VoiceMeeterRoute::setDeviceResolver(Resolver r)
+{
+    resolver() = std::move(r);
+}
+
+void VoiceMeeterRoute::setDeviceLister(Lister l)
+{
+    lister() = std::move(l);
+}
+
 QList<VoiceMeeterRoute::Device> VoiceMeeterRoute::outputDevices()
 {
+    if (lister())
+        return lister()(false);
     return describe(AudioDevices::outputDevices(), AudioDeviceNames::Direction::Playback);
 }
 
 QList<VoiceMeeterRoute::Device> VoiceMeeterRoute::inputDevices()
 {
+    if (lister())
+        return lister()(true);
     return describe(AudioDevices::inputDevices(), AudioDeviceNames::Direction::Capture);
 }
 

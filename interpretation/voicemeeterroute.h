@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Finding the virtual audio route among the sound devices, and offering to
@@ -24,14 +26,21 @@ public:
     // The first matching device's name, empty when none matches.
     static QString firstMatch(const QList<Device> &devices, const QString &marker);
 
+    using Lister = std::function<QList<Device>(bool input)>;
+
     // The "default" realm's devices with their descriptions.
     static QList<Device> outputDevices();
     static QList<Device> inputDevices();
+    // Tests list devices of their own; an empty lister asks the sound system.
+    static void setDeviceLister(Lister lister);
 
     // The device of that name, else the one whose description is that name,
     // else the system's default device.
     static QAudioDeviceInfo findOutput(const QString &name);
     static QAudioDeviceInfo findInput(const QString &name);
+    using Resolver = std::function<QAudioDeviceInfo(bool input, const QString &name)>;
+    // Tests that need no sound pick the devices; empty: the sound system.
+    static void setDeviceResolver(Resolver resolver);
 
     // Runs the installer question (modal) and, after a yes, has the route
     // made; a refusal with a reason is shown as a toast on parent. The

@@ -269,6 +269,8 @@ void WAiTalkPanel::applyFontSize()
 void WAiTalkPanel::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+    // The creation time on the new clock's scale.
+    m_lastClickTime = m_clock();
 }
 
 void WAiTalkPanel::togglePanel()

@@ -37,7 +37,8 @@ public:
     // language list.
     void setTargetLanguageBox(QComboBox *box);
     void setFontSize(int size);
-    // Milliseconds since the epoch; tests set their own.
+    // Milliseconds since the epoch; tests set their own. The last click
+    // counts as now on the new clock.
     void setClock(Clock clock);
 
     bool isPanelOpen() const { return m_talkPanelOpen; }

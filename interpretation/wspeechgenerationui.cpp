@@ -334,10 +334,12 @@ void WSpeechGenerationUi::onPlayReply(const SpeechReply &reply, const QByteArray
         return;
     }
     file->close();
+    // The previous playback stops (and its file goes) before this one is
+    // loaded, so its Stopped state cannot take the new file with it.
     std::unique_ptr<QTemporaryFile> previous = std::move(m_playing);
-    m_playing = std::move(file);
-    player()->setFile(m_playing->fileName());
+    player()->setFile(file->fileName());
     previous.reset();
+    m_playing = std::move(file);
     player()->setVolume(100);
     player()->play();
 }
