@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 // Answers every confirmation question that runs while it lives, "Sure" or
@@ -45,4 +46,11 @@ inline QStringList takeToasts(QWidget *window)
         delete tip;
     }
     return texts;
+}
+
+// Waits up to timeoutMs for a toast over window, then takes them all.
+inline QStringList waitForToasts(QWidget *window, int timeoutMs = 5000)
+{
+    (void)QTest::qWaitFor([window] { return !window->findChildren<WTip *>().isEmpty(); }, timeoutMs);
+    return takeToasts(window);
 }

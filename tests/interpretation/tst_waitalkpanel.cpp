@@ -217,7 +217,7 @@ private slots:
         host.window.show();
         host.click(host.start(), 0);
         QCOMPARE(route.installs, 1);
-        QCOMPARE(takeToasts(&host.window), QStringList { "The sound server cannot be reached" });
+        QCOMPARE(waitForToasts(&host.window), QStringList { "The sound server cannot be reached" });
         QVERIFY(!host.client.isRunning());
     }
 
@@ -382,7 +382,7 @@ private slots:
             host.target->setCurrentIndex(-1);
         }
         host.click(host.start(), 0);
-        QTEST(takeToasts(&host.window).value(0), "toast");
+        QTEST(waitForToasts(&host.window).value(0), "toast");
         QVERIFY(!host.talkClock()->isActive());
         QCOMPARE(host.start()->text(), QStringLiteral("Start Talk"));
         QVERIFY(host.autoSend()->isEnabled());
