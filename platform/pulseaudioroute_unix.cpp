@@ -14,11 +14,6 @@ namespace {
 // from freezing the caller.
 constexpr int kTimeoutMs = 3000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PulseAudioRoute", text);
-}
-
 struct Pending
 {
     bool done = false;
@@ -118,12 +113,12 @@ bool PulseAudioRoute::isSafeName(const QString &name)
 VirtualAudioRoute::Result PulseAudioRoute::install()
 {
     if (!isSafeName(m_names.sink) || !isSafeName(m_names.source))
-        return { Outcome::Failed, tr("The virtual audio device has an invalid name.") };
+        return { Outcome::Failed, QCoreApplication::translate("PulseAudioRoute", "The virtual audio device has an invalid name.") };
 
     PulseContext pulse("Vornelle");
     if (!pulse.connect(kTimeoutMs))
         return { Outcome::Failed,
-                 tr("The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device "
+                 QCoreApplication::translate("PulseAudioRoute", "The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device "
                     "was not created.") };
 
     if (!exists(pulse, true, m_names.sink)) {
@@ -132,7 +127,7 @@ VirtualAudioRoute::Result PulseAudioRoute::install()
                                       .arg(m_names.sink, quoted(m_names.sinkDescription)));
         if (sink == PA_INVALID_INDEX)
             return { Outcome::Failed,
-                     tr("The sound server refused to create the virtual audio device (module-null-sink).") };
+                     QCoreApplication::translate("PulseAudioRoute", "The sound server refused to create the virtual audio device (module-null-sink).") };
         m_modules << sink;
     }
     if (!exists(pulse, false, m_names.source)) {
@@ -142,7 +137,7 @@ VirtualAudioRoute::Result PulseAudioRoute::install()
                                         .arg(m_names.sink, m_names.source, quoted(m_names.sourceDescription)));
         if (source == PA_INVALID_INDEX)
             return { Outcome::Failed,
-                     tr("The sound server created the virtual audio device but refused its virtual microphone "
+                     QCoreApplication::translate("PulseAudioRoute", "The sound server created the virtual audio device but refused its virtual microphone "
                         "(module-remap-source).") };
         m_modules << source;
     }
