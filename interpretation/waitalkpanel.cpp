@@ -134,7 +134,7 @@ void WAiTalkPanel::buildForm()
     m_title = new QPushButton(frameTx);
     m_title->setObjectName(QStringLiteral("pushButton"));
     m_title->setFlat(true);
-    m_title->setIcon(QIcon(QStringLiteral(":/Kestrin/icon/trans/talk.png")));
+    m_title->setIcon(QIcon(QStringLiteral(":/Kestrin/icon/trans/talk_title.png")));
     m_title->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;color:#131313;font:18px;"
                                           "text-align:left;}"));
     txLayout->addWidget(m_title, 0, Qt::AlignLeft);

@@ -337,21 +337,24 @@ def kit_images():
     images["Setting/chatbot/frame_lib_icon.png"] = render(36, 36, [(box(0, 0, 36, 36, 8), brand(36, 36)),
                                                                    (robot, WHITE)])
 
-    # Home page cards: the gradient with a large white sign, scaled to the card.
-    cw, ch = 240, 150
-    card = box(0, 0, cw, ch, 16)
+    # Home page cards: a pale card whose title sits at the left, with the
+    # feature's sign in the brand blend at the right.
+    cw, ch = 188, 86
+    card = box(0, 0, cw, ch, 8)
+    pale = lambda x, y: mix((0xEE, 0xF4, 0xFF), (0xF6, 0xEE, 0xFF), min(1.0, (x + y) / float(cw + ch)))
     glyphs = {
-        "Setting/charge/frame_audio.png": union(microphone(70, 35, 4.4, 7), sound_bars(130, 75, (30, 56, 80, 56, 30), 16, 8)),
-        "Setting/charge/frame_chat.png": union(minus(bubble(40, 30, 140, 95, 7), box(111, 66, 204, 124)),
-                                               bubble(115, 70, 200, 120, 7, False),
-                                               circle(70, 62, 5.5), circle(90, 62, 5.5), circle(110, 62, 5.5)),
-        "Setting/charge/frame_screen.png": union(outline(50, 28, 190, 108, 8, 7), segment(120, 108, 120, 124, 7),
-                                                 segment(92, 126, 148, 126, 7),
-                                                 polyline([(75, 55), (75, 45), (85, 45)], 6),
-                                                 polyline([(165, 81), (165, 91), (155, 91)], 6)),
+        "Setting/charge/frame_audio.png": union(microphone(146, 20, 2.3, 3.2),
+                                                sound_bars(165, 39, (10, 20, 12), 6, 3.2)),
+        "Setting/charge/frame_chat.png": union(bubble(124, 20, 160, 46, 3.2),
+                                               bubble(140, 38, 174, 62, 3.2, False),
+                                               circle(134, 33, 2.4), circle(142, 33, 2.4), circle(150, 33, 2.4)),
+        "Setting/charge/frame_screen.png": union(outline(124, 20, 174, 54, 4, 3.2), segment(149, 54, 149, 62, 3.2),
+                                                 segment(137, 63, 161, 63, 3.2),
+                                                 polyline([(133, 33), (133, 28), (138, 28)], 2.8),
+                                                 polyline([(165, 41), (165, 46), (160, 46)], 2.8)),
     }
     for name, glyph in glyphs.items():
-        images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+        images[name] = render(cw, ch, [(card, pale), (glyph, brand(cw, ch))], samples=3)
     images["robot_main.png"] = robot_main()
     return images
 
@@ -522,8 +525,190 @@ def speech_images():
     images["trans/limit_check.png"] = render(24, 24, [(box(3, 3, 21, 21, 4), (156, 163, 175)), (tick, WHITE)])
     images["trans/send.png"] = render(20, 20, [(polygon([(2.5, 9), (17.5, 2.5), (12, 17.5), (9.5, 11)]), WHITE),
                                                (segment(9.5, 11, 17.5, 2.5, 1.0), (200, 200, 255))])
-    images["trans/talk.png"] = render(22, 22, [(union(microphone(8, 2, 0.85, 1.5), sound_bars(15, 11, [4, 8, 5], 2.2, 1.4)),
-                                                brand(22, 22))])
+    # The AI Talk panel's header picture, on its white text frame.
+    images["trans/talk_title.png"] = render(22, 22, [(union(microphone(8, 2, 0.85, 1.5),
+                                                            sound_bars(15, 11, [4, 8, 5], 2.2, 1.4)), brand(22, 22))])
+    return images
+
+
+# --- Interpretation window artwork ---------------------------------------------
+
+def gif_bytes(width, height, frames, delay_cs):
+    """An animated GIF, looping: frames are (palette indices, palette); the
+    first frame's palette of 256 RGB entries is the global colour table and
+    index 0 is transparent."""
+    def lzw(indices):
+        # Plain GIF LZW with 8-bit pixels: the table grows to 4095 codes and
+        # starts again after a clear code.
+        clear, end = 256, 257
+        out, acc, bits = bytearray(), 0, 0
+        width = 9
+
+        def put(code):
+            nonlocal acc, bits
+            acc |= code << bits
+            bits += width
+            while bits >= 8:
+                out.append(acc & 0xFF)
+                acc >>= 8
+                bits -= 8
+
+        table = {bytes((i,)): i for i in range(256)}
+        next_code = 258
+        put(clear)
+        current = b""
+        for value in indices:
+            candidate = current + bytes((value,))
+            if candidate in table:
+                current = candidate
+                continue
+            put(table[current])
+            if next_code < 4096:
+                table[candidate] = next_code
+                next_code += 1
+                if next_code > (1 << width) and width < 12:
+                    width += 1
+            else:
+                put(clear)
+                table = {bytes((i,)): i for i in range(256)}
+                next_code = 258
+                width = 9
+            current = bytes((value,))
+        if current:
+            put(table[current])
+        put(end)
+        if bits:
+            out.append(acc & 0xFF)
+        return bytes(out)
+
+    def blocks(data):
+        out = bytearray()
+        for i in range(0, len(data), 255):
+            chunk = data[i:i + 255]
+            out.append(len(chunk))
+            out += chunk
+        out.append(0)
+        return bytes(out)
+
+    data = bytearray(b"GIF89a")
+    data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    palette = frames[0][1]
+    for r, g, b in palette:
+        data += bytes((r, g, b))
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for indices, _ in frames:
+        data += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)  # restore to background, transparent 0
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        data += bytes((8,)) + blocks(lzw(indices))
+    data += b"\x3B"
+    return bytes(data)
+
+
+def sound_animation():
+    """Sound bars on the brand gradient that rise and fall; GIF data shipped
+    under the animation's resource name."""
+    w, h, bars = 320, 34, 40
+    gap = w / bars
+    palette = [(0, 0, 0)] + [mix(BRAND_START, BRAND_END, i / 254.0) for i in range(255)]
+    frames = []
+    for f in range(12):
+        heights = []
+        for i in range(bars):
+            phase = (i * 0.55 + f * 0.52)
+            amp = 0.25 + 0.75 * abs(math.sin(phase) * math.cos(i * 0.21 + f * 0.3))
+            heights.append(max(3, amp * (h - 8)))
+        indices = bytearray(w * h)
+        for i, bh in enumerate(heights):
+            x0 = int(i * gap + gap * 0.3)
+            x1 = int(i * gap + gap * 0.7)
+            y0 = int((h - bh) / 2)
+            y1 = int((h + bh) / 2)
+            colour = 1 + int(253 * i / (bars - 1))
+            for y in range(y0, y1):
+                for x in range(x0, max(x0 + 1, x1)):
+                    indices[y * w + x] = colour
+        frames.append((bytes(indices), palette))
+    return gif_bytes(w, h, frames, 8)
+
+
+def trans_images():
+    w = 1.8
+    images = {}
+    images["trans/min_white.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.8), WHITE)])
+    images["trans/close_white.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.8),
+                                                             segment(3.5, 12.5, 12.5, 3.5, 1.8)), WHITE)])
+    images["trans/down_white.png"] = render(10, 6, [(polyline([(1.5, 1), (5, 4.5), (8.5, 1)], 1.6), WHITE)])
+    images["trans/exchange.png"] = render(20, 20, [(union(polyline([(3, 7), (16, 7)], w), polyline([(12.5, 3.5), (16, 7), (12.5, 10.5)], w),
+                                                          polyline([(17, 13), (4, 13)], w), polyline([(7.5, 9.5), (4, 13), (7.5, 16.5)], w)),
+                                                    WHITE)])
+    images["trans/setting.png"] = render(20, 20, [(gear(10, 10, 5.5, 1.7), WHITE)])
+    talk = union(microphone(10, 2, 0.8, 1.6))
+    images["trans/talk.png"] = render(20, 20, [(talk, WHITE)])
+    images["trans/talk_open.png"] = render(20, 20, [(talk, brand(20, 20))])
+    images["trans/talk_disabled.png"] = render(20, 20, [(talk, (110, 110, 110))])
+    # The toolbar lock: a padlock shut or open.
+    body = outline(4, 9, 16, 17.5, 2, w)
+    images["trans/toolbar_locked.png"] = render(20, 20, [(union(body, arc(10, 9, 3.8, w, 180, 360),
+                                                                segment(6.2, 9, 6.2, 8.5, w), segment(13.8, 9, 13.8, 8.5, w),
+                                                                segment(10, 12, 10, 14.5, w)), WHITE)])
+    images["trans/toolbar_unlocked.png"] = render(20, 20, [(union(body, arc(10, 6, 3.8, w, 180, 360),
+                                                                  segment(13.8, 6, 13.8, 9, w),
+                                                                  segment(10, 12, 10, 14.5, w)), (150, 150, 150))])
+    pin = union(polygon([(7, 3), (13, 3), (12, 8), (15, 11), (5, 11), (8, 8)]), segment(10, 11, 10, 17.5, w))
+    images["trans/pin_on.png"] = render(20, 20, [(pin, brand(20, 20))])
+    images["trans/pin_off.png"] = render(20, 20, [(pin, WHITE)])
+    sparkle = polygon([(18.5, 8), (20.5, 14.5), (27, 16.5), (20.5, 18.5), (18.5, 25), (16.5, 18.5), (10, 16.5), (16.5, 14.5)])
+    ring_ = outline(4, 4, 33, 33, 10, 2)
+    images["trans/assistant.png"] = render(37, 37, [(ring_, WHITE), (sparkle, WHITE)])
+    images["trans/assistant_on.png"] = render(37, 37, [(box(3, 3, 34, 34, 10), brand(37, 37)), (sparkle, WHITE)])
+    images["trans/stop.png"] = render(14, 14, [(box(3, 3, 11, 11, 1.5), WHITE)])
+    images["trans/pause.png"] = render(14, 14, [(polygon([(4, 2.5), (12, 7), (4, 11.5)]), WHITE)])
+    images["trans/check_off.png"] = render(18, 18, [(outline(1.5, 1.5, 16.5, 16.5, 3, 1.4), WHITE)])
+    images["trans/check_on.png"] = render(18, 18, [(box(1, 1, 17, 17, 3), brand(18, 18)),
+                                                   (polyline([(5, 9), (8, 12), (13.5, 6)], 1.8), WHITE)])
+    lock = union(outline(3, 9, 17, 18, 2, w), arc(10, 9, 4.2, w, 180, 360),
+                 segment(5.8, 9, 5.8, 8.5, w), segment(14.2, 9, 14.2, 8.5, w))
+    images["update/lock_color.png"] = render(20, 20, [(lock, brand(20, 20))])
+    images["update/lock_white.png"] = render(20, 20, [(lock, WHITE)])
+    return images
+
+
+def account_centre_images():
+    """The account centre's pages: header card, page icons, toggles, fallbacks."""
+    images = {}
+    w = 1.6
+    # The fallback of a picture that could not be downloaded: a framed landscape.
+    images["Setting/charge/icon_model.png"] = render(48, 48, [
+        (box(0, 0, 48, 48, 10), brand(48, 48)),
+        (union(outline(10, 12, 38, 36, 3, 2.4), circle(19, 20, 3.2),
+               polygon([(12, 34), (22, 24), (28, 30), (32, 26), (37, 34)])), WHITE)])
+    # The header card of the home page: a pale blend with two soft rings.
+    cw, ch = 614, 182
+    pale = lambda x, y: mix((0xE5, 0xF0, 0xFF), (0xF3, 0xE6, 0xFF), min(1.0, (x + y) / float(cw + ch)))
+    images["Setting/charge/total_bk.png"] = render(cw, ch, [
+        (box(0, 0, cw, ch, 8), pale),
+        (ring(540, 40, 70, 14), (0xD6, 0xE4, 0xFF)),
+        (ring(600, 170, 60, 10), (0xE8, 0xD6, 0xFF))], samples=2)
+    images["Setting/peo.png"] = render(16, 16, [(person(8, 1.5, 0.62, 1.4), GREY)])
+    images["Setting/search.png"] = render(16, 16, [(union(ring(7, 7, 4.8, w), segment(10.5, 10.5, 14.5, 14.5, 1.9)),
+                                                    GREY)])
+    robot = union(outline(11, 14, 34, 33, 4, 2.4), circle(18, 23, 2.4), circle(27, 23, 2.4),
+                  segment(22.5, 8.5, 22.5, 14, 2.4), circle(22.5, 8, 2.4))
+    images["Setting/robot_icon.png"] = render(45, 45, [(box(0, 0, 45, 45, 10), brand(45, 45)), (robot, WHITE)])
+    images["Setting/sound_icon.png"] = render(45, 45, [(box(0, 0, 45, 45, 10), brand(45, 45)),
+                                                       (speaker(24, 22.5, 1.45, 2.4), WHITE)])
+    images["Setting/sett.png"] = render(16, 16, [(gear(8, 8, 4.2, 1.4), brand(16, 16))])
+    images["Setting/off.png"] = render(30, 30, [(box(1, 8, 29, 22, 7), (0xC9, 0xC9, 0xC9)), (circle(8, 15, 5.2), WHITE)])
+    images["Setting/open.png"] = render(30, 30, [(box(1, 8, 29, 22, 7), brand(30, 30)), (circle(22, 15, 5.2), WHITE)])
+    images["Setting/send.png"] = render(20, 20, [(union(polyline([(2, 9), (18, 2), (12, 18), (9, 11), (2, 9)], 1.6),
+                                                        segment(9, 11, 18, 2, 1.6)), brand(20, 20))])
+    # The contact card's placeholder: an empty code frame.
+    corner = lambda x0, y0: outline(x0, y0, x0 + 34, y0 + 34, 4, 5)
+    images["Setting/contact.png"] = render(150, 150, [
+        (box(0, 0, 150, 150, 10), WHITE),
+        (union(corner(14, 14), corner(102, 14), corner(14, 102), box(28, 28, 36, 36, 1), box(116, 28, 124, 36, 1),
+               box(28, 116, 36, 124, 1), box(64, 64, 86, 86, 3)), (0xB8, 0xC4, 0xD8))], samples=2)
+    images["Setting/charge/fee.png"] = render(12, 12, [(circle(6, 6, 5.5), brand(12, 12)), (circle(6, 6, 2), WHITE)])
     return images
 
 
@@ -537,6 +722,11 @@ def main():
     for name, data in signin_images().items():
         write(name, data)
     for name, data in speech_images().items():
+        write(name, data)
+    for name, data in trans_images().items():
+        write(name, data)
+    write("color_sound.apng", sound_animation())
+    for name, data in account_centre_images().items():
         write(name, data)
 
 

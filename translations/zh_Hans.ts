@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -29,6 +29,17 @@
     <message>
         <source>Recharge</source>
         <translation>充值</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationSuggestion</name>
+    <message>
+        <source>Conversation Suggestion</source>
+        <translation>对话建议</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
     </message>
 </context>
 <context>
@@ -320,6 +331,44 @@
     </message>
 </context>
 <context>
+    <name>WAccountPage</name>
+    <message>
+        <source>Expires on</source>
+        <translation>到期时间</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountPageClass</name>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>总积分</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Package Status</source>
+        <translation>套餐状态</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础版</translation>
+    </message>
+    <message>
+        <source>Recharge</source>
+        <translation>充值</translation>
+    </message>
+</context>
+<context>
     <name>WAiTalkPanel</name>
     <message>
         <source>AI Talk</source>
@@ -342,11 +391,11 @@
         <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
     </message>
     <message>
-        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
         <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
     </message>
     <message>
-        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
         <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
     </message>
     <message>
@@ -420,10 +469,129 @@
     </message>
 </context>
 <context>
+    <name>WContactPageClass</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+</context>
+<context>
     <name>WConversationSuggestion</name>
     <message>
-        <source>Conversation Assistant</source>
-        <translation>对话助手</translation>
+        <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
+        <translation>我是AI对话助手，我会根据对话双方的聊天内容，实时为您提供建议。</translation>
+    </message>
+</context>
+<context>
+    <name>WExpensesDlgClass</name>
+    <message>
+        <source>Fee details</source>
+        <translation>费用明细</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPage</name>
+    <message>
+        <source>Send Ok</source>
+        <translation>发送成功</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPageClass</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Start speech generation</source>
+        <translation>开始语音生成</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+t</source>
+        <translation>ctrl+alt+t</translation>
+    </message>
+    <message>
+        <source>Start voice translation</source>
+        <translation>开始语音翻译</translation>
+    </message>
+    <message>
+        <source>ctrl+g</source>
+        <translation>ctrl+g</translation>
+    </message>
+    <message>
+        <source>Start screenshot translation</source>
+        <translation>开始截图翻译</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+s</source>
+        <translation>ctrl+alt+s</translation>
+    </message>
+    <message>
+        <source>Question feedback</source>
+        <translation>问题反馈</translation>
+    </message>
+    <message>
+        <source>Write to feedback here</source>
+        <translation>请在此填写反馈内容</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>WInvitePageClass</name>
+    <message>
+        <source>Invite users to your team by putting there usernames in below field</source>
+        <translation>在下方输入用户名，邀请用户加入您的团队</translation>
+    </message>
+    <message>
+        <source>Enter user name to add</source>
+        <translation>输入要添加的用户名</translation>
+    </message>
+    <message>
+        <source>Invite member</source>
+        <translation>邀请成员</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>搜索记录</translation>
     </message>
 </context>
 <context>
@@ -535,6 +703,17 @@
     </message>
 </context>
 <context>
+    <name>WOfficWorkQRcodeClass</name>
+    <message>
+        <source>Scan to follow</source>
+        <translation>扫码关注</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -632,6 +811,40 @@
     <message>
         <source>ScreenShot translation(ctrl+alt+s)</source>
         <translation>截图翻译(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPage</name>
+    <message>
+        <source>Integrate a variety of the latest and best large language models to achieve dialogue, question answering, copy generation and so on. The most efficient tool and encyclopedia assistant!</source>
+        <translation>集成多种最新、最优秀的大语言模型，实现对话、问答、文案生成等功能。最高效的工具和百科助手！</translation>
+    </message>
+    <message>
+        <source>Support more than a dozen commonly used languages real-time translation, speech synthesis. Talk to the world in your own language!</source>
+        <translation>支持十几种常用语言的实时翻译与语音合成。用母语与世界对话！</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPageClass</name>
+    <message>
+        <source>Chat AI</source>
+        <translation>聊天AI</translation>
+    </message>
+    <message>
+        <source>(Activated)</source>
+        <translation>（已激活）</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>语音AI</translation>
     </message>
 </context>
 <context>
@@ -774,11 +987,11 @@
         <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
     </message>
     <message>
-        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
         <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
     </message>
     <message>
-        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
         <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
     </message>
 </context>
@@ -787,6 +1000,45 @@
     <message>
         <source>The server is abnormal,please contact the administrator</source>
         <translation>服务器异常，请联系管理员</translation>
+    </message>
+</context>
+<context>
+    <name>WTotalWidgetClass</name>
+    <message>
+        <source>Real-time Interpretation</source>
+        <translation>实时同传</translation>
+    </message>
+    <message>
+        <source>Online Learning/Intl Meetings with Native Language Conversation</source>
+        <translation>在线学习/国际会议，用母语畅快交流</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Text-to-Voice</source>
+        <translation>文字转语音</translation>
+    </message>
+    <message>
+        <source>60+languages；400+Voices</source>
+        <translation>60+语言；400+音色</translation>
+    </message>
+    <message>
+        <source>Al Chat</source>
+        <translation>AI聊天</translation>
+    </message>
+    <message>
+        <source>AI Q&amp;A</source>
+        <translation>AI问答</translation>
+    </message>
+    <message>
+        <source>Screen Trans</source>
+        <translation>截图翻译</translation>
+    </message>
+    <message>
+        <source>Quick translation</source>
+        <translation>快速翻译</translation>
     </message>
 </context>
 <context>
@@ -800,12 +1052,16 @@
         <translation>开始翻译</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI 同传 &amp; 对话</translation>
+        <source>The conversation record cannot be saved (%1). Interpretation goes on without it.</source>
+        <translation>无法保存对话记录（%1），翻译将继续进行，但不再保存记录。</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Speaker</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
     </message>
 </context>
 <context>
@@ -841,7 +1097,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <source>Let&apos;s sign up</source>
+        <source>Let's sign up</source>
         <translation>注册账号</translation>
     </message>
     <message>
@@ -855,6 +1111,72 @@
     <message>
         <source>Sign Up</source>
         <translation>注册</translation>
+    </message>
+</context>
+<context>
+    <name>teamListModel</name>
+    <message>
+        <source> Name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> 状态</translation>
+    </message>
+    <message>
+        <source> Credits Used</source>
+        <translation> 已用积分</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> 日期时间</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
+    </message>
+</context>
+<context>
+    <name>translateMain</name>
+    <message>
+        <source>Real-Time Translation</source>
+        <translation>实时翻译</translation>
+    </message>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI对话</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>save records</source>
+        <translation>保存记录</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>开始翻译</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>开始说话</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 <context>
