@@ -114,8 +114,10 @@ RemoteDownloadResult RemoteDownload::fetch(const QUrl &url, const QString &urlTe
             result.received += qint64(length);
             return true;
         },
-        [&](uint64_t, uint64_t total) {
+        [&](uint64_t current, uint64_t total) {
             result.announced = qint64(total);
+            if (options.progress)
+                options.progress(qint64(current), qint64(total));
             return true;
         });
 

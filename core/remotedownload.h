@@ -22,6 +22,9 @@ struct RemoteDownloadOptions
     QueryMode query = DropQuery;
     qint64 maxBytes = 512000; // 0: no limit
     bool logFailures = true;  // a line on the debug hub for a failed transfer
+    // Called on the worker as the body arrives: bytes so far, announced total
+    // (0 for none).
+    std::function<void(qint64 received, qint64 total)> progress;
 };
 
 // What a download gave.

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "strc_globalinfo.h"
+#include "updatedelegate.h"
 
 #include <QDialog>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include <memory>
 
-// The update dialog: the offered version with its notes, Update, the web
-// site's download page and, unless the update is forced, Ignore.
+namespace Ui {
+class UpdateProcedureUiClass;
+}
+
+// The update dialog: the offered version and its notes, "Update now" (download,
+// verify, install), the web site's download page, and "Ignore update" unless
+// the update is forced. Declining ends a running download; only a verified
+// installer is started, and only while the user still wants it.
 class UpdateProcedureUi : public QDialog
 {
     Q_OBJECT
@@ -18,24 +23,34 @@ public:
     explicit UpdateProcedureUi(QWidget *parent = nullptr);
     ~UpdateProcedureUi() override;
 
-    // Shows the offer and runs the dialog modally until it is closed.
+    // Fills the dialog from the offer and runs it modally.
     int showUpdateInfo(strc_globalInfo info);
 
-    QString newestFileUrl() const { return m_info.newestFileUrl; }
-    QString websiteDownloadUrl() const { return m_info.websiteDownloadUrl; }
+    QString newestFileUrl() const { return m_newestFileUrl; }
+    QString websiteDownloadUrl() const { return m_websiteDownloadUrl; }
+    UpdateDelegate *worker() const { return m_worker.get(); }
+
+public slots:
+    void on_pb_update_clicked();
+    void on_pb_jump_clicked();
+    void on_pb_tick_clicked();
+    void slot_download_progress(downloadStatus status, qlonglong total, qlonglong download_size);
+    // Esc: as "Ignore update".
+    void reject() override;
 
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void retranslate();
+    void decline();
+    void installerRefused();
 
-    strc_globalInfo m_info;
-    QLabel *m_title = nullptr;
-    QLabel *m_version = nullptr;
-    QListWidget *m_notes = nullptr;
-    QPushButton *m_update = nullptr;
-    QPushButton *m_website = nullptr;
-    QPushButton *m_ignore = nullptr;
+    std::unique_ptr<Ui::UpdateProcedureUiClass> ui;
+    std::shared_ptr<UpdateDelegate> m_worker;
+    QString m_newestFileUrl;
+    QString m_websiteDownloadUrl;
+    // Set by "Update now", cleared when the user declines: a download that
+    // completes after that starts nothing.
+    bool m_wanted = false;
 };

@@ -56,11 +56,11 @@ private:
         answerWhenShown([this] { return static_cast<QWidget *>(c->windows().find<UpdateProcedureUi>()); },
                         [&seen](QWidget *window) {
                             seen.shown = true;
-                            auto *notes = window->findChild<QListWidget *>("lw_notes");
+                            auto *notes = window->findChild<QListWidget *>("listWidget");
                             for (int row = 0; row < notes->count(); ++row)
-                                seen.notes << notes->item(row)->text();
-                            seen.ignoreOffered = !window->findChild<QPushButton *>("pb_ignore")->isHidden();
-                            seen.version = window->findChild<QLabel *>("lb_version")->text();
+                                seen.notes << static_cast<QLabel *>(notes->itemWidget(notes->item(row)))->text();
+                            seen.ignoreOffered = !window->findChild<QPushButton *>("pb_tick")->isHidden();
+                            seen.version = window->findChild<QLabel *>("lb_cur")->text();
                             seen.urlWhileOpen = SystemConfig::instance()->getAssistWechatUrl();
                             static_cast<QDialog *>(window)->reject();
                         });

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "standinreply.h"
+
+#include <QString>
+
 class StandinServer;
 
 // Each area of the service registers its routes from a file of its own.
@@ -7,4 +11,10 @@ void registerAccountRoutes(StandinServer &server);      // account-level paths
 void registerApiRoutes(StandinServer &server);          // the API layer's paths
 void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
+void registerTaskRoutes(StandinServer &server);          // the task centre: tasks, claims, their pushes
+
+// A global configuration that offers version with forceUpdate and the given
+// installer address; site is the stand-in's own address.
+StandinReply standinUpdateOffer(const QString &site, const QString &version, bool forceUpdate,
+                                const QString &installerUrl);
 void registerSpeechRoutes(StandinServer &server);       // speech generation export
