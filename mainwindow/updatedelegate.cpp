@@ -136,9 +136,12 @@ bool UpdateDelegate::attempt()
     if (!m_run || !result.isComplete() || file.size() != result.announced) {
         file.close();
         QFile::remove(path);
-        if (m_run)
-            emit sig_download_progress(download_fail, 0, 0);
-        return !m_run;
+        if (!m_run) {
+            m_state = Idle;
+            return true;
+        }
+        emit sig_download_progress(download_fail, 0, 0);
+        return false;
     }
 
     QUrl signatureUrl = url;
