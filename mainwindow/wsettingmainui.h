@@ -45,6 +45,7 @@ public:
 
 public slots:
     void slot_userNotify(strc_userNotify user_notify);
+    void showHomePage();
 
 protected:
     void retranslate() override;
@@ -64,5 +65,6 @@ private:
     QLabel *m_user = nullptr;
     QPointer<QDialog> m_rechargeDialog;
     QPointer<QDialog> m_officialQrDialog;
+    QPointer<QWidget> m_chatSettings;
     bool m_shownBefore = false;
 };

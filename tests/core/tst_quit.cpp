@@ -78,8 +78,11 @@ private slots:
 
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("WTranslationMainClass"), QStringLiteral("WConversationSuggestionClass"),
-                                     QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
+                                     // Parentless questions go with the window that owns them.
+                                     QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WConformDlgClass"),
+                                     QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
+                                     QStringLiteral("WConformWidgetClass"), QStringLiteral("WConformDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);
