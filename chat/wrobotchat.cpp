@@ -59,6 +59,7 @@ WRobotChat::WRobotChat(QWidget *parent)
     connect(bot, &ChatBot::receiveText, this, &WRobotChat::onReceiveText);
     connect(bot, &ChatBot::newConnect, this, [this] {
         m_link = Link::Opening;
+        m_awaitingConnection = false;
         requestTemplateGreeting();
     });
     connect(bot, &ChatBot::reconnect, this, &WRobotChat::slot_reconnectVisible);
@@ -167,7 +168,7 @@ void WRobotChat::slot_timeoutFunc()
 
 void WRobotChat::onReceiveText(int type, QString text)
 {
-    if (m_clearing)
+    if (m_clearing || m_awaitingConnection)
         return;
     if (type == WsResultFin) {
         if (m_state == AnswerState::Streaming) {
@@ -309,6 +310,9 @@ void WRobotChat::clearChat()
     if (m_state == AnswerState::Streaming)
         m_state = AnswerState::Idle;
     m_clearing = false;
+    // Pieces still on their way from the connection before belong to what
+    // was cleared; the next connection announces itself.
+    m_awaitingConnection = true;
     ++m_generation;
     // A page still on its way belongs to what was cleared.
     m_pageRequest = PageRequest();
@@ -389,16 +393,16 @@ void WRobotChat::slot_textEditChanged()
     if (int(height) > 50)
         return;
     ui->textEdit->setFixedHeight(int(height + 10));
-    ui->textEdit->setStyleSheet(QString::fromLatin1(kInputStyle));
+    applyInputFont();
 }
 
 void WRobotChat::applyInputFont()
 {
-    QFont font = ui->textEdit->font();
-    if (font.pointSize() == m_fontSize)
-        return;
-    font.setPointSize(std::max(1, m_fontSize));
-    ui->textEdit->setFont(font);
+    // The panel's style sheet gives every child its 12 px font; the box's own
+    // sheet carries the text size.
+    const QString style = QString::fromLatin1(kInputStyle) + QStringLiteral("font: %1pt;").arg(std::max(1, m_fontSize));
+    if (ui->textEdit->styleSheet() != style)
+        ui->textEdit->setStyleSheet(style);
 }
 
 void WRobotChat::slot_fontChange(int size)
@@ -411,7 +415,7 @@ void WRobotChat::resetInputBox()
 {
     ui->textEdit->setFixedHeight(35);
     ui->textEdit->clear();
-    ui->textEdit->setStyleSheet(QString::fromLatin1(kInputStyle));
+    applyInputFont();
 }
 
 bool WRobotChat::confirmClose(int x, int y)

@@ -113,6 +113,7 @@ private:
     int m_currentPage = 1;
     bool m_unsaved = false;
     bool m_clearing = false;
+    bool m_awaitingConnection = false;
     int m_fontSize = 12;
     AnswerState m_state = AnswerState::Idle;
     Link m_link = Link::Down;
