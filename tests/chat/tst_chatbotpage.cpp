@@ -129,6 +129,9 @@ private slots:
 
         // Back to every type for the tests after.
         QTest::mouseClick(m_page->allTemplatesButton(), Qt::LeftButton);
+        QTRY_COMPARE(library()->total(), 27);
+        QTRY_COMPARE(f.server.requestCount(kList), 2);
+        QTest::qWait(30);
         emit library()->pager()->sig_changePage(1);
         QTRY_COMPARE(library()->currentPage(), 1);
         QTRY_COMPARE(library()->total(), 27);
