@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTextLayout>
+#include <QTextOption>
 
 ChatTextBox::ChatTextBox(QWidget *parent)
     : QWidget(parent)
@@ -26,6 +28,7 @@ QLabel *ChatTextBox::openLabel()
 
 void ChatTextBox::setText(const QString &text)
 {
+    m_openHeightLength = -1;
     qDeleteAll(m_labels);
     m_labels.clear();
     m_heights.clear();
@@ -60,24 +63,80 @@ void ChatTextBox::append(const QString &piece)
     placeLabels(false);
 }
 
+int ChatTextBox::wrappedCut() const
+{
+    // Where the last two wrapped lines of the open text begin, laid out as
+    // its label lays it out: the lines above them are final, whatever is
+    // appended, so a label that ends there reads as the flowing text would.
+    QLabel *label = m_labels.last();
+    label->ensurePolished();
+    QTextLayout layout(m_open, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    // The last line start within the bounded length whose line has two
+    // after it: its place no longer moves as the text grows.
+    int cut = -1;
+    for (int i = 1; i + 2 < starts.size() && starts.at(i) <= kHardLength; ++i)
+        cut = starts.at(i);
+    return cut;
+}
+
 void ChatTextBox::addToOpen(const QString &part)
 {
     m_open += part;
     while (m_open.size() > kHardLength) {
-        int at = -1;
-        for (int i = kHardLength - 1; i >= kSoftLength; --i) {
-            if (m_open.at(i).isSpace()) {
-                at = i + 1; // the blank stays at the end of the line it ends
-                break;
+        openLabel();
+        // The width as set, even before a hidden box got its resize event.
+        int at = width() > 0 ? wrappedCut() : -1;
+        if (at <= 0) {
+            // No width yet: at a blank, else anywhere.
+            for (int i = kHardLength - 1; i >= kSoftLength; --i) {
+                if (m_open.at(i).isSpace()) {
+                    at = i + 1;
+                    break;
+                }
             }
         }
-        if (at < 0) {
+        if (at <= 0) {
             at = kHardLength;
             if (m_open.at(at - 1).isHighSurrogate())
                 --at;
         }
         closeOpen(at, 0);
     }
+}
+
+int ChatTextBox::contentHeight(int width, bool exact)
+{
+    if (width != m_width) {
+        resize(width, height());
+        placeLabels(true);
+        m_openHeightLength = -1;
+    }
+    int total = 0;
+    for (int h : qAsConst(m_heights))
+        total += h;
+    if (m_labels.size() > m_heights.size()) {
+        // While an answer streams, the last label is laid out again only
+        // every few pieces, or at a line break: its layout is most of what a
+        // piece costs.
+        const int length = m_open.size();
+        if (exact || m_openHeightLength < 0 || length < m_openHeightLength
+            || length - m_openHeightLength >= kRelayoutLength || m_open.endsWith(QLatin1Char('\n'))) {
+            m_openHeight = m_labels.last()->heightForWidth(width);
+            m_openHeightLength = length;
+        }
+        total += m_openHeight;
+    }
+    return total;
 }
 
 void ChatTextBox::closeOpen(int keep, int skip)
@@ -99,8 +158,7 @@ void ChatTextBox::setLabelStyle(const QString &style)
 void ChatTextBox::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (event->size().width() != m_width)
-        placeLabels(true);
+    placeLabels(event->size().width() != m_width);
 }
 
 void ChatTextBox::placeLabels(bool all)
@@ -126,7 +184,8 @@ void ChatTextBox::placeLabels(bool all)
             top += m_heights.at(i);
     }
     if (m_labels.size() > closed) {
-        QLabel *open = m_labels.last();
-        open->setGeometry(0, top, width, std::max(0, open->heightForWidth(width)));
+        // The open label takes what is left of the box: no layout of its
+        // text for each piece.
+        m_labels.last()->setGeometry(0, top, width, std::max(0, height() - top));
     }
 }

@@ -9,15 +9,18 @@ class QLabel;
 // The selectable text of a chat bubble. A long text is held in several
 // labels stacked without gaps, each of bounded length, so that appending a
 // piece to a streaming answer lays out only the last label, however long the
-// answer has grown. A label ends at a line break once it is long, or at a
-// blank (else anywhere) once it is very long.
+// answer has grown. A label ends at a line break once it is long, or, once
+// it is very long, where its label wrapped a line, so the labels read as one
+// flowing text.
 class ChatTextBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int kSoftLength = 512;
-    static constexpr int kHardLength = 1024;
+    static constexpr int kSoftLength = 256;
+    static constexpr int kHardLength = 512;
+    // Characters a streaming label grows by before it is laid out again.
+    static constexpr int kRelayoutLength = 24;
 
     explicit ChatTextBox(QWidget *parent = nullptr);
 
@@ -27,6 +30,9 @@ public:
     // The label style sheet, applied to every label.
     void setLabelStyle(const QString &style);
     QVector<QLabel *> labels() const { return m_labels; }
+    // The height the labels need at that width; only the last one is laid
+    // out afresh.
+    int contentHeight(int width, bool exact);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -34,6 +40,7 @@ protected:
 private:
     QLabel *openLabel();
     void addToOpen(const QString &part);
+    int wrappedCut() const;
     void closeOpen(int keep, int skip);
     void placeLabels(bool all);
 
@@ -43,4 +50,6 @@ private:
     QVector<int> m_heights; // of the closed labels at the current width
     QString m_style;
     int m_width = -1;
+    int m_openHeight = 0;
+    int m_openHeightLength = -1;
 };

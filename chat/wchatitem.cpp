@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,25 @@ namespace {
 
 const QColor kUserBlue(0, 102, 255);
 const QColor kTimeGrey(153, 153, 153);
+
+// Loaded once: a chat shows hundreds of rows.
+const QPixmap &robotPicture()
+{
+    static const QPixmap picture(QStringLiteral(":/Kestrin/icon/Setting/set_icon.png"));
+    return picture;
+}
+
+const QPixmap &userPicture()
+{
+    static const QPixmap picture(QStringLiteral(":/Kestrin/icon/chat/CustomerService.png"));
+    return picture;
+}
+
+const QIcon &copyIcon()
+{
+    static const QIcon icon(QStringLiteral(":/Kestrin/icon/copy.png"));
+    return icon;
+}
 
 QFont rowFont(const QWidget *parent, int fontSize)
 {
@@ -34,13 +54,12 @@ WChatItem::WChatItem(QWidget *parent, int fontSize, int kind)
     , m_fontSize(fontSize)
     , m_font(rowFont(parent, fontSize))
     , m_measure(m_font, 0)
-    , m_robotPicture(QStringLiteral(":/Kestrin/icon/Setting/set_icon.png"))
-    , m_userPicture(QStringLiteral(":/Kestrin/icon/chat/CustomerService.png"))
     , m_textBox(new ChatTextBox(this))
     , m_copy(new QPushButton(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("QWidget{font: 12px 'MicrosoftYaHei';}"));
+    // The row's font comes from its parent; a style sheet per row would cost
+    // a style of its own for each of hundreds of rows.
     setFont(m_font);
     m_lineSpacing = int(QFontMetricsF(m_font).lineSpacing());
     m_textBox->setLabelStyle(QString::fromLatin1(kind == ChatItem_User ? "QLabel{color: #ffffff;font:%1pt;}"
@@ -49,8 +68,9 @@ WChatItem::WChatItem(QWidget *parent, int fontSize, int kind)
     m_textBox->hide();
     m_copy->setFixedSize(16, 16);
     m_copy->setCursor(Qt::PointingHandCursor);
-    m_copy->setStyleSheet(QStringLiteral(
-        "color:none;background-color:transparent;background-image:url(:/Kestrin/icon/copy.png)"));
+    m_copy->setFlat(true);
+    m_copy->setIcon(copyIcon());
+    m_copy->setIconSize(QSize(16, 16));
     m_copy->hide();
     connect(m_copy, &QPushButton::clicked, this, &WChatItem::copyText);
 }
@@ -76,28 +96,37 @@ QSize WChatItem::layoutBubble(const QString &text)
     m_text = text;
     m_measure = ChatTextMeasure(m_font, width() - kMargins);
     m_measure.reset(text);
+    const QSize measured = measureText(text);
+    // The labels are cut where they wrap at the width they will have.
+    m_textBox->resize(std::max(0, measured.width() - kMargins), m_textBox->height());
     m_textBox->setText(text);
-    return applyMeasure(measureText(text));
+    return applyMeasure(measured, true);
 }
 
 QSize WChatItem::relayout()
 {
-    return applyMeasure(m_measure.size());
+    return applyMeasure(m_measure.size(), false);
 }
 
 QSize WChatItem::remeasure()
 {
-    return applyMeasure(measureText(m_text));
+    return applyMeasure(measureText(m_text), true);
 }
 
-QSize WChatItem::applyMeasure(const QSize &measured)
+QSize WChatItem::applyMeasure(const QSize &measured, bool exact)
 {
     const int w = width();
     m_limit = w - kMargins;
     m_robotAvatar = QRect(20, 10, 40, 40);
     m_userAvatar = QRect(w - 60, 10, 40, 40);
     const int mw = measured.width();
-    const int mh = measured.height();
+    // The rules measure a long text short of what its wrapped lines need;
+    // the row grows to show all of it.
+    int mh = measured.height();
+    if (m_kind == ChatItem_Robot || m_kind == ChatItem_User) {
+        const int needed = m_textBox->contentHeight(std::max(0, mw - kMargins), exact) + m_lineSpacing + 10;
+        mh = std::max(mh, needed);
+    }
     const int h = std::max(mh + 10, 30);
     m_robotArrow = QRect(65, m_lineSpacing / 2, 6, h - m_lineSpacing);
     m_userArrow = QRect(w - 71, m_lineSpacing / 2, 6, h - m_lineSpacing);
@@ -105,8 +134,15 @@ QSize WChatItem::applyMeasure(const QSize &measured)
     const int top = 3 * (m_lineSpacing / 4);
     m_robotBubble = QRect(71, top, textWidth + 24, h - m_lineSpacing);
     m_userBubble = QRect(w - textWidth - 95, top, textWidth + 24, h - m_lineSpacing);
-    m_robotText = QRect(83, top + 20, textWidth, h - m_lineSpacing - 20);
-    m_userText = QRect(w - textWidth - 83, top + 20, textWidth, h - m_lineSpacing - 20);
+    const QRect robotText(83, top + 20, textWidth, h - m_lineSpacing - 20);
+    const QRect userText(w - textWidth - 83, top + 20, textWidth, h - m_lineSpacing - 20);
+    // Most pieces of a streaming answer change no rectangle: the label
+    // repaints its own text, the bubble stays.
+    if (robotText != m_robotText || userText != m_userText) {
+        m_robotText = robotText;
+        m_userText = userText;
+        update();
+    }
     placeChildren();
     return QSize(mw, h + 10);
 }
@@ -130,7 +166,6 @@ void WChatItem::appendText(const QString &piece)
     m_text += piece;
     m_measure.append(piece);
     m_textBox->append(piece);
-    update();
 }
 
 void WChatItem::placeChildren()
@@ -160,7 +195,7 @@ void WChatItem::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::NoPen);
     const int c = verticalShift(m_fontSize);
     if (m_kind == ChatItem_Robot) {
-        painter.drawPixmap(m_robotAvatar, m_robotPicture);
+        painter.drawPixmap(m_robotAvatar, robotPicture());
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(QRect(m_robotBubble.x(), m_robotBubble.y() - c, m_robotBubble.width() + 2,
                                       m_robotBubble.height() + 2),
@@ -170,7 +205,7 @@ void WChatItem::paintEvent(QPaintEvent *event)
                                    QPointF(m_robotArrow.x() + m_robotArrow.width(), 39) };
         painter.drawPolygon(arrow, 3);
     } else if (m_kind == ChatItem_User) {
-        painter.drawPixmap(m_userAvatar, m_userPicture);
+        painter.drawPixmap(m_userAvatar, userPicture());
         painter.setBrush(kUserBlue);
         painter.drawRoundedRect(QRect(m_userBubble.x(), m_userBubble.y() - c, m_userBubble.width(),
                                       m_userBubble.height()),

@@ -66,7 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QSize applyMeasure(const QSize &measured);
+    QSize applyMeasure(const QSize &measured, bool exact);
     void placeChildren();
 
     QString m_text;
@@ -86,8 +86,6 @@ private:
     QRect m_userBubble;
     QRect m_robotText;
     QRect m_userText;
-    QPixmap m_robotPicture;
-    QPixmap m_userPicture;
     ChatTextBox *m_textBox;
     QPushButton *m_copy;
     bool m_painted = false;
