@@ -1,6 +1,7 @@
 #include "chattextbox.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QTextLayout>
 #include <QTextOption>
@@ -19,7 +20,10 @@ QLabel *ChatTextBox::openLabel()
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setStyleSheet(m_style);
+        label->setFont(m_font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, m_colour);
+        label->setPalette(palette);
         label->show();
         m_labels.append(label);
     }
@@ -147,11 +151,16 @@ void ChatTextBox::closeOpen(int keep, int skip)
     m_open = m_open.mid(keep + skip);
 }
 
-void ChatTextBox::setLabelStyle(const QString &style)
+void ChatTextBox::setLabelLook(const QFont &font, const QColor &colour)
 {
-    m_style = style;
-    for (QLabel *label : qAsConst(m_labels))
-        label->setStyleSheet(style);
+    m_font = font;
+    m_colour = colour;
+    for (QLabel *label : qAsConst(m_labels)) {
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
     placeLabels(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -27,8 +29,9 @@ public:
     void setText(const QString &text);
     void append(const QString &piece);
     QString text() const { return m_text; }
-    // The label style sheet, applied to every label.
-    void setLabelStyle(const QString &style);
+    // Font and colour of every label; set directly, since a style sheet per
+    // label costs a style of its own for each of thousands of labels.
+    void setLabelLook(const QFont &font, const QColor &colour);
     QVector<QLabel *> labels() const { return m_labels; }
     // The height the labels need at that width; only the last one is laid
     // out afresh.
@@ -48,7 +51,8 @@ private:
     QString m_open; // text of the last label
     QVector<QLabel *> m_labels;
     QVector<int> m_heights; // of the closed labels at the current width
-    QString m_style;
+    QFont m_font;
+    QColor m_colour;
     int m_width = -1;
     int m_openHeight = 0;
     int m_openHeightLength = -1;

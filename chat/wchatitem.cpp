@@ -62,9 +62,7 @@ WChatItem::WChatItem(QWidget *parent, int fontSize, int kind)
     // a style of its own for each of hundreds of rows.
     setFont(m_font);
     m_lineSpacing = int(QFontMetricsF(m_font).lineSpacing());
-    m_textBox->setLabelStyle(QString::fromLatin1(kind == ChatItem_User ? "QLabel{color: #ffffff;font:%1pt;}"
-                                                                       : "QLabel{color: #333333;font:%1pt;}")
-                                 .arg(fontSize));
+    m_textBox->setLabelLook(m_font, kind == ChatItem_User ? QColor(0xff, 0xff, 0xff) : QColor(0x33, 0x33, 0x33));
     m_textBox->hide();
     m_copy->setFixedSize(16, 16);
     m_copy->setCursor(Qt::PointingHandCursor);

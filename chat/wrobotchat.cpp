@@ -5,6 +5,7 @@
 #include "chatbot.h"
 #include "chatitemtype.h"
 #include "chatrowlist.h"
+#include "kitstyle.h"
 #include "navigator.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
@@ -37,6 +38,11 @@ WRobotChat::WRobotChat(QWidget *parent)
     , m_closeQuestion(std::make_unique<WConformDlg>())
 {
     ui->setupUi(this);
+    // The panel's font is set, not styled: a style sheet rule for every
+    // widget would override the rows' text size.
+    QFont panelFont(KitStyle::fontFamily());
+    panelFont.setPixelSize(12);
+    setFont(panelFont);
     ui->listWidget->verticalScrollBar()->setObjectName(QStringLiteral("listScrollBar"));
     ui->frame_load->hide();
     ui->reconnect_btn->hide();
