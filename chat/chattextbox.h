@@ -33,6 +33,9 @@ public:
     // label costs a style of its own for each of thousands of labels.
     void setLabelLook(const QFont &font, const QColor &colour);
     QVector<QLabel *> labels() const { return m_labels; }
+    // Places the labels for the box's current size; the owner calls it after
+    // moving the box, which may be hidden and get its resize event late.
+    void fit() { placeLabels(false); }
     // The height the labels need at that width; only the last one is laid
     // out afresh.
     int contentHeight(int width, bool exact);

@@ -178,6 +178,7 @@ void WChatItem::placeChildren()
     const QRect t = m_kind == ChatItem_User ? m_userText : m_robotText;
     const int c = verticalShift(m_fontSize);
     m_textBox->setGeometry(t.x(), t.y() - c, std::max(0, t.width()), std::max(0, t.height()));
+    m_textBox->fit();
     m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
     if (m_painted) {
         m_textBox->show();
