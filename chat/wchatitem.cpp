@@ -122,7 +122,7 @@ QSize WChatItem::applyMeasure(const QSize &measured, bool exact)
     // the row grows to show all of it.
     int mh = measured.height();
     if (m_kind == ChatItem_Robot || m_kind == ChatItem_User) {
-        const int needed = m_textBox->contentHeight(std::max(0, mw - kMargins), exact) + m_lineSpacing + 10;
+        const int needed = m_textBox->contentHeight(std::max(0, mw - kMargins) + 2, exact) + m_lineSpacing + 10;
         mh = std::max(mh, needed);
     }
     const int h = std::max(mh + 10, 30);
@@ -177,7 +177,9 @@ void WChatItem::placeChildren()
     }
     const QRect t = m_kind == ChatItem_User ? m_userText : m_robotText;
     const int c = verticalShift(m_fontSize);
-    m_textBox->setGeometry(t.x(), t.y() - c, std::max(0, t.width()), std::max(0, t.height()));
+    // Two pixels more than the truncated text width, inside the bubble's
+    // margin: a line measured at its exact width then does not wrap.
+    m_textBox->setGeometry(t.x(), t.y() - c, std::max(0, t.width() + 2), std::max(0, t.height()));
     m_textBox->fit();
     m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
     if (m_painted) {

@@ -90,7 +90,7 @@ private slots:
         if (link && text.contains(QLatin1Char('\n'))) {
             // Measured as one line, the row still grows to show every line.
             QVERIFY(size.height() > spacing * (extraLines + k) + 20);
-            QVERIFY(item->robotText().height() >= item->textBox()->contentHeight(textWidth, true));
+            QVERIFY(item->robotText().height() >= item->textBox()->contentHeight(textWidth + 2, true));
         } else {
             QCOMPARE(size.height(), spacing * (extraLines + k) + 20);
         }
@@ -158,7 +158,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 vs %2").arg(size.height()).arg(expected.height())));
         // Every line of it has room in the bubble.
         QVERIFY(qAbs(grown->remeasure().height() - expected.height()) <= 2 * grown->lineSpacing());
-        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(grown->robotText().width(), true));
+        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(grown->robotText().width() + 2, true));
         // Held in labels of bounded length, the text still reads whole.
         QVERIFY(grown->textBox()->labels().size() > 1);
         for (QLabel *label : whole->textBox()->labels())

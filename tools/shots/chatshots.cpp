@@ -5,6 +5,7 @@
 
 #include "chatrowlist.h"
 #include "robotchatmainui.h"
+#include "settinginterfacebussiness.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
 #include "wchatbotmainui.h"
@@ -97,6 +98,8 @@ void chatScenes(ShotContext &context)
     context.waitUntil([settings] { return !settings->historyPage()->records().isEmpty(); }, 5000);
     context.shoot(settings, QStringLiteral("saved-chats"));
     settings->on_pb_lib_clicked();
+    // The filter is asked for once per process; this page came later.
+    SettingInterfaceBussiness::instance()->getChatbotTypeFilterReq();
     context.waitUntil([settings] { return settings->library()->total() > 0 && !settings->typeButtons().isEmpty(); },
                       5000);
     context.shoot(settings, QStringLiteral("library"));
