@@ -358,6 +358,13 @@ private slots:
         // Saved: closing asks nothing.
         QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pb_close")), Qt::LeftButton);
         QVERIFY(m_window->isHidden());
+
+        // Reopened from the saved chats, it shows what was said.
+        const QString conversation = body.value(QStringLiteral("conversationId")).toString();
+        QCOMPARE(f.chat()->savedChats().first().chatName, QStringLiteral("My chat"));
+        m_window->showConversation(conversation);
+        QTRY_VERIFY(ChatFixture::texts(panel(), ChatItem_User).contains(QStringLiteral("remember this")));
+        QCOMPARE(panel()->row(1)->text(), QStringLiteral("Answer 1 of template 3: you said \"remember this\"."));
     }
 
     void saveRefusedKeepsTheChatUnsaved()
