@@ -215,6 +215,18 @@ private slots:
         QCOMPARE(panel()->answerState(), WRobotChat::AnswerState::Waiting);
     }
 
+    void serviceRefusalIsShownAndTheChatKeepsWaiting()
+    {
+        f.server.scriptWs(QLatin1String(ChatFixture::kChat), "\"type\":\"RESULT\"",
+                          { StandinWsReply::failure(30001, QStringLiteral("Your points are used up")) });
+        type(QStringLiteral("one more"));
+        QTest::keyClick(input(), Qt::Key_Return);
+        QTRY_VERIFY(!m_window->findChildren<WTip *>().isEmpty());
+        QCOMPARE(ChatFixture::takeToasts(m_window.get()), QStringList { QStringLiteral("Your points are used up") });
+        QCOMPARE(panel()->answerState(), WRobotChat::AnswerState::Waiting);
+        QVERIFY(waiting()->isVisible());
+    }
+
     void sendButtonComesBackAfterTheLock()
     {
         QCOMPARE(panel()->sendTimer()->interval(), WRobotChat::kSendLockMs);
