@@ -55,7 +55,6 @@ WChatItem::WChatItem(QWidget *parent, int fontSize, int kind)
     , m_font(rowFont(parent, fontSize))
     , m_measure(m_font, 0)
     , m_textBox(new ChatTextBox(this))
-    , m_copy(new QPushButton(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // The row's font comes from its parent; a style sheet per row would cost
@@ -64,13 +63,6 @@ WChatItem::WChatItem(QWidget *parent, int fontSize, int kind)
     m_lineSpacing = int(QFontMetricsF(m_font).lineSpacing());
     m_textBox->setLabelLook(m_font, kind == ChatItem_User ? QColor(0xff, 0xff, 0xff) : QColor(0x33, 0x33, 0x33));
     m_textBox->hide();
-    m_copy->setFixedSize(16, 16);
-    m_copy->setCursor(Qt::PointingHandCursor);
-    m_copy->setFlat(true);
-    m_copy->setIcon(copyIcon());
-    m_copy->setIconSize(QSize(16, 16));
-    m_copy->hide();
-    connect(m_copy, &QPushButton::clicked, this, &WChatItem::copyText);
 }
 
 WChatItem::~WChatItem() = default;
@@ -92,8 +84,9 @@ QSize WChatItem::measureText(const QString &text) const
 QSize WChatItem::layoutBubble(const QString &text)
 {
     m_text = text;
-    m_measure = ChatTextMeasure(m_font, width() - kMargins);
-    m_measure.reset(text);
+    // The piece-by-piece measure starts when a piece arrives: stored rows
+    // never grow.
+    m_measureStarted = false;
     const QSize measured = measureText(text);
     // The labels are cut where they wrap at the width they will have.
     m_textBox->resize(std::max(0, measured.width() - kMargins), m_textBox->height());
@@ -103,6 +96,8 @@ QSize WChatItem::layoutBubble(const QString &text)
 
 QSize WChatItem::relayout()
 {
+    if (!m_measureStarted)
+        return remeasure();
     return applyMeasure(m_measure.size(), false);
 }
 
@@ -161,6 +156,11 @@ void WChatItem::setText(const QString &text, const QString &time, const QSize &s
 
 void WChatItem::appendText(const QString &piece)
 {
+    if (!m_measureStarted) {
+        m_measure = ChatTextMeasure(m_font, width() - kMargins);
+        m_measure.reset(m_text);
+        m_measureStarted = true;
+    }
     m_text += piece;
     m_measure.append(piece);
     m_textBox->append(piece);
@@ -172,7 +172,8 @@ void WChatItem::placeChildren()
     // never moves a child and asks for another paint.
     if (m_kind != ChatItem_Robot && m_kind != ChatItem_User) {
         m_textBox->hide();
-        m_copy->hide();
+        if (m_copy)
+            m_copy->hide();
         return;
     }
     const QRect t = m_kind == ChatItem_User ? m_userText : m_robotText;
@@ -181,10 +182,12 @@ void WChatItem::placeChildren()
     // margin: a line measured at its exact width then does not wrap.
     m_textBox->setGeometry(t.x(), t.y() - c, std::max(0, t.width() + 2), std::max(0, t.height()));
     m_textBox->fit();
-    m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
+    if (m_copy)
+        m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
     if (m_painted) {
         m_textBox->show();
-        m_copy->show();
+        if (m_copy)
+            m_copy->show();
     }
 }
 
@@ -224,6 +227,15 @@ void WChatItem::paintEvent(QPaintEvent *event)
     if (!m_painted) {
         m_painted = true;
         if (m_kind == ChatItem_Robot || m_kind == ChatItem_User) {
+            // Made with the first paint: most stored rows are never in view.
+            m_copy = new QPushButton(this);
+            m_copy->setFixedSize(16, 16);
+            m_copy->setCursor(Qt::PointingHandCursor);
+            m_copy->setFlat(true);
+            m_copy->setIcon(copyIcon());
+            m_copy->setIconSize(QSize(16, 16));
+            connect(m_copy, &QPushButton::clicked, this, &WChatItem::copyText);
+            placeChildren();
             m_textBox->show();
             m_copy->show();
         }

@@ -53,6 +53,7 @@ public:
     QRect robotArrow() const { return m_robotArrow; }
     QRect userArrow() const { return m_userArrow; }
     ChatTextBox *textBox() const { return m_textBox; }
+    // Null until the row was first painted.
     QPushButton *copyButton() const { return m_copy; }
 
     // How far the bubble is drawn above its rectangle for a point size.
@@ -87,6 +88,7 @@ private:
     QRect m_robotText;
     QRect m_userText;
     ChatTextBox *m_textBox;
-    QPushButton *m_copy;
+    QPushButton *m_copy = nullptr;
+    bool m_measureStarted = false;
     bool m_painted = false;
 };

@@ -238,6 +238,11 @@ private slots:
         QScopedPointer<WChatItem> item(row());
         const QSize size = item->layoutBubble(QStringLiteral("the answer"));
         item->setText(QStringLiteral("the answer"), QStringLiteral("5"), size, ChatItem_Robot);
+        // The button comes with the row's first paint.
+        QVERIFY(!item->copyButton());
+        m_panel.show();
+        item->show();
+        QTRY_VERIFY(item->copyButton() && item->copyButton()->isVisible());
         QTest::mouseClick(item->copyButton(), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("the answer"));
         const QList<WTip *> tips = item->findChildren<WTip *>();
