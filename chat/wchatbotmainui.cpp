@@ -73,8 +73,12 @@ void WChatBotMainUI::refreshLibrary()
     ui->lib_page->refresh();
     // The type filter is asked for once, at the first refresh after the
     // page was built: the constructor's comes before any sign-in.
-    if (++g_refreshCount == 2)
-        SettingInterfaceBussiness::instance()->getChatbotTypeFilterReq();
+    // The request waits for its reply in a local event loop: it runs from
+    // the event loop, not inside the caller that switched the tab.
+    if (++g_refreshCount == 2) {
+        QMetaObject::invokeMethod(
+            this, [] { SettingInterfaceBussiness::instance()->getChatbotTypeFilterReq(); }, Qt::QueuedConnection);
+    }
 }
 
 void WChatBotMainUI::setCurrentTab(int tab)

@@ -86,9 +86,10 @@ private slots:
         QCOMPARE(WChatBotMainUI::refreshCount(), 1);
         QCOMPARE(f.server.requestCount(kTypes), 0);
         m_page->setCurrentTab(WChatBotMainUI::kLibraryTab);
-        QCOMPARE(f.server.requestCount(kTypes), 1);
+        QTRY_COMPARE(f.server.requestCount(kTypes), 1);
         m_page->setCurrentTab(WChatBotMainUI::kLibraryTab);
         m_page->on_pb_lib_clicked();
+        QTest::qWait(50);
         QCOMPARE(f.server.requestCount(kTypes), 1);
         // A language change of the library asks again.
         QEvent change(QEvent::LanguageChange);
