@@ -498,6 +498,120 @@ def signin_images():
     return images
 
 
+# --- Screen translation ------------------------------------------------------
+
+def gif_bytes(width, height, frames, palette, delay_cs):
+    """frames: lists of palette indices, row by row; index 0 is transparent.
+    An endlessly looping GIF89a with LZW-compressed frames."""
+    palette = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+
+    def lzw(indices):
+        clear, end = 256, 257
+        out = bytearray()
+        bits = [0, 0]  # accumulator, count
+
+        def emit(code, size):
+            bits[0] |= code << bits[1]
+            bits[1] += size
+            while bits[1] >= 8:
+                out.append(bits[0] & 0xFF)
+                bits[0] >>= 8
+                bits[1] -= 8
+
+        def fresh():
+            return {bytes((i,)): i for i in range(256)}, 258, 9
+
+        table, next_code, size = fresh()
+        emit(clear, size)
+        word = b""
+        for index in indices:
+            grown = word + bytes((index,))
+            if grown in table:
+                word = grown
+                continue
+            emit(table[word], size)
+            if next_code < 4096:
+                table[grown] = next_code
+                next_code += 1
+                if next_code > (1 << size) and size < 12:
+                    size += 1
+            else:
+                emit(clear, size)
+                table, next_code, size = fresh()
+            word = bytes((index,))
+        if word:
+            emit(table[word], size)
+        emit(end, size)
+        if bits[1]:
+            out.append(bits[0] & 0xFF)
+        blocks = bytearray()
+        for i in range(0, len(out), 255):
+            chunk = out[i:i + 255]
+            blocks += bytes((len(chunk),)) + chunk
+        return bytes(blocks) + b"\x00"
+
+    data = bytearray(b"GIF89a")
+    data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    for r, g, b in palette:
+        data += bytes((r, g, b))
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        # Restore to background after each frame, index 0 transparent.
+        data += b"\x21\xF9\x04" + struct.pack("<BHBB", (2 << 2) | 1, delay_cs, 0, 0)
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        data += b"\x08" + lzw(frame)
+    data += b"\x3B"
+    return bytes(data)
+
+
+def busy_animation():
+    """Eight dots on a ring; the bright one goes round, the others fade behind it."""
+    size, count, steps = 40, 8, 12
+    cx = cy = size / 2.0
+    levels = 6
+    # Palette: 0 transparent, then the brand colour at falling strengths over white.
+    palette = [(0, 0, 0)]
+    for level in range(levels):
+        t = level / (levels - 1.0)
+        palette.append(mix(mix(BRAND_START, BRAND_END, 0.4), (255, 255, 255), 0.75 * t))
+    frames = []
+    for step in range(steps):
+        lead = step * count / float(steps)
+        indices = []
+        dots = []
+        for d in range(count):
+            angle = 2 * math.pi * d / count - math.pi / 2
+            behind = (lead - d) % count
+            level = min(levels - 1, int(behind))
+            radius = 4.2 - 0.35 * level
+            dots.append((circle(cx + 13 * math.cos(angle), cy + 13 * math.sin(angle), radius), 1 + level))
+        for y in range(size):
+            for x in range(size):
+                index = 0
+                for shape, colour in dots:
+                    if coverage(shape, x, y, 3) >= 0.5:
+                        index = colour
+                        break
+                indices.append(index)
+        frames.append(indices)
+    return gif_bytes(size, size, frames, palette, 8)
+
+
+def capture_images():
+    images = {}
+    images["exchange.png"] = render(10, 20, [(union(polyline([(2, 6), (8, 6), (6, 3.5)], 1.4),
+                                                    polyline([(8, 14), (2, 14), (4, 16.5)], 1.4)), GREY)])
+    images["update/copy.png"] = render(20, 20, [(union(outline(3, 6, 13, 18, 2, 1.6),
+                                                       minus(outline(7, 2, 17, 14, 2, 1.6), box(3, 6, 13, 18, 2))),
+                                                 GREY)])
+    images["update/refresh.png"] = render(20, 20, [(union(arc(10, 10, 7.5, 1.7, 330, 270),
+                                                          polygon([(13.5, 1.5), (17.8, 4.8), (12.6, 6.6)])), GREY)])
+    images["update/closeBtn.png"] = render(20, 20, [(union(segment(4.5, 4.5, 15.5, 15.5, 1.8),
+                                                           segment(4.5, 15.5, 15.5, 4.5, 1.8)), GREY)])
+    images["update/translation.gif"] = busy_animation()
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -506,6 +620,8 @@ def main():
     for name, data in kit_images().items():
         write(name, data)
     for name, data in signin_images().items():
+        write(name, data)
+    for name, data in capture_images().items():
         write(name, data)
 
 
