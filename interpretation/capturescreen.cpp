@@ -130,11 +130,12 @@ void CaptureScreen::showOverGrab()
     }
     m_grabbed = true;
     setGeometry(m_desktopGeometry);
+    // Full-screen state covers one screen: only where that is the whole picture.
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.size() == 1)
+    if (screens.size() == 1 && screens.front()->geometry() == m_desktopGeometry)
         showFullScreen();
     else
-        show(); // full-screen state would cover one screen only
+        show();
     raise();
     activateWindow();
 }
