@@ -18,6 +18,9 @@
 #include <utility>
 #include <vector>
 
+// Rows of replies in the tests' tables.
+Q_DECLARE_METATYPE(StandinReply)
+
 // Records what the overlay asks of the shell.
 class RecordingNavigator : public Navigator
 {

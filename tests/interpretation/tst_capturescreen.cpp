@@ -23,8 +23,6 @@
 #include <QMovie>
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(StandinReply)
-
 namespace {
 
 const QString kTranslate = QStringLiteral("/business/ocr/translate");
