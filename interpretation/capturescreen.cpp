@@ -510,6 +510,7 @@ void CaptureScreen::onOcrReplay(quint64 number, int code, const QString &msg, co
     // Only the latest request of this opening may paint or speak.
     if (number != m_requestNumber || !isVisible())
         return;
+    emit ocrReplyReceived(number);
     if (code == 200) {
         auto *watcher = new QFutureWatcher<QImage>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, number, result] {

@@ -98,6 +98,8 @@ signals:
     void sigShowRechargePointsWindow(const QString &_msg);
     // A translation request has been handed to the controller (bench, tests).
     void ocrRequestSent(quint64 number);
+    // The reply to the latest request has arrived (bench, tests).
+    void ocrReplyReceived(quint64 number);
     // A translated picture has been put over the selection (bench, tests).
     void translationShown(quint64 number);
 
