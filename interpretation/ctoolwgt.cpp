@@ -33,7 +33,6 @@ CToolWgt::CToolWgt(QWidget *parent)
     // The exchange button between the combos swaps nothing: the two lists differ.
 
     retranslate();
-    adjustSize();
 }
 
 CToolWgt::~CToolWgt() = default;
@@ -68,7 +67,7 @@ void CToolWgt::fillSourceLanguages(int code, const QString &msg, const std::vect
         return;
     for (const TranslationLanguage &language : list)
         ui->comboBox_src->addItem(language.name, language.language);
-    adjustSize();
+    fitContents();
 }
 
 void CToolWgt::fillTargetLanguages(int code, const QString &msg, const std::vector<TranslationLanguage> &list)
@@ -80,7 +79,7 @@ void CToolWgt::fillTargetLanguages(int code, const QString &msg, const std::vect
         ui->comboBox_dest->addItem(language.name, language.language);
     if (!list.empty())
         ui->comboBox_dest->setItemText(0, decorated(list.front().name));
-    adjustSize();
+    fitContents();
 }
 
 QString CToolWgt::decorated(const QString &name) const
@@ -146,6 +145,7 @@ void CToolWgt::slot_dstComboBoxChanged(int index)
     }
     if (index >= 0 && !combo->itemText(index).contains(marker))
         combo->setItemText(index, decorated(combo->itemText(index)));
+    fitContents();
     emit sig_dstComboBoxChanged();
 }
 
@@ -153,6 +153,13 @@ void CToolWgt::slot_srcComboBoxChanged(int index)
 {
     Q_UNUSED(index)
     emit sig_srcComboBoxChanged();
+}
+
+void CToolWgt::fitContents()
+{
+    // The combos' new widths reach the layout only once it is invalidated.
+    layout()->invalidate();
+    adjustSize();
 }
 
 void CToolWgt::setCopyToolTip()
@@ -166,7 +173,7 @@ void CToolWgt::retranslate()
     setCopyToolTip();
     ui->refresh_btn->setToolTip(tr("recapture"));
     ui->close_btn->setToolTip(tr("close capture"));
-    adjustSize();
+    fitContents();
 }
 
 void CToolWgt::changeEvent(QEvent *event)
@@ -179,6 +186,8 @@ void CToolWgt::changeEvent(QEvent *event)
 void CToolWgt::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The style sheet's fonts count from the first show on.
+    fitContents();
     emit sig_startTranslate();
 }
 

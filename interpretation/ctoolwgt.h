@@ -57,6 +57,7 @@ protected:
 private:
     void retranslate();
     void setCopyToolTip();
+    void fitContents();
     QString decorated(const QString &name) const;
 
     std::unique_ptr<Ui::CToolWgtClass> ui;

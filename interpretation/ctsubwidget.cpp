@@ -16,7 +16,6 @@ CTSubWidget::CTSubWidget(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-
     m_movie = new QMovie(animationSource(), QByteArray(), this);
     m_movie->setCacheMode(QMovie::CacheAll);
     ui->label_movie->setMovie(m_movie);

@@ -386,9 +386,10 @@ private slots:
         QTRY_VERIFY(!m_overlay->busyWindow()->isVisible());
         QVERIFY(!m_overlay->busyTimer()->isActive());
 
-        // The stand-in's label covers its first block: (30,20) 240 x 60 inside the selection.
+        // The stand-in's label covers its first block: (30,20) 240 x 60 inside
+        // the selection; its text keeps clear of the bottom rows.
         const QImage screen = m_overlay->grab().toImage();
-        QCOMPARE(screen.pixelColor(selection.topLeft() + QPoint(100, 40)), QColor(Qt::white));
+        QCOMPARE(screen.pixelColor(selection.topLeft() + QPoint(150, 77)), QColor(Qt::white));
         // Outside the labels the captured content shows, undimmed.
         const QPoint plain = selection.topLeft() + QPoint(5, 5);
         QCOMPARE(screen.pixel(plain), FakeDesktopGrabber::pixelAt(plain.x(), plain.y()));
@@ -446,8 +447,8 @@ private slots:
         QVERIFY(shown.wait());
         const QImage screen = m_overlay->grab().toImage();
         // The old place shows the desktop again (dimmed, no white label).
-        QVERIFY(screen.pixelColor(200, 120) != QColor(Qt::white));
-        QCOMPARE(screen.pixelColor(600, 420), QColor(Qt::white));
+        QVERIFY(screen.pixelColor(200, 137) != QColor(Qt::white));
+        QCOMPARE(screen.pixelColor(600, 437), QColor(Qt::white));
     }
 
     void clickInsideKeepsTheCapturedContent()

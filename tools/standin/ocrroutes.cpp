@@ -13,6 +13,9 @@
 #include "standinserver.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,16 +67,31 @@ QList<QRect> blocksOf(const QSize &size)
     return { QRect(w / 10, h / 10, bw, bh), QRect(w / 10, h / 2, bw, bh) };
 }
 
-QByteArray labelled(const QImage &source, const QList<QRect> &blocks)
+// The translation is written into each label where fonts can be had (the
+// stand-in inside a GUI program); the standalone one leaves the labels blank.
+// The text keeps to the label's middle half, clear of its bottom rows.
+QByteArray labelled(const QImage &source, const QList<QRect> &blocks, const QStringList &texts)
 {
     QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+    const bool fonts = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     {
         QPainter painter(&picture);
-        for (const QRect &block : blocks) {
+        for (int i = 0; i < blocks.size(); ++i) {
+            const QRect block = blocks[i];
             painter.fillRect(block, Qt::white);
             if (block.width() > 2 && block.height() > 2) {
                 painter.setPen(QColor(0, 102, 255));
                 painter.drawRect(block.adjusted(0, 0, -1, -1));
+            }
+            if (fonts && block.height() >= 16 && block.width() >= 40) {
+                QFont font;
+                font.setPixelSize(qMin(28, block.height() / 2));
+                painter.setFont(font);
+                painter.setPen(QColor(20, 20, 20));
+                const QRect line(block.left() + 8, block.top() + block.height() / 4, block.width() - 16,
+                                 block.height() / 2);
+                painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                                 painter.fontMetrics().elidedText(texts.value(i), Qt::ElideRight, line.width()));
             }
         }
     }
@@ -122,7 +140,7 @@ void registerOcrRoutes(StandinServer &server)
         return StandinReply::json(
             QJsonObject { { "srcAll", lines[0][0] + QLatin1Char('\n') + lines[1][0] },
                           { "dstAll", lines[0][1] + QLatin1Char('\n') + lines[1][1] },
-                          { "imageBase64", QString::fromLatin1(labelled(image, blocks).toBase64()) },
+                          { "imageBase64", QString::fromLatin1(labelled(image, blocks, { lines[0][1], lines[1][1] }).toBase64()) },
                           { "messageList", messages } },
             200, QStringLiteral("success"));
     });
