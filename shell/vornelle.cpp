@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoopLocker>
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,8 +77,12 @@ void Vornelle::init()
     AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     registerWindows();
-    windows().createWindows();
-    ConformPointsDlg::shared();
+    // Only the login window is built before the first frame; the rest follow
+    // once it has drawn (or when something asks for them first).
+    windows().open();
+    windows().createWindow(WindowRegistry::LoginWindow);
+    if (WLoginUI *login = loginUi())
+        login->installEventFilter(this);
 
     // Speech translation, speech synthesis, chat bot, account push.
     StreamingClients::instance()->init();
@@ -124,6 +129,7 @@ void Vornelle::shutdown()
         return;
     m_shutDown = true;
     m_keepRunning.reset();
+    m_hiddenWindowsBuilt = true;
     windows().deleteWindows();
     releaseClients();
     ConformPointsDlg::releaseShared();
@@ -190,6 +196,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         login->close();
     if (!hasWindows())
         return;
+    buildHiddenWindows();
 
     // Back to the bottom right, however far the user moved it.
     placeFloatingWindow();
@@ -234,6 +241,7 @@ void Vornelle::logout(bool kicked)
     SessionState::setAccessToken(QString());
     if (!hasWindows())
         return;
+    buildHiddenWindows();
 
     showLoginWindow();
     m_robotNavigation->hide();
@@ -255,6 +263,26 @@ void Vornelle::onWsStatus(int status, const QString &msg)
         logout(false);
         showMessage(loginUi(), msg);
     }
+}
+
+void Vornelle::buildHiddenWindows()
+{
+    if (m_hiddenWindowsBuilt)
+        return;
+    m_hiddenWindowsBuilt = true;
+    windows().createWindows();
+    ConformPointsDlg::shared();
+    m_robotNavigation = new WRobotNavigation;
+    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
+}
+
+bool Vornelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == loginUi()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Vornelle::buildHiddenWindows);
+    }
+    return Navigator::eventFilter(watched, event);
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

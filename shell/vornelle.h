@@ -78,7 +78,8 @@ public:
     WConversationSuggestion *conversationSuggestion() const;
     RobotChatMainUI *robotChatMainUi() const;
     WSpeechGenerationUi *speechGenerationUi() const;
-    WRobotNavigation *robotNavigation() const;
+    // Builds the hidden windows if they are not yet.
+    WRobotNavigation *robotNavigation();
     bool isConversationSuggestionVisible() const override;
     Hook *hook() { return &m_hook; }
     void refreshTranslationSpeakers() override;
@@ -185,6 +186,9 @@ private:
     void loadCatalogues();
     // The windows the shell builds, in order (vornellewindows.cpp).
     void registerWindows();
+    // Every window but the login window, and the floating window; once.
+    void buildHiddenWindows();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool hasWindows() const { return m_initialised && !m_shutDown; }
     void placeFloatingWindow();
     bool isPushChannelConnected() const;
@@ -207,5 +211,6 @@ private:
     std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
     bool m_initialised = false;
+    bool m_hiddenWindowsBuilt = false;
     bool m_shutDown = false;
 };

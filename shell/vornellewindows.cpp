@@ -32,8 +32,6 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
-    m_robotNavigation = new WRobotNavigation;
-    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
 }
 
 WindowRegistry &Vornelle::windows() const
@@ -84,8 +82,9 @@ WSpeechGenerationUi *Vornelle::speechGenerationUi() const
     return windows().find<WSpeechGenerationUi>();
 }
 
-WRobotNavigation *Vornelle::robotNavigation() const
+WRobotNavigation *Vornelle::robotNavigation()
 {
+    buildHiddenWindows();
     return m_robotNavigation;
 }
 

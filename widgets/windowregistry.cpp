@@ -11,7 +11,7 @@ WindowRegistry &WindowRegistry::instance()
 void WindowRegistry::addWindow(int key, WindowFactory factory)
 {
     Q_ASSERT(!entry(key));
-    m_windows.push_back({ key, std::move(factory), {} });
+    m_windows.push_back({ key, std::move(factory), {}, State::Unbuilt });
 }
 
 void WindowRegistry::addAlias(int alias, int key)
@@ -19,25 +19,50 @@ void WindowRegistry::addAlias(int alias, int key)
     m_aliases.emplace_back(alias, key);
 }
 
+void WindowRegistry::build(Entry &entry)
+{
+    if (entry.state != State::Unbuilt)
+        return;
+    // Marked first: a factory that looks up its own key gets null, not a loop.
+    entry.state = State::Built;
+    entry.window = entry.factory();
+}
+
+void WindowRegistry::createWindow(int key)
+{
+    if (Entry *found = entry(key))
+        build(*found);
+}
+
 void WindowRegistry::createWindows()
 {
-    m_created = true;
+    m_open = true;
     // Indexed: a factory may itself look up the windows built before it.
-    for (size_t i = 0; i < m_windows.size(); ++i) {
-        if (!m_windows[i].window)
-            m_windows[i].window = m_windows[i].factory();
+    for (size_t i = 0; i < m_windows.size(); ++i)
+        build(m_windows[i]);
+}
+
+bool WindowRegistry::hasUnbuilt() const
+{
+    if (!m_open)
+        return false;
+    for (const Entry &candidate : m_windows) {
+        if (candidate.state == State::Unbuilt)
+            return true;
     }
+    return false;
 }
 
 void WindowRegistry::deleteWindows()
 {
     for (Entry &entry : m_windows) {
+        entry.state = State::Deleted;
         delete entry.window.data();
         entry.window.clear();
     }
 }
 
-const WindowRegistry::Entry *WindowRegistry::entry(int key) const
+WindowRegistry::Entry *WindowRegistry::entry(int key)
 {
     for (const auto &[alias, target] : m_aliases) {
         if (alias == key) {
@@ -45,20 +70,24 @@ const WindowRegistry::Entry *WindowRegistry::entry(int key) const
             break;
         }
     }
-    for (const Entry &candidate : m_windows) {
+    for (Entry &candidate : m_windows) {
         if (candidate.key == key)
             return &candidate;
     }
     return nullptr;
 }
 
-QWidget *WindowRegistry::window(int key) const
+QWidget *WindowRegistry::window(int key)
 {
-    const Entry *found = entry(key);
-    return found ? found->window.data() : nullptr;
+    Entry *found = entry(key);
+    if (!found)
+        return nullptr;
+    if (m_open)
+        build(*found);
+    return found->window.data();
 }
 
-ShellWindow *WindowRegistry::shellWindow(int key) const
+ShellWindow *WindowRegistry::shellWindow(int key)
 {
     return dynamic_cast<ShellWindow *>(window(key));
 }
@@ -93,5 +122,5 @@ void WindowRegistry::clear()
     m_windows.clear();
     m_aliases.clear();
     m_pages.clear();
-    m_created = false;
+    m_open = false;
 }

@@ -37,26 +37,35 @@ public:
 
     static WindowRegistry &instance();
 
-    // Windows are built by createWindows() in the order they were added.
+    // Windows are built in the order they were added: one ahead of the rest
+    // with createWindow() (the login window, so that it shows at once), the
+    // rest with createWindows(), and any of them on first use after open().
     void addWindow(int key, WindowFactory factory);
     // Another key that opens the same window (the account centre: 3 and 4).
     void addAlias(int alias, int key);
+    // From here on a window asked for is built if it is not yet.
+    void open() { m_open = true; }
+    void createWindow(int key);
     void createWindows();
-    // Deletes every window in the order they were built; idempotent.
+    // Deletes every window in the order they were built and builds none
+    // again; idempotent.
     void deleteWindows();
 
-    // Null before createWindows(), after deleteWindows() and for an unknown key.
-    QWidget *window(int key) const;
-    ShellWindow *shellWindow(int key) const;
+    // Null before open(), after deleteWindows() and for an unknown key.
+    QWidget *window(int key);
+    ShellWindow *shellWindow(int key);
     template<typename T>
-    T *find() const
+    T *find()
     {
-        for (const Entry &entry : m_windows) {
-            if (T *typed = qobject_cast<T *>(entry.window.data()))
-                return typed;
-        }
-        return nullptr;
+        if (T *typed = findBuilt<T>())
+            return typed;
+        // The type is not among the windows built so far: build the rest.
+        if (!hasUnbuilt())
+            return nullptr;
+        createWindows();
+        return findBuilt<T>();
     }
+    // The windows built so far, in the order they were built.
     QList<QWidget *> windows() const;
 
     void addPage(int key, PageFactory factory);
@@ -68,16 +77,29 @@ public:
     void clear();
 
 private:
+    enum class State { Unbuilt, Built, Deleted };
     struct Entry
     {
         int key;
         WindowFactory factory;
         QPointer<QWidget> window;
+        State state = State::Unbuilt;
     };
-    const Entry *entry(int key) const;
+    Entry *entry(int key);
+    void build(Entry &entry);
+    bool hasUnbuilt() const;
+    template<typename T>
+    T *findBuilt() const
+    {
+        for (const QWidget *window : windows()) {
+            if (T *typed = qobject_cast<T *>(const_cast<QWidget *>(window)))
+                return typed;
+        }
+        return nullptr;
+    }
 
     std::vector<Entry> m_windows;
     std::vector<std::pair<int, int>> m_aliases;
     std::vector<std::pair<int, PageFactory>> m_pages;
-    bool m_created = false;
+    bool m_open = false;
 };

@@ -49,13 +49,13 @@ private slots:
             QCOMPARE(SystemConfig::instance()->getLanguage(), 0);
             QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "OK"), QStringLiteral("OK"));
             // The English catalogue is consulted before the Chinese one.
-            QCOMPARE(QCoreApplication::translate("Vornelle", kServerAbnormal), QString::fromLatin1(kServerAbnormal));
+            QCOMPARE(QCoreApplication::translate("WTip", kServerAbnormal), QString::fromLatin1(kServerAbnormal));
 
             controller->switchLanguage(1);
             QCOMPARE(Vornelle::language(), 1);
             QCOMPARE(SystemConfig::instance()->getLanguage(), 1);
             QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "OK"), QStringLiteral("确定"));
-            QCOMPARE(QCoreApplication::translate("Vornelle", kServerAbnormal), QStringLiteral("服务器异常，请联系管理员"));
+            QCOMPARE(QCoreApplication::translate("WTip", kServerAbnormal), QStringLiteral("服务器异常，请联系管理员"));
         }
     }
 
