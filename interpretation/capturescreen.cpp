@@ -111,8 +111,7 @@ bool CaptureScreen::grabDesktop()
         qWarning("Screen capture refused: %s", qPrintable(picture.detail));
         m_desktopImage = QPixmap();
         m_desktopWidth = m_desktopHeight = 0;
-        setProperty("grabFailure", picture.failure == DesktopPicture::None ? int(DesktopPicture::GrabFailed)
-                                                                            : int(picture.failure));
+        m_grabFailure = picture.failure == DesktopPicture::None ? DesktopPicture::GrabFailed : picture.failure;
         return false;
     }
     m_desktopImage = picture.pixmap;
@@ -143,7 +142,7 @@ void CaptureScreen::showOverGrab()
 void CaptureScreen::refuseGrab()
 {
     // A black or empty overlay would look like a frozen desktop: say why instead.
-    const QString text = property("grabFailure").toInt() == DesktopPicture::NotAllowed
+    const QString text = m_grabFailure == DesktopPicture::NotAllowed
         ? tr("This desktop session does not allow screen capture (for example Wayland)")
         : tr("The screen could not be captured");
     WTip::showMessage(nullptr, text);

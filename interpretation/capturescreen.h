@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktopgrabber.h"
 #include "screenshotdata.h"
 #include "shellwindow.h"
 
@@ -166,6 +167,7 @@ private:
     bool m_translatePending = false;
     bool m_errorsEnabled = true;
     bool m_grabbed = false;
+    DesktopPicture::Failure m_grabFailure = DesktopPicture::None;
     bool m_recapturing = false;
     int m_recaptureDelayMs = 150;
     QTimer m_busyTimer;
