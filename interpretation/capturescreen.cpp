@@ -102,6 +102,11 @@ void CaptureScreen::hotKeyPressed(int key)
         close();
 }
 
+void CaptureScreen::signOut()
+{
+    close();
+}
+
 // ---- The desktop picture ----
 
 bool CaptureScreen::grabDesktop()

@@ -69,6 +69,8 @@ public:
     void openFromNavigation(int code) override;
     // Esc closes it while it shows, Space always.
     void hotKeyPressed(int key) override;
+    // Whatever the last user selected is closed and forgotten.
+    void signOut() override;
 
     // For tests and the bench.
     int state() const { return m_state; }

@@ -345,6 +345,19 @@ private slots:
         }
     }
 
+    void signOutClosesAndDropsTheReply()
+    {
+        m_fixture.service.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red)).delayed(300));
+        QVERIFY(open());
+        QSignalSpy replies(m_overlay.get(), &CaptureScreen::ocrReplyReceived);
+        selectAndSend(QPoint(100, 100), QPoint(300, 200));
+        m_overlay->signOut();
+        QVERIFY(!m_overlay->isVisible());
+        QVERIFY(m_overlay->desktopImage().isNull());
+        QTest::qWait(500);
+        QCOMPARE(replies.size(), 0);
+    }
+
     void reopeningShowsAFreshDesktop()
     {
         QVERIFY(open());
