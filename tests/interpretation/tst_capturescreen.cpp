@@ -660,6 +660,41 @@ private slots:
         QCOMPARE(body.value("dstLanguage").toString(), QStringLiteral("en"));
     }
 
+    // ---- The stand-in's answer ----
+
+    void standInReadsThePicture_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("no image") << QString() << 10070 << QSize();
+        QTest::newRow("not a picture") << QStringLiteral("aGk=") << 10071 << QSize();
+        QTest::newRow("1 x 1") << pngBase64(filled(QSize(1, 1), Qt::blue)) << 200 << QSize(1, 1);
+        QTest::newRow("7 x 5") << pngBase64(filled(QSize(7, 5), Qt::blue)) << 200 << QSize(7, 5);
+    }
+
+    void standInReadsThePicture()
+    {
+        QFETCH(QString, image);
+        QFETCH(int, code);
+        QFETCH(QSize, size);
+        int replyCode = -1;
+        ScreenShotData reply;
+        AccountRequests::instance()->ocrTranslate(image, QStringLiteral("zh"), QStringLiteral("en"),
+                                                  [&](int c, const QString &, const ScreenShotData &data) {
+                                                      replyCode = c;
+                                                      reply = data;
+                                                  });
+        QTRY_VERIFY(replyCode != -1);
+        QCOMPARE(replyCode, code);
+        if (code != 200)
+            return;
+        QCOMPARE(CaptureCodec::decodePicture(reply.imageBase64).size(), size);
+        QCOMPARE(reply.messageList.size(), size_t(2));
+        for (const ScreenShotMessage &block : reply.messageList)
+            QVERIFY(QRect(QPoint(0, 0), size).contains(QRect(block.left, block.top, block.width, block.height)));
+    }
+
     // ---- Busy window ----
 
     void busyAnimationComesFromBesideTheProgram()
