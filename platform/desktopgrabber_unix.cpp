@@ -42,10 +42,13 @@ public:
             return picture;
         }
         // One picture pixel per desktop pixel: the overlay's coordinates and
-        // the selection's move limits are the picture's own.
+        // the selection's move limits are the picture's own. A scaled desktop
+        // is brought to its device-independent size.
         pixmap.setDevicePixelRatio(1.0);
+        if (pixmap.size() != virtualGeometry.size())
+            pixmap = pixmap.scaled(virtualGeometry.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture.pixmap = pixmap;
-        picture.geometry = QRect(virtualGeometry.topLeft(), pixmap.size());
+        picture.geometry = virtualGeometry;
         return picture;
     }
 };
