@@ -111,6 +111,7 @@ void CToolWgt::slot_stateChanged(int state)
     Q_UNUSED(state)
     ui->btn_textChange->setText(tr("Source Text"));
     ui->copy_btn->setToolTip(tr("copy translateText"));
+    fitContents();
 }
 
 void CToolWgt::slot_btnChangeTextClicked()
@@ -125,6 +126,7 @@ void CToolWgt::slot_btnChangeTextClicked()
         ui->btn_textChange->setText(tr("Translate Text"));
     }
     setCopyToolTip();
+    fitContents();
     emit sig_btnChangeTextClicked(m_textMode);
     emit sig_startTranslate();
 }
@@ -157,7 +159,9 @@ void CToolWgt::slot_srcComboBoxChanged(int index)
 
 void CToolWgt::fitContents()
 {
-    // The combos' new widths reach the layout only once it is invalidated.
+    // New texts reach the layouts' size hints only once they are invalidated.
+    ui->frame_language->layout()->invalidate();
+    ui->frame_buttons->layout()->invalidate();
     layout()->invalidate();
     adjustSize();
 }

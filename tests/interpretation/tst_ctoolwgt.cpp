@@ -210,6 +210,25 @@ private slots:
         QCOMPARE(toggle->text(), QStringLiteral("原文"));
     }
 
+    void fitsItsTexts()
+    {
+        QVERIFY(loaded());
+        QWidget holder;
+        m_toolbar->setParent(&holder);
+        holder.resize(1200, 200);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const auto fits = [this](QWidget *widget) { return widget->width() >= widget->sizeHint().width(); };
+        QAbstractButton *toggle = button("btn_textChange");
+        QVERIFY(fits(combo("comboBox_dest")));
+        QVERIFY(fits(toggle));
+        toggle->click();
+        QCOMPARE(toggle->text(), QStringLiteral("Translate Text"));
+        QVERIFY2(fits(toggle), qPrintable(QStringLiteral("%1 < %2").arg(toggle->width()).arg(toggle->sizeHint().width())));
+        QVERIFY2(fits(combo("comboBox_dest")), qPrintable(QStringLiteral("%1 < %2").arg(combo("comboBox_dest")->width()).arg(combo("comboBox_dest")->sizeHint().width())));
+        m_toolbar->setParent(nullptr);
+    }
+
     void iconButtonsLightUpUnderThePointer()
     {
         QAbstractButton *copy = button("copy_btn");
