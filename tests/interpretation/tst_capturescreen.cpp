@@ -74,10 +74,18 @@ private:
     std::unique_ptr<FakeDesktopGrabber> m_grabber;
     std::unique_ptr<CaptureScreen> m_overlay;
 
-    CaptureScreen *open()
+    // With the language lists in: a list arriving after a selection asks for
+    // that selection again.
+    CaptureScreen *open(bool withLanguages = true)
     {
         m_overlay->openFromNavigation(Navig_ScreenShot);
         if (!QTest::qWaitForWindowExposed(m_overlay.get()))
+            return nullptr;
+        const auto filled = [this] {
+            return m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_src"))->count() > 0
+                && m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_dest"))->count() > 0;
+        };
+        if (withLanguages && !QTest::qWaitFor(filled))
             return nullptr;
         return m_overlay.get();
     }
@@ -394,7 +402,7 @@ private slots:
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         const QRect selection(200, 150, 300, 200);
         selectAndSend(selection.topLeft(), selection.topLeft() + QPoint(300, 200));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(m_overlay->shownPicture().size(), selection.size());
         QTRY_VERIFY(!m_overlay->busyWindow()->isVisible());
         QVERIFY(!m_overlay->busyTimer()->isActive());
@@ -417,7 +425,7 @@ private slots:
         QVERIFY(open());
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 1);
         auto *toggle = m_overlay->toolbar()->findChild<QAbstractButton *>(QStringLiteral("btn_textChange"));
         auto *copy = m_overlay->toolbar()->findChild<QAbstractButton *>(QStringLiteral("copy_btn"));
         QCOMPARE(toggle->text(), QStringLiteral("Source Text"));
@@ -448,7 +456,7 @@ private slots:
         QVERIFY(open());
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 1);
         const QJsonObject second = [&] {
             drag(m_overlay.get(), QPoint(150, 150), QPoint(550, 450));
             return m_fixture.service.waitForRequest(kTranslate, 2)
@@ -457,7 +465,7 @@ private slots:
         }();
         // The new place is sent as captured, not with the old translation in it.
         QVERIFY(samePixels(sentPicture(second), QRect(500, 400, 200, 100)));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 2);
         const QImage screen = m_overlay->grab().toImage();
         // The old place shows the desktop again (dimmed, no white label).
         QVERIFY(screen.pixelColor(200, 137) != QColor(Qt::white));
@@ -469,7 +477,7 @@ private slots:
         QVERIFY(open());
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 1);
         // A click inside without moving: no new request, the translation stays.
         sendMouse(m_overlay.get(), QEvent::MouseButtonPress, QPoint(200, 150));
         sendMouse(m_overlay.get(), QEvent::MouseButtonRelease, QPoint(200, 150));
@@ -550,7 +558,7 @@ private slots:
         QVERIFY(open());
         QSignalSpy stops(m_overlay.get(), &CaptureScreen::sigStopTranslation);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
-        QVERIFY(stops.wait());
+        QTRY_COMPARE(stops.size(), 1);
         QTRY_VERIFY(m_overlay->errorTip()->isVisible());
         QCOMPARE(m_overlay->errorTip()->text(), text);
         // Nothing painted over the selection; nothing to copy.
@@ -570,15 +578,15 @@ private slots:
         QVERIFY(open());
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         // The first answer is held back until after the second.
-        m_fixture.service.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red), "first").delayed(600));
-        selectAndSend(QPoint(100, 100), QPoint(300, 200));
         auto *target = m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_dest"));
         QTRY_VERIFY(target->count() > 1);
+        m_fixture.service.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red), "first").delayed(600));
+        selectAndSend(QPoint(100, 100), QPoint(300, 200));
         target->setCurrentIndex(1);
         QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
         QCOMPARE(m_fixture.service.requests(kTranslate).at(1).jsonObject().value("dstLanguage").toString(),
                  QStringLiteral("fr"));
-        QVERIFY(shown.wait());
+        QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(m_overlay->shownText(), QStringLiteral("[fr] Hello, world\n[fr] Welcome"));
         // The first reply arrives now and is dropped.
         QTest::qWait(800);
@@ -622,11 +630,11 @@ private slots:
     void failedLanguageListsStayEmpty()
     {
         m_fixture.service.scriptReply(kLanguages, StandinReply::failure(500, QStringLiteral("busy")), 2);
-        QVERIFY(open());
+        QVERIFY(open(false));
         QVERIFY(m_fixture.service.waitForRequest(kLanguages, 2));
         QTest::qWait(100);
         m_overlay->close();
-        QVERIFY(open());
+        QVERIFY(open(false));
         QTest::qWait(100);
         QCOMPARE(m_fixture.service.requestCount(kLanguages), 2);
         auto *source = m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_src"));
