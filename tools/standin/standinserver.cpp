@@ -48,6 +48,7 @@ StandinServer::StandinServer()
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
     registerOcrRoutes(*this);
+    registerAccountCentreRoutes(*this);
 }
 
 StandinServer::~StandinServer()
