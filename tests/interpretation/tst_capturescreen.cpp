@@ -492,6 +492,28 @@ private slots:
         QCOMPARE(screen.pixel(200, 130), FakeDesktopGrabber::pixelAt(200, 130));
     }
 
+    void failedRequestLeavesNoOlderTranslationToSwitchTo()
+    {
+        QVERIFY(open());
+        QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
+        QSignalSpy stops(m_overlay.get(), &CaptureScreen::sigStopTranslation);
+        selectAndSend(QPoint(100, 100), QPoint(300, 200));
+        QTRY_COMPARE(shown.size(), 1);
+        m_fixture.service.scriptReply(kTranslate, StandinReply::failure(500, QStringLiteral("busy")));
+        drag(m_overlay.get(), QPoint(150, 150), QPoint(550, 450));
+        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
+        QTRY_COMPARE(stops.size(), 2);
+        // Source view, then the translated one: the old place's picture stays away.
+        auto *toggle = m_overlay->toolbar()->findChild<QAbstractButton *>(QStringLiteral("btn_textChange"));
+        for (int press = 0; press < 2; ++press) {
+            toggle->click();
+            QTRY_VERIFY(toggle->isEnabled());
+            QVERIFY(m_overlay->shownPicture().isNull());
+            QCOMPARE(m_overlay->shownText(), QString());
+        }
+        QCOMPARE(m_overlay->grab().toImage().pixel(600, 437), FakeDesktopGrabber::pixelAt(600, 437));
+    }
+
     void pointsUsedUp_data()
     {
         QTest::addColumn<QString>("message");
