@@ -643,6 +643,55 @@ def trans_images():
     return images
 
 
+def busy_animation():
+    """Eight dots on a ring; the bright one goes round, the others fade behind it."""
+    size, count, steps = 40, 8, 12
+    cx = cy = size / 2.0
+    levels = 6
+    # Palette: 0 transparent, then the brand colour at falling strengths over white.
+    palette = [(0, 0, 0)]
+    for level in range(levels):
+        t = level / (levels - 1.0)
+        palette.append(mix(mix(BRAND_START, BRAND_END, 0.4), (255, 255, 255), 0.75 * t))
+    frames = []
+    for step in range(steps):
+        lead = step * count / float(steps)
+        indices = []
+        dots = []
+        for d in range(count):
+            angle = 2 * math.pi * d / count - math.pi / 2
+            behind = (lead - d) % count
+            level = min(levels - 1, int(behind))
+            radius = 4.2 - 0.35 * level
+            dots.append((circle(cx + 13 * math.cos(angle), cy + 13 * math.sin(angle), radius), 1 + level))
+        for y in range(size):
+            for x in range(size):
+                index = 0
+                for shape, colour in dots:
+                    if coverage(shape, x, y, 3) >= 0.5:
+                        index = colour
+                        break
+                indices.append(index)
+        frames.append(indices)
+    palette = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+    return gif_bytes(size, size, [(frame, palette) for frame in frames], 8)
+
+
+def capture_images():
+    images = {}
+    images["exchange.png"] = render(10, 20, [(union(polyline([(2, 6), (8, 6), (6, 3.5)], 1.4),
+                                                    polyline([(8, 14), (2, 14), (4, 16.5)], 1.4)), GREY)])
+    images["update/copy.png"] = render(20, 20, [(union(outline(3, 6, 13, 18, 2, 1.6),
+                                                       minus(outline(7, 2, 17, 14, 2, 1.6), box(3, 6, 13, 18, 2))),
+                                                 GREY)])
+    images["update/refresh.png"] = render(20, 20, [(union(arc(10, 10, 7.5, 1.7, 330, 270),
+                                                          polygon([(13.5, 1.5), (17.8, 4.8), (12.6, 6.6)])), GREY)])
+    images["update/closeBtn.png"] = render(20, 20, [(union(segment(4.5, 4.5, 15.5, 15.5, 1.8),
+                                                           segment(4.5, 15.5, 15.5, 4.5, 1.8)), GREY)])
+    images["update/translation.gif"] = busy_animation()
+    return images
+
+
 def account_centre_images():
     """The account centre's pages: header card, page icons, toggles, fallbacks."""
     images = {}
@@ -694,6 +743,8 @@ def main():
     for name, data in trans_images().items():
         write(name, data)
     write("color_sound.apng", sound_animation())
+    for name, data in capture_images().items():
+        write(name, data)
     for name, data in account_centre_images().items():
         write(name, data)
 

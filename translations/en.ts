@@ -2,10 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>Trying to translate,please hold on</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>target language</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>copy translateText</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>Translate Text</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>copy sourceText</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>recapture</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>close capture</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>connect fail</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>Already copied</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>This desktop session does not allow screen capture (for example Wayland)</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>The screen could not be captured</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>The translated picture could not be shown</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
     </message>
 </context>
 <context>

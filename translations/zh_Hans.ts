@@ -1,11 +1,79 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>正在翻译，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>复制译文</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>译文</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>重新截图</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>关闭截图</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+</context>
 <context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>当前桌面会话不允许截屏（例如 Wayland）</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>无法截取屏幕</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>无法显示翻译后的图片</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
     </message>
 </context>
 <context>
@@ -995,7 +1063,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <source>Let's sign up</source>
+        <source>Let&apos;s sign up</source>
         <translation>注册账号</translation>
     </message>
     <message>

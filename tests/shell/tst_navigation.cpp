@@ -1,4 +1,5 @@
 #include "capturescreen.h"
+#include "fakedesktopgrabber.h"
 #include "hook.h"
 #include "hotkeytype.h"
 #include "modalanswer.h"
@@ -66,6 +67,8 @@ private:
     // Signing in opens the push channel; without a service it fails and signs
     // the user out again while a test waits.
     StandinServer m_server;
+    // The offscreen platform has no screen to grab.
+    FakeDesktopGrabber m_desktop;
 
 private slots:
     void initTestCase()

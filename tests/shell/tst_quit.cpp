@@ -79,7 +79,8 @@ private slots:
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"), QStringLiteral("ConversationSuggestion"),
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
-                                     QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
+                                     QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
+                                     QStringLiteral("WSettingMainUiClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);
