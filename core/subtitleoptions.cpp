@@ -1,0 +1,12 @@
+#include "subtitleoptions.h"
+
+SubtitleOptions::SubtitleOptions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SubtitleOptions *SubtitleOptions::instance()
+{
+    static SubtitleOptions options;
+    return &options;
+}

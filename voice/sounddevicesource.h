@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QAudioDeviceInfo>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+// Where the sound source page gets its devices: the sound system's lists and
+// lookups and the descriptions people recognise. A test puts its own lists in.
+struct SoundDeviceSource
+{
+    std::function<QList<QAudioDeviceInfo>()> inputDevices;
+    std::function<QList<QAudioDeviceInfo>()> outputDevices;
+    // The device of that name, else the system's default one.
+    std::function<QAudioDeviceInfo(const QString &name)> findInputDevice;
+    std::function<QAudioDeviceInfo(const QString &name)> findOutputDevice;
+    // Device name to the text an item shows; a name missing here shows itself.
+    std::function<QMap<QString, QString>(bool input)> descriptions;
+
+    // The sound system of this machine.
+    static SoundDeviceSource system();
+};
