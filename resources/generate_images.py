@@ -498,6 +498,126 @@ def signin_images():
     return images
 
 
+# --- Voice AI settings -------------------------------------------------------
+
+def gif_bytes(width, height, frames, palette, delay_cs):
+    """An endless animated GIF. frames: lists of rows of palette indices, 0
+    transparent. LZW is written without compression (a clear code every 250
+    literals keeps the code width at 9 bits), which is valid and tiny here."""
+    table = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    for r, g, b in table:
+        out += bytes((r, g, b))
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        out += b"\x21\xF9\x04" + bytes((0x09,)) + struct.pack("<H", delay_cs) + b"\x00\x00"
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        codes = []
+        pixels = [p for row in frame for p in row]
+        for i, p in enumerate(pixels):
+            if i % 250 == 0:
+                codes.append(256)
+            codes.append(p)
+        codes.append(257)
+        bits = 0
+        nbits = 0
+        data = bytearray()
+        for c in codes:
+            bits |= c << nbits
+            nbits += 9
+            while nbits >= 8:
+                data.append(bits & 0xFF)
+                bits >>= 8
+                nbits -= 8
+        if nbits:
+            data.append(bits & 0xFF)
+        out += b"\x08"
+        for i in range(0, len(data), 255):
+            chunk = data[i:i + 255]
+            out += bytes((len(chunk),)) + chunk
+        out += b"\x00"
+    out += b"\x3B"
+    return bytes(out)
+
+
+def voice_tick():
+    """15 x 16: three gradient bars rising and falling in turn, pre-blended on
+    the white of the cards (GIF has no partial transparency)."""
+    w, h = 15, 16
+    levels, steps = 15, 15
+    palette = [(255, 255, 255)]
+    for step in range(steps):
+        colour = mix(BRAND_START, BRAND_END, step / (steps - 1))
+        for level in range(1, levels + 1):
+            palette.append(mix(WHITE, colour, level / levels))
+    frames = []
+    count = 8
+    for f in range(count):
+        bars = []
+        for i in range(3):
+            phase = (f / count + i / 3.0) * 2 * math.pi
+            height = 5 + 4.5 * (1 + math.sin(phase))
+            cx = 2.5 + i * 5
+            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.6))
+        shape = union(*bars)
+        frame = []
+        for y in range(h):
+            row = []
+            for x in range(w):
+                a = coverage(shape, x, y)
+                if a <= 0.03:
+                    row.append(0)
+                    continue
+                step = min(steps - 1, int((x + y) / float(w + h) * steps))
+                level = max(1, min(levels, int(round(a * levels))))
+                row.append(1 + step * levels + (level - 1))
+            frame.append(row)
+        frames.append(frame)
+    return gif_bytes(w, h, frames, palette, 10)
+
+
+def slash(x0, y0, x1, y1, width):
+    return segment(x0, y0, x1, y1, width)
+
+
+def voice_images():
+    images = {}
+    sb = "Setting/soundbot/"
+    grey = (0x9A, 0x9A, 0x9A)
+    images[sb + "back.png"] = render(22, 28, [(polyline([(14, 7), (7, 14), (14, 21)], 2.4), INK)])
+    images[sb + "speak.png"] = render(16, 16, [(speaker(9, 8, 0.72, 1.4), GREY)])
+    images[sb + "mic.png"] = render(16, 16, [(microphone(8, 1.2, 0.78, 1.4), GREY)])
+    images[sb + "speaker.png"] = render(20, 20, [(speaker(11, 10, 0.9, 1.7), brand(20, 20))])
+    images[sb + "mute_speaker.png"] = render(20, 20, [(union(speaker(11, 10, 0.9, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "mic_color.png"] = render(20, 20, [(microphone(10, 1.5, 1.0, 1.7), brand(20, 20))])
+    images[sb + "mute_mic.png"] = render(20, 20, [(union(microphone(10, 1.5, 1.0, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "unsel.png"] = render(16, 16, [(ring(8, 8, 6.6, 1.3), (0xB9, 0xB9, 0xB9))])
+    images[sb + "ckeck.png"] = render(16, 16, [(box(1.5, 1.5, 14.5, 14.5, 3), brand(16, 16)),
+                                               (polyline([(4.5, 8.2), (7, 10.8), (11.8, 5.4)], 1.6), WHITE)])
+    images[sb + "sel.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)), (circle(8, 8, 2.8), WHITE)])
+    images[sb + "man.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0x00, 0xA9, 0xFF)),
+                                             (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "waman.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0xF5, 0x6F, 0xB4)),
+                                               (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "little.png"] = render(12, 12, [(polygon([(6, 0.5), (7.6, 4.4), (11.5, 4.6), (8.4, 7.2), (9.5, 11.3),
+                                                          (6, 9), (2.5, 11.3), (3.6, 7.2), (0.5, 4.6), (4.4, 4.4)]),
+                                                 brand(12, 12))])
+    images[sb + "peo.png"] = render(11, 11, [(person(5.5, 1, 0.55, 1.1), (0x84, 0x84, 0x84))])
+    images[sb + "btn_2.png"] = render(14, 14, [(union(segment(7, 2.5, 7, 11.5, 1.8), segment(2.5, 7, 11.5, 7, 1.8)),
+                                                brand(14, 14))])
+    images[sb + "add_voice.png"] = render(20, 20, [(circle(10, 10, 9.5), brand(20, 20)),
+                                                   (polygon([(8, 6), (14.5, 10), (8, 14)]), WHITE)])
+    images[sb + "del.png"] = render(20, 20, [(union(
+        segment(3, 5, 17, 5, 1.6), polyline([(7.5, 5), (7.5, 2.5), (12.5, 2.5), (12.5, 5)], 1.5),
+        polyline([(5, 5.5), (6, 17.5), (14, 17.5), (15, 5.5)], 1.6),
+        segment(8.5, 8.5, 8.5, 14.5, 1.4), segment(11.5, 8.5, 11.5, 14.5, 1.4)), grey)])
+    images[sb + "edit.png"] = render(14, 14, [(union(polygon([(2, 12), (2.6, 9.2), (9.6, 2.2), (11.8, 4.4), (4.8, 11.4)]),
+                                                     segment(2, 12.8, 12, 12.8, 1.2)), brand(14, 14))])
+    images["voice_tick.apng"] = voice_tick()
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -506,6 +626,8 @@ def main():
     for name, data in kit_images().items():
         write(name, data)
     for name, data in signin_images().items():
+        write(name, data)
+    for name, data in voice_images().items():
         write(name, data)
 
 

@@ -28,9 +28,9 @@ public:
 
     // A SettingPageType: 1 the translation options, 2 the voice library
     // (reloaded); any other value changes nothing.
-    void setCurrentTab(int page);
+    Q_INVOKABLE void setCurrentTab(int page);
     // Opened from the "Voice AI" card: always on Sound Source.
-    void refresh();
+    Q_INVOKABLE void refresh();
 
     int currentIndex() const;
     // The history page another feature provides; null when none is registered.

@@ -57,7 +57,15 @@ private:
     QListWidget *subtitles() const { return c->translationMain()->findChild<QListWidget *>("lw_subtitle"); }
     QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
     QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
-    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
+    int tabOf(const char *name) const
+    {
+        QWidget *main = c->windows().find<WSettingMainUi>();
+        // The Voice AI settings are a page of their own feature with a stack of tabs.
+        if (QWidget *voice = main->findChild<QWidget *>(QString::fromLatin1(name)))
+            if (auto *stack = voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
+                return stack->currentIndex();
+        return main->findChild<QTabWidget *>(name)->currentIndex();
+    }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
     // Signing in opens the push channel; without a service it fails and signs
@@ -157,7 +165,7 @@ private slots:
         c->slot_robot_nv_clicked(Navig_SystemSetting);
         QVERIFY(main->isVisible());
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
-        QCOMPARE(tabOf("tw_voice"), 1);
+        QCOMPARE(tabOf("WSoundBotMainUiClass"), 2);
 
         main->showMinimized();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -173,9 +181,9 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << "tw_chat" << 0;
         QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage)
-                                           << "tw_voice" << 0;
-        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << "tw_voice"
-                                       << 1;
+                                           << "WSoundBotMainUiClass" << 1;
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage)
+                                       << "WSoundBotMainUiClass" << 2;
         QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << "tw_chat" << 0;
     }
 
