@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,8 +12,9 @@
 // lookups and the descriptions people recognise. A test puts its own lists in.
 struct SoundDeviceSource
 {
-    std::function<QList<QAudioDeviceInfo>()> inputDevices;
-    std::function<QList<QAudioDeviceInfo>()> outputDevices;
+    // Device names, in the sound system's order.
+    std::function<QStringList()> inputDevices;
+    std::function<QStringList()> outputDevices;
     // The device of that name, else the system's default one.
     std::function<QAudioDeviceInfo(const QString &name)> findInputDevice;
     std::function<QAudioDeviceInfo(const QString &name)> findOutputDevice;

@@ -90,25 +90,22 @@ void WSoundSourcePage::fillCombos()
 {
     m_filling = true;
     SystemConfig *config = SystemConfig::instance();
-    const QList<QAudioDeviceInfo> inputs = m_devices.inputDevices();
-    m_inputDevices.assign(inputs.begin(), inputs.end());
-    fillCombo(ui->cbMic, inputs, m_devices.descriptions(true), config->getInputDeviceName());
+    m_inputDevices = m_devices.inputDevices();
+    fillCombo(ui->cbMic, m_inputDevices, m_devices.descriptions(true), config->getInputDeviceName());
 
-    const QList<QAudioDeviceInfo> outputs = m_devices.outputDevices();
-    m_outputDevices.assign(outputs.begin(), outputs.end());
+    m_outputDevices = m_devices.outputDevices();
     const QMap<QString, QString> outputTexts = m_devices.descriptions(false);
-    fillCombo(ui->cbSpeaker, outputs, outputTexts, config->getLoopbackDeviceName());
-    fillCombo(ui->cbMonitor, outputs, outputTexts, config->getOutputDeviceName());
+    fillCombo(ui->cbSpeaker, m_outputDevices, outputTexts, config->getLoopbackDeviceName());
+    fillCombo(ui->cbMonitor, m_outputDevices, outputTexts, config->getOutputDeviceName());
     m_filling = false;
 }
 
-void WSoundSourcePage::fillCombo(QComboBox *combo, const QList<QAudioDeviceInfo> &devices,
-                                 const QMap<QString, QString> &texts, const QString &stored)
+void WSoundSourcePage::fillCombo(QComboBox *combo, const QStringList &devices, const QMap<QString, QString> &texts,
+                                 const QString &stored)
 {
     combo->clear();
-    for (const QAudioDeviceInfo &device : devices) {
+    for (const QString &name : devices) {
         // People see the sound system's description; the name is what is stored.
-        const QString name = device.deviceName();
         combo->addItem(texts.value(name, name), name);
         if (name == stored)
             combo->setCurrentIndex(combo->count() - 1);

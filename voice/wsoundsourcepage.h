@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -57,7 +56,7 @@ private slots:
 private:
     void fillCombos();
     void clearCombos();
-    void fillCombo(QComboBox *combo, const QList<QAudioDeviceInfo> &devices, const QMap<QString, QString> &texts,
+    void fillCombo(QComboBox *combo, const QStringList &devices, const QMap<QString, QString> &texts,
                    const QString &stored);
     void setOpen(QPushButton *button, bool open);
     void endMicTest();
@@ -69,7 +68,7 @@ private:
     bool m_filling = false;
     AudioInput m_mic;
     AudioLoop m_loop;
-    std::vector<QAudioDeviceInfo> m_inputDevices;
-    std::vector<QAudioDeviceInfo> m_outputDevices;
+    QStringList m_inputDevices;
+    QStringList m_outputDevices;
     SoundDeviceSource m_devices;
 };
