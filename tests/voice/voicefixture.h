@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -44,7 +45,17 @@ public:
     // Lets the worker thread finish what was queued and delivers its signals.
     static void settle()
     {
-        QMetaObject::invokeMethod(SettingInterfaceBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
+        // A request in flight runs a nested loop on the worker: wait until none does.
+        for (int i = 0; i < 1000; ++i) {
+            int level = 0;
+            QMetaObject::invokeMethod(
+                SettingInterfaceBussiness::instance(),
+                [&level] { level = int(QThread::currentThread()->loopLevel()); }, Qt::BlockingQueuedConnection);
+            QCoreApplication::processEvents();
+            if (level <= 1)
+                break;
+            QThread::msleep(5);
+        }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
