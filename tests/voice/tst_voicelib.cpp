@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
 #include <QtTest>
 
@@ -95,6 +96,19 @@ private slots:
     {
         page.reset();
         VoiceFixture::settle();
+    }
+
+    void theTickIsAnAnimationQtReads()
+    {
+        QMovie movie(QStringLiteral(":/Kestrin/icon/voice_tick.apng"));
+        QVERIFY(movie.isValid());
+        QVERIFY(movie.frameCount() > 1);
+        QCOMPARE(movie.frameRect().size(), QSize(15, 16));
+        QVERIFY(!card(0)->isPlaying());
+        card(0)->setPlaying(true);
+        QVERIFY(card(0)->isPlaying());
+        card(0)->setPlaying(false);
+        QVERIFY(!card(0)->isPlaying());
     }
 
     void firstRefreshAsksOnlyForTheFilters()
