@@ -103,7 +103,8 @@ private slots:
         QMovie movie(QStringLiteral(":/Kestrin/icon/voice_tick.apng"));
         QVERIFY(movie.isValid());
         QVERIFY(movie.frameCount() > 1);
-        QCOMPARE(movie.frameRect().size(), QSize(15, 16));
+        QVERIFY(movie.jumpToFrame(0));
+        QCOMPARE(movie.currentImage().size(), QSize(15, 16));
         QVERIFY(!card(0)->isPlaying());
         card(0)->setPlaying(true);
         QVERIFY(card(0)->isPlaying());
