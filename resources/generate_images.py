@@ -542,15 +542,11 @@ def gif_bytes(width, height, frames, palette, delay_cs):
 
 
 def voice_tick():
-    """15 x 16: three gradient bars rising and falling in turn, pre-blended on
-    the white of the cards (GIF has no partial transparency)."""
+    """15 x 16: three white bars rising and falling in turn, drawn over the
+    gradient of the Sample and Use buttons (GIF has no partial transparency,
+    so a pixel is either white or clear)."""
     w, h = 15, 16
-    levels, steps = 15, 15
-    palette = [(255, 255, 255)]
-    for step in range(steps):
-        colour = mix(BRAND_START, BRAND_END, step / (steps - 1))
-        for level in range(1, levels + 1):
-            palette.append(mix(WHITE, colour, level / levels))
+    palette = [(0, 0, 0), WHITE]
     frames = []
     count = 8
     for f in range(count):
@@ -559,21 +555,9 @@ def voice_tick():
             phase = (f / count + i / 3.0) * 2 * math.pi
             height = 5 + 4.5 * (1 + math.sin(phase))
             cx = 2.5 + i * 5
-            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.6))
+            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.4))
         shape = union(*bars)
-        frame = []
-        for y in range(h):
-            row = []
-            for x in range(w):
-                a = coverage(shape, x, y)
-                if a <= 0.03:
-                    row.append(0)
-                    continue
-                step = min(steps - 1, int((x + y) / float(w + h) * steps))
-                level = max(1, min(levels, int(round(a * levels))))
-                row.append(1 + step * levels + (level - 1))
-            frame.append(row)
-        frames.append(frame)
+        frames.append([[1 if coverage(shape, x, y) >= 0.45 else 0 for x in range(w)] for y in range(h)])
     return gif_bytes(w, h, frames, palette, 10)
 
 
