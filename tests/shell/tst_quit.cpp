@@ -80,6 +80,8 @@ private slots:
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("WTranslationMainClass"), QStringLiteral("WConversationSuggestionClass"),
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
+                                     // The Voice AI page's own windows go with the account centre.
+                                     QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);

@@ -1,9 +1,12 @@
-// The sound source page on the test daemon's real devices: what the lists
-// show and a microphone test that follows what the microphone hears.
+// The Voice AI pages on the test daemon's real devices: what the device
+// lists show, a microphone test that follows what the microphone hears, and
+// a sample address of the stand-in played to its end.
 
 #include "testmain.h"
 
 #include "audiotestkit.h"
+#include "qaudioplayer.h"
+#include "standinserver.h"
 #include "systemconfig.h"
 #include "testenvironment.h"
 #include "wsoundline.h"
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestSoundSourceAudio : public QObject
@@ -56,6 +60,16 @@ private slots:
         }
         // Every capture the page started is released.
         QTRY_COMPARE(AudioTestKit::sourceOutputCount(), streamsBefore);
+    }
+
+    void aSampleAddressPlaysToItsEnd()
+    {
+        StandinServer service;
+        QVERIFY(service.start());
+        QSignalSpy stops(QAudioPlayer::instance(), &QAudioPlayer::sig_playStop);
+        QAudioPlayer::instance()->play(service.baseUrl() + QStringLiteral("/static/voice-sample.wav?library=2000"));
+        QTRY_COMPARE_WITH_TIMEOUT(stops.count(), 1, 10000);
+        QVERIFY(service.requestCount(QStringLiteral("/static/voice-sample.wav")) >= 1);
     }
 };
 
