@@ -48,6 +48,7 @@ StandinServer::StandinServer()
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
     registerVoiceRoutes(*this);
+    registerAccountCentreRoutes(*this);
 }
 
 StandinServer::~StandinServer()
