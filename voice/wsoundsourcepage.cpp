@@ -104,12 +104,24 @@ void WSoundSourcePage::fillCombo(QComboBox *combo, const QStringList &devices, c
                                  const QString &stored)
 {
     combo->clear();
+    int byDescription = -1;
+    bool byName = false;
     for (const QString &name : devices) {
         // People see the sound system's description; the name is what is stored.
-        combo->addItem(texts.value(name, name), name);
-        if (name == stored)
+        const QString text = texts.value(name, name);
+        combo->addItem(text, name);
+        if (name == stored) {
             combo->setCurrentIndex(combo->count() - 1);
+            byName = true;
+        } else if (text == stored) {
+            byDescription = combo->count() - 1;
+        }
     }
+    // A stored name may be what the user sees (the send device's default is
+    // "VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)", the description the
+    // sound system gives the device).
+    if (!byName && byDescription >= 0)
+        combo->setCurrentIndex(byDescription);
 }
 
 void WSoundSourcePage::clearCombos()

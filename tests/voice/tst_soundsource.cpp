@@ -100,6 +100,16 @@ private slots:
         QVERIFY(!isOpen("pbMic") && !isOpen("pbSpeaker") && !isOpen("pbMonitor"));
     }
 
+    void aStoredDescriptionSelectsItsDevice()
+    {
+        page->hide();
+        SystemConfig::instance()->setOutputDeviceName(QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
+        page->show();
+        QCOMPARE(child<QComboBox>("cbMonitor")->currentData().toString(), QStringLiteral("VoiceMeeter_Input"));
+        QCOMPARE(SystemConfig::instance()->getOutputDeviceName(),
+                 QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
+    }
+
     void aStoredNameThatIsGoneShowsTheFirstAndStaysStored()
     {
         page->hide();
