@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>ConversationSuggestion</name>
+    <message>
+        <source>Conversation Suggestion</source>
+        <translation>Conversation Suggestion</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI Conversation Assistant</translation>
+    </message>
+</context>
+<context>
     <name>ForgotPassword</name>
     <message>
         <source>Form</source>
@@ -435,8 +446,8 @@
 <context>
     <name>WConversationSuggestion</name>
     <message>
-        <source>Conversation Assistant</source>
-        <translation>Conversation Assistant</translation>
+        <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
+        <translation>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</translation>
     </message>
 </context>
 <context>
@@ -1058,12 +1069,16 @@
         <translation>Start Translate</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI Translation &amp; Talk</translation>
+        <source>The conversation record cannot be saved (%1). Interpretation goes on without it.</source>
+        <translation>The conversation record cannot be saved (%1). Interpretation goes on without it.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Speaker</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1274,49 @@
     <message>
         <source> Actions</source>
         <translation> Actions</translation>
+    </message>
+</context>
+<context>
+    <name>translateMain</name>
+    <message>
+        <source>Real-Time Translation</source>
+        <translation>Real-Time Translation</translation>
+    </message>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI Talk</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>save records</source>
+        <translation>save records</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>Start Translate</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI Conversation Assistant</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>ConversationSuggestion</name>
+    <message>
+        <source>Conversation Suggestion</source>
+        <translation>对话建议</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
+    </message>
+</context>
+<context>
     <name>ForgotPassword</name>
     <message>
         <source>Form</source>
@@ -435,8 +446,8 @@
 <context>
     <name>WConversationSuggestion</name>
     <message>
-        <source>Conversation Assistant</source>
-        <translation>对话助手</translation>
+        <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
+        <translation>我是AI对话助手，我会根据对话双方的聊天内容，实时为您提供建议。</translation>
     </message>
 </context>
 <context>
@@ -1058,12 +1069,16 @@
         <translation>开始翻译</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI 同传 &amp; 对话</translation>
+        <source>The conversation record cannot be saved (%1). Interpretation goes on without it.</source>
+        <translation>无法保存对话记录（%1），翻译将继续进行，但不再保存记录。</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Speaker</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1274,49 @@
     <message>
         <source> Actions</source>
         <translation> 操作</translation>
+    </message>
+</context>
+<context>
+    <name>translateMain</name>
+    <message>
+        <source>Real-Time Translation</source>
+        <translation>实时翻译</translation>
+    </message>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI对话</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>save records</source>
+        <translation>保存记录</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>开始翻译</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>开始说话</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 
 #include "ui_wtranslationpage.h"
 
-#include "subtitleoptions.h"
+#include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
 
 #include <QCheckBox>
@@ -86,7 +86,7 @@ void WTranslationPage::chooseDisplay(QCheckBox *box, int code)
 {
     uncheckOthers({ ui->ck_sd_1, ui->ck_sd_2 }, box);
     SystemConfig::instance()->setTransSD(code);
-    SubtitleOptions::instance()->announceShowSource(code == 2);
+    SubtitleOptionsNotifier::instance()->notifyShowSourceChanged();
 }
 
 void WTranslationPage::slot_tr1_changed(int state)
@@ -139,7 +139,7 @@ void WTranslationPage::slot_tl_clicked()
     if (code == 0)
         return;
     SystemConfig::instance()->setTransTl(code);
-    SubtitleOptions::instance()->announceTranslationColor();
+    SubtitleOptionsNotifier::instance()->notifyColoursChanged();
 }
 
 void WTranslationPage::slot_og_clicked()
@@ -148,5 +148,5 @@ void WTranslationPage::slot_og_clicked()
     if (code == 0)
         return;
     SystemConfig::instance()->setTransOg(code);
-    SubtitleOptions::instance()->announceOriginalColor();
+    SubtitleOptionsNotifier::instance()->notifyColoursChanged();
 }

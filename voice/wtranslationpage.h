@@ -15,7 +15,7 @@ class WTranslationPageClass;
 // The "Translation" tab: the translation type of the next interpretation,
 // whether subtitles show the source line, and the colours of both lines.
 // Every choice is stored at once; the subtitle options are announced through
-// SubtitleOptions so that an open interpretation window follows them.
+// SubtitleOptionsNotifier so that an open interpretation window follows them.
 class WTranslationPage : public QWidget
 {
     Q_OBJECT

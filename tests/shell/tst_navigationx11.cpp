@@ -121,7 +121,8 @@ private slots:
         c->onLoginSucceeded(200, QString(), QStringLiteral("token-x11"));
         QCOMPARE(typeAndCollect(QStringLiteral("ctrl+g")), (QList<int> { HotKey_CtrlG, HotKey_Esc }));
         QVERIFY(c->translationMain()->isVisible());
-        QVERIFY(c->translationMain()->isTranslating());
+        // The first opening asked for the language lists; the start found them empty.
+        QVERIFY(!c->translationMain()->isTranslating());
 
         QCOMPARE(typeAndCollect(QStringLiteral("ctrl+alt+s")), (QList<int> { HotKey_CtrlAltS, HotKey_Esc }));
         // Esc closed the overlay it had just opened.
@@ -133,7 +134,6 @@ private slots:
         QTRY_VERIFY(c->windows().find<CaptureScreen>()->isHidden());
         QTRY_VERIFY(m_focused.received(Qt::Key_Space));
 
-        c->translationMain()->keyStartTranslate();
         c->translationMain()->hide();
         c->logout(false);
     }

@@ -3,7 +3,7 @@
 
 #include "testmain.h"
 
-#include "subtitleoptions.h"
+#include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
 #include "testenvironment.h"
 #include "wradiobtn.h"
@@ -153,49 +153,51 @@ private slots:
         QFETCH(QColor, painted);
         writeSettings({ { "TransTl", 9 }, { "TransOg", 9 } });
         WTranslationPage page;
-        QSignalSpy translation(SubtitleOptions::instance(), &SubtitleOptions::sig_translationColorChanged);
-        QSignalSpy original(SubtitleOptions::instance(), &SubtitleOptions::sig_originalColorChanged);
+        QSignalSpy colours(SubtitleOptionsNotifier::instance(), &SubtitleOptionsNotifier::coloursChanged);
         QTest::mouseClick(page.findChild<WRadioBtn *>(swatch), Qt::LeftButton);
         QCOMPARE(stored(qPrintable(key)), code);
         QCOMPARE(selected(page), QStringList { swatch });
         const bool isTranslation = key == QLatin1String("TransTl");
-        QCOMPARE(translation.count(), isTranslation ? 1 : 0);
-        QCOMPARE(original.count(), isTranslation ? 0 : 1);
+        QCOMPARE(colours.count(), 1);
         const SystemConfig *config = SystemConfig::instance();
         QCOMPARE(isTranslation ? config->getTransTlColor() : config->getTransOgColor(), painted);
 
         // The selected swatch again stores the same code and announces again.
         QTest::mouseClick(page.findChild<WRadioBtn *>(swatch), Qt::LeftButton);
         QCOMPARE(stored(qPrintable(key)), code);
-        QCOMPARE(translation.count() + original.count(), 2);
+        QCOMPARE(colours.count(), 2);
     }
 
     void displayBoxesStoreAndSwitchTheSourceLine()
     {
         writeSettings({});
         WTranslationPage page;
-        QSignalSpy showSource(SubtitleOptions::instance(), &SubtitleOptions::sig_showSourceChanged);
+        QSignalSpy showSource(SubtitleOptionsNotifier::instance(), &SubtitleOptionsNotifier::showSourceChanged);
+        QList<int> storedAtSignal;
+        connect(SubtitleOptionsNotifier::instance(), &SubtitleOptionsNotifier::showSourceChanged, &page,
+                [&storedAtSignal] { storedAtSignal << SystemConfig::instance()->getTransSD(); });
         QTest::mouseClick(child<QCheckBox>(page, "ck_sd_1"), Qt::LeftButton);
         QCOMPARE(stored("TransSD"), 1);
         QCOMPARE(checked(page), QStringList({ "ck_tr_1", "ck_sd_1" }));
         QTest::mouseClick(child<QCheckBox>(page, "ck_sd_2"), Qt::LeftButton);
         QCOMPARE(stored("TransSD"), 2);
         QCOMPARE(showSource.count(), 2);
-        QCOMPARE(showSource.at(0).at(0).toBool(), false);
-        QCOMPARE(showSource.at(1).at(0).toBool(), true);
+        // Stored before it is announced: the window reads the new value.
+        QCOMPARE(storedAtSignal, (QList<int> { 1, 2 }));
     }
 
     void typeBoxesStoreOnlyTheCode()
     {
         writeSettings({});
         WTranslationPage page;
-        QSignalSpy showSource(SubtitleOptions::instance(), &SubtitleOptions::sig_showSourceChanged);
+        QSignalSpy showSource(SubtitleOptionsNotifier::instance(), &SubtitleOptionsNotifier::showSourceChanged);
+        QSignalSpy colours(SubtitleOptionsNotifier::instance(), &SubtitleOptionsNotifier::coloursChanged);
         QTest::mouseClick(child<QCheckBox>(page, "ck_tr_3"), Qt::LeftButton);
         QCOMPARE(stored("TransTT"), 3);
         QTest::mouseClick(child<QCheckBox>(page, "ck_tr_2"), Qt::LeftButton);
         QCOMPARE(stored("TransTT"), 2);
         QCOMPARE(checked(page), QStringList({ "ck_tr_2", "ck_sd_2" }));
-        QCOMPARE(showSource.count(), 0);
+        QCOMPARE(showSource.count() + colours.count(), 0);
 
         // Unchecking the checked box leaves the group empty and the code as it was.
         QTest::mouseClick(child<QCheckBox>(page, "ck_tr_2"), Qt::LeftButton);
