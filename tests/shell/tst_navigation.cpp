@@ -288,15 +288,20 @@ private slots:
         WTranslationMain *translation = c->translationMain();
         if (translation->isTranslating())
             translation->keyStartTranslate();
-        // A first opening asks for the language lists: the start finds them
-        // empty and does nothing.
-        c->slot_keyType(HotKey_CtrlG);
-        QVERIFY(translation->isVisible());
-        QVERIFY(!translation->isTranslating());
         QComboBox *source = translation->findChild<QComboBox *>("cbSrc");
         QComboBox *target = translation->findChild<QComboBox *>("cbDest");
-        QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+        // A first opening asks for the language lists: the start finds them
+        // empty and does nothing. Lists that an earlier test's event loop
+        // already delivered (the account centre's pages wait for replies of
+        // their own) let the first key start at once.
+        const bool listsArrived = source->count() > 0 && target->count() > 0;
         c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(translation->isVisible());
+        if (!listsArrived) {
+            QVERIFY(!translation->isTranslating());
+            QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+            c->slot_keyType(HotKey_CtrlG);
+        }
         QVERIFY(translation->isTranslating());
         c->slot_keyType(HotKey_CtrlG);
         QVERIFY(!translation->isTranslating());
