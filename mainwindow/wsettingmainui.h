@@ -50,6 +50,9 @@ public slots:
 protected:
     void retranslate() override;
 
+private slots:
+    void showHomePage();
+
 private:
     void buildRechargeDialog();
     void showChatLibrary();
@@ -57,6 +60,8 @@ private:
     QStackedWidget *m_pages = nullptr;
     QTabWidget *m_chatTabs = nullptr;
     QTabWidget *m_voiceTabs = nullptr;
+    QWidget *m_voicePage = nullptr;
+    QPushButton *m_cardVoice = nullptr;
     QPushButton *m_cardTranslate = nullptr;
     QPushButton *m_cardSpeech = nullptr;
     QPushButton *m_cardChat = nullptr;

@@ -81,7 +81,10 @@ private slots:
                                      // Parentless questions go with the window that owns them.
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WConformDlgClass"),
                                      QStringLiteral("WSpeechGenerationUiClass"),
-                                     QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
+                                     QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
+                                     QStringLiteral("WSettingMainUiClass"),
+                                     // The Voice AI page's own windows go with the account centre.
+                                     QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("WConformDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
