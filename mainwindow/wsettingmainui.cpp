@@ -216,11 +216,6 @@ void WSettingMainUi::showChatLibrary()
         QMetaObject::invokeMethod(m_chatSettings, "setCurrentTab", Q_ARG(int, 9));
 }
 
-void WSettingMainUi::showHomePage()
-{
-    m_pages->setCurrentIndex(HomePage);
-}
-
 void WSettingMainUi::slot_userNotify(strc_userNotify user_notify)
 {
     m_user->setText(tr("%1, points: %2").arg(user_notify.username).arg(user_notify.balance));

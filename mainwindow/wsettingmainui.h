@@ -45,7 +45,6 @@ public:
 
 public slots:
     void slot_userNotify(strc_userNotify user_notify);
-    void showHomePage();
 
 protected:
     void retranslate() override;
