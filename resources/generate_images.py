@@ -673,6 +673,119 @@ def trans_images():
     return images
 
 
+def busy_animation():
+    """Eight dots on a ring; the bright one goes round, the others fade behind it."""
+    size, count, steps = 40, 8, 12
+    cx = cy = size / 2.0
+    levels = 6
+    # Palette: 0 transparent, then the brand colour at falling strengths over white.
+    palette = [(0, 0, 0)]
+    for level in range(levels):
+        t = level / (levels - 1.0)
+        palette.append(mix(mix(BRAND_START, BRAND_END, 0.4), (255, 255, 255), 0.75 * t))
+    frames = []
+    for step in range(steps):
+        lead = step * count / float(steps)
+        indices = []
+        dots = []
+        for d in range(count):
+            angle = 2 * math.pi * d / count - math.pi / 2
+            behind = (lead - d) % count
+            level = min(levels - 1, int(behind))
+            radius = 4.2 - 0.35 * level
+            dots.append((circle(cx + 13 * math.cos(angle), cy + 13 * math.sin(angle), radius), 1 + level))
+        for y in range(size):
+            for x in range(size):
+                index = 0
+                for shape, colour in dots:
+                    if coverage(shape, x, y, 3) >= 0.5:
+                        index = colour
+                        break
+                indices.append(index)
+        frames.append(indices)
+    palette = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+    return gif_bytes(size, size, [(frame, palette) for frame in frames], 8)
+
+
+def capture_images():
+    images = {}
+    images["exchange.png"] = render(10, 20, [(union(polyline([(2, 6), (8, 6), (6, 3.5)], 1.4),
+                                                    polyline([(8, 14), (2, 14), (4, 16.5)], 1.4)), GREY)])
+    images["update/copy.png"] = render(20, 20, [(union(outline(3, 6, 13, 18, 2, 1.6),
+                                                       minus(outline(7, 2, 17, 14, 2, 1.6), box(3, 6, 13, 18, 2))),
+                                                 GREY)])
+    images["update/refresh.png"] = render(20, 20, [(union(arc(10, 10, 7.5, 1.7, 330, 270),
+                                                          polygon([(13.5, 1.5), (17.8, 4.8), (12.6, 6.6)])), GREY)])
+    images["update/closeBtn.png"] = render(20, 20, [(union(segment(4.5, 4.5, 15.5, 15.5, 1.8),
+                                                           segment(4.5, 15.5, 15.5, 4.5, 1.8)), GREY)])
+    images["update/translation.gif"] = busy_animation()
+    return images
+
+
+# --- Voice AI settings -------------------------------------------------------
+
+def voice_tick():
+    """15 x 16: three white bars rising and falling in turn, drawn over the
+    gradient of the Sample and Use buttons (GIF has no partial transparency,
+    so a pixel is either white or clear)."""
+    w, h = 15, 16
+    palette = [(0, 0, 0), WHITE] + [(0, 0, 0)] * 254
+    frames = []
+    count = 8
+    for f in range(count):
+        bars = []
+        for i in range(3):
+            phase = (f / count + i / 3.0) * 2 * math.pi
+            height = 5 + 4.5 * (1 + math.sin(phase))
+            cx = 2.5 + i * 5
+            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.4))
+        shape = union(*bars)
+        indices = bytes(1 if coverage(shape, x, y) >= 0.45 else 0 for y in range(h) for x in range(w))
+        frames.append((indices, palette))
+    return gif_bytes(w, h, frames, 10)
+
+
+def slash(x0, y0, x1, y1, width):
+    return segment(x0, y0, x1, y1, width)
+
+
+def voice_images():
+    images = {}
+    sb = "Setting/soundbot/"
+    grey = (0x9A, 0x9A, 0x9A)
+    images[sb + "back.png"] = render(22, 28, [(polyline([(14, 7), (7, 14), (14, 21)], 2.4), INK)])
+    images[sb + "speak.png"] = render(16, 16, [(speaker(9, 8, 0.72, 1.4), GREY)])
+    images[sb + "mic.png"] = render(16, 16, [(microphone(8, 1.2, 0.78, 1.4), GREY)])
+    images[sb + "speaker.png"] = render(20, 20, [(speaker(11, 10, 0.9, 1.7), brand(20, 20))])
+    images[sb + "mute_speaker.png"] = render(20, 20, [(union(speaker(11, 10, 0.9, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "mic_color.png"] = render(20, 20, [(microphone(10, 1.5, 1.0, 1.7), brand(20, 20))])
+    images[sb + "mute_mic.png"] = render(20, 20, [(union(microphone(10, 1.5, 1.0, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "unsel.png"] = render(16, 16, [(ring(8, 8, 6.6, 1.3), (0xB9, 0xB9, 0xB9))])
+    images[sb + "ckeck.png"] = render(16, 16, [(box(1.5, 1.5, 14.5, 14.5, 3), brand(16, 16)),
+                                               (polyline([(4.5, 8.2), (7, 10.8), (11.8, 5.4)], 1.6), WHITE)])
+    images[sb + "sel.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)), (circle(8, 8, 2.8), WHITE)])
+    images[sb + "man.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0x00, 0xA9, 0xFF)),
+                                             (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "waman.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0xF5, 0x6F, 0xB4)),
+                                               (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "little.png"] = render(12, 12, [(polygon([(6, 0.5), (7.6, 4.4), (11.5, 4.6), (8.4, 7.2), (9.5, 11.3),
+                                                          (6, 9), (2.5, 11.3), (3.6, 7.2), (0.5, 4.6), (4.4, 4.4)]),
+                                                 brand(12, 12))])
+    images[sb + "peo.png"] = render(11, 11, [(person(5.5, 1, 0.55, 1.1), (0x84, 0x84, 0x84))])
+    images[sb + "btn_2.png"] = render(14, 14, [(union(segment(7, 2.5, 7, 11.5, 1.8), segment(2.5, 7, 11.5, 7, 1.8)),
+                                                brand(14, 14))])
+    images[sb + "add_voice.png"] = render(20, 20, [(circle(10, 10, 9.5), brand(20, 20)),
+                                                   (polygon([(8, 6), (14.5, 10), (8, 14)]), WHITE)])
+    images[sb + "del.png"] = render(20, 20, [(union(
+        segment(3, 5, 17, 5, 1.6), polyline([(7.5, 5), (7.5, 2.5), (12.5, 2.5), (12.5, 5)], 1.5),
+        polyline([(5, 5.5), (6, 17.5), (14, 17.5), (15, 5.5)], 1.6),
+        segment(8.5, 8.5, 8.5, 14.5, 1.4), segment(11.5, 8.5, 11.5, 14.5, 1.4)), grey)])
+    images[sb + "edit.png"] = render(14, 14, [(union(polygon([(2, 12), (2.6, 9.2), (9.6, 2.2), (11.8, 4.4), (4.8, 11.4)]),
+                                                     segment(2, 12.8, 12, 12.8, 1.2)), brand(14, 14))])
+    images["voice_tick.apng"] = voice_tick()
+    return images
+
+
 def account_centre_images():
     """The account centre's pages: header card, page icons, toggles, fallbacks."""
     images = {}
@@ -719,8 +832,6 @@ def centre_images():
     pale_gold = lambda x, y: mix((0xFF, 0xE8, 0xA0), (0xFF, 0xC9, 0x74), min(1.0, y / 408.0))
     coin = lambda s: [(circle(s / 2.0, s / 2.0, s / 2.0 - 0.5), gold),
                       (ring(s / 2.0, s / 2.0, s / 2.0 - 3, 1.2), (0xFF, 0xE0, 0x8A))]
-    images["Setting/set_icon.png"] = render(83, 83, [(box(14, 14, 69, 69, 14), brand(83, 83)),
-                                                     (gear(41.5, 41.5, 13, 4), WHITE)], samples=2)
     images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.6), GREY)])
     images["Setting/charge/score.png"] = render(18, 18, coin(18))
     images["Setting/charge/score_min.png"] = render(14, 14, coin(14))
@@ -739,6 +850,130 @@ def centre_images():
     return images
 
 
+# --- Chat artwork ---------------------------------------------------------------
+
+def palette_gif_bytes(width, height, frames, palette, delay_cs):
+    """An animated GIF that loops: frames are lists of rows of palette indices;
+    index 0 is transparent."""
+    size_bits = max(1, (len(palette) - 1).bit_length())
+    table = list(palette) + [(0, 0, 0)] * ((1 << size_bits) - len(palette))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", width, height, 0x80 | (size_bits - 1), 0, 0)
+    for r, g, b in table:
+        out += bytes((r, g, b))
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    min_code = max(2, size_bits)
+    for frame in frames:
+        out += b"\x21\xf9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)
+        out += b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        out += bytes((min_code,))
+        data = palette_lzw([i for row in frame for i in row], min_code)
+        for at in range(0, len(data), 255):
+            block = data[at:at + 255]
+            out += bytes((len(block),)) + block
+        out += b"\x00"
+    out += b"\x3b"
+    return bytes(out)
+
+
+def palette_lzw(indices, min_code):
+    clear = 1 << min_code
+    end = clear + 1
+    bits = bytearray()
+    state = {"acc": 0, "count": 0}
+
+    def emit(code, width):
+        state["acc"] |= code << state["count"]
+        state["count"] += width
+        while state["count"] >= 8:
+            bits.append(state["acc"] & 0xFF)
+            state["acc"] >>= 8
+            state["count"] -= 8
+
+    width = min_code + 1
+    table = {(i,): i for i in range(clear)}
+    next_code = end + 1
+    emit(clear, width)
+    prefix = ()
+    for index in indices:
+        word = prefix + (index,)
+        if word in table:
+            prefix = word
+            continue
+        emit(table[prefix], width)
+        if next_code < 4096:
+            table[word] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            table = {(i,): i for i in range(clear)}
+            next_code = end + 1
+            width = min_code + 1
+        prefix = (index,)
+    if prefix:
+        emit(table[prefix], width)
+    emit(end, width)
+    if state["count"]:
+        bits.append(state["acc"] & 0xFF)
+    return bytes(bits)
+
+
+def waiting_dots():
+    """Three dots that light up in turn: the chat's waiting animation."""
+    w, h = 60, 20
+    palette = [(0, 0, 0), (255, 255, 255), (140, 160, 200), (0, 102, 255)]
+    frames = []
+    for lit in range(3):
+        frame = [[0] * w for _ in range(h)]
+        for dot in range(3):
+            cx, cy = 12 + dot * 18, 10
+            r = 5.0 if dot == lit else 3.6
+            colour = 3 if dot == lit else 2
+            for y in range(h):
+                for x in range(w):
+                    if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                        frame[y][x] = colour
+        frames.append(frame)
+    return palette_gif_bytes(w, h, frames, palette, 30)
+
+
+def chat_images():
+    w = 1.8
+    white = WHITE
+    images = {}
+    images["chat/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, w), white)])
+    images["chat/close.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, w),
+                                                       segment(3.5, 12.5, 12.5, 3.5, w)), white)])
+    images["close_btn_white.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, w),
+                                                           segment(3.5, 12.5, 12.5, 3.5, w)), white)])
+    images["Setting/soundbot/set.png"] = render(18, 18, [(gear(9, 9, 5, 1.6), white)])
+    images["chat/reconnect.png"] = render(16, 16, [(union(arc(8, 8, 6, w, 300, 240),
+                                                          polygon([(12.2, 1.2), (14.6, 5.6), (9.6, 5.4)])),
+                                                    (12, 156, 255))])
+    images["chat/send.png"] = render(36, 36, [(circle(18, 18, 18), brand(36, 36)),
+                                              (polygon([(10, 11), (27, 18), (10, 25), (12.5, 18)]), white)])
+    images["chat/save.png"] = render(36, 36, [(circle(18, 18, 18), brand(36, 36)),
+                                              (union(outline(11, 10, 25, 26, 2, 1.8), box(14, 10, 22, 15),
+                                                     box(14, 19, 22, 26, 1)), white)])
+    # The bot's avatar: the gradient disc with a white robot face.
+    face = union(outline(11, 15, 29, 30, 4, 2.2), circle(16.5, 22, 2), circle(23.5, 22, 2),
+                 segment(20, 10, 20, 15, 2.2), circle(20, 9.5, 2))
+    images["Setting/set_icon.png"] = render(40, 40, [(circle(20, 20, 20), brand(40, 40)), (face, white)])
+    images["chat/CustomerService.png"] = render(40, 40, [(circle(20, 20, 20), (236, 241, 255)),
+                                                         (person(20, 9, 1.25, 2.4), (0, 102, 255))])
+    images["copy.png"] = render(16, 16, [(union(outline(5, 5, 14, 14, 2, 1.4),
+                                                 polyline([(3, 11), (2, 11), (2, 2), (11, 2), (11, 3)], 1.4)),
+                                           (150, 150, 150))])
+    images["Setting/chatbot/left.png"] = render(13, 22, [(polyline([(10, 3), (3, 11), (10, 19)], 2.4), brand(13, 22))])
+    images["Setting/chatbot/search.png"] = render(16, 16, [(union(ring(7, 7, 5.2, 1.6),
+                                                                  segment(10.8, 10.8, 14.5, 14.5, 1.8)),
+                                                            (132, 132, 132))])
+    images["chat/wait_min.gif"] = waiting_dots()
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -753,9 +988,15 @@ def main():
     for name, data in trans_images().items():
         write(name, data)
     write("color_sound.apng", sound_animation())
+    for name, data in capture_images().items():
+        write(name, data)
+    for name, data in voice_images().items():
+        write(name, data)
     for name, data in account_centre_images().items():
         write(name, data)
     for name, data in centre_images().items():
+        write(name, data)
+    for name, data in chat_images().items():
         write(name, data)
 
 

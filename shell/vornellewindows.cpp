@@ -7,12 +7,14 @@
 #include "navig_type.h"
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
+#include "wchatbotmainui.h"
 #include "wconversationsuggestion.h"
 #include "windowregistry.h"
 #include "wloginui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wsoundbotmainui.h"
 #include "wtranslationmain.h"
 
 #include <QCoreApplication>
@@ -29,9 +31,11 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_AIChat, [] { return new RobotChatMainUI; });
     registry.addWindow(Navig_SpeechGeneration, [] { return new WSpeechGenerationUi; });
     registry.addWindow(Navig_ScreenShot, [] { return new CaptureScreen; });
+    registry.addPage(WindowRegistry::ChatSettingsPage, [](QWidget *parent) { return new WChatBotMainUI(parent); });
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const

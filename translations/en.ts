@@ -2,10 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>Trying to translate,please hold on</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>target language</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>copy translateText</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>Translate Text</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>copy sourceText</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>recapture</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>close capture</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>connect fail</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>Already copied</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>This desktop session does not allow screen capture (for example Wayland)</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>The screen could not be captured</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>The translated picture could not be shown</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
     </message>
 </context>
 <context>
@@ -105,33 +173,63 @@
     </message>
 </context>
 <context>
-    <name>PulseAudioRoute</name>
+    <name>QAddVoiceDlg</name>
     <message>
-        <source>The virtual audio device has an invalid name.</source>
-        <translation>The virtual audio device has an invalid name.</translation>
-    </message>
-    <message>
-        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</source>
-        <translation>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</translation>
-    </message>
-    <message>
-        <source>The sound server refused to create the virtual audio device (module-null-sink).</source>
-        <translation>The sound server refused to create the virtual audio device (module-null-sink).</translation>
-    </message>
-    <message>
-        <source>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</source>
-        <translation>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</translation>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
     </message>
 </context>
 <context>
-    <name>RobotChatMainUI</name>
+    <name>QAddVoiceDlgClass</name>
     <message>
-        <source>AI Chat</source>
-        <translation>AI Chat</translation>
+        <source>Add Voice To My Voice</source>
+        <translation>Add Voice To My Voice</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>Play voice preview</source>
+        <translation>Play voice preview</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>Add Voice</translation>
+    </message>
+</context>
+<context>
+    <name>RobotChatMainUIClass</name>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Al Chat</source>
+        <translation>Al Chat</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChatHistory</name>
+    <message>
+        <source>SaveChatHistory</source>
+        <translation>SaveChatHistory</translation>
+    </message>
+    <message>
+        <source>Save Chat History</source>
+        <translation>Save Chat History</translation>
+    </message>
+    <message>
+        <source>New chat  name</source>
+        <translation>New chat  name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -369,46 +467,32 @@
     </message>
 </context>
 <context>
-    <name>WAiTalkPanel</name>
+    <name>WChatBotMainUI</name>
     <message>
-        <source>AI Talk</source>
-        <translation>AI Talk</translation>
+        <source>All templates</source>
+        <translation>All templates</translation>
+    </message>
+</context>
+<context>
+    <name>WChatBotMainUIClass</name>
+    <message>
+        <source>WChatBotMainUI</source>
+        <translation>WChatBotMainUI</translation>
     </message>
     <message>
-        <source>Start Talk</source>
-        <translation>Start Talk</translation>
+        <source>Chat AI</source>
+        <translation>Chat AI</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>Send</translation>
+        <source>Activated</source>
+        <translation>Activated</translation>
     </message>
+</context>
+<context>
+    <name>WChatItem</name>
     <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
-        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
-    </message>
-    <message>
-        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
-        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
-    </message>
-    <message>
-        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
-        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
-    </message>
-    <message>
-        <source>Please choose a voice first.</source>
-        <translation>Please choose a voice first.</translation>
-    </message>
-    <message>
-        <source>Please choose the language to speak first.</source>
-        <translation>Please choose the language to speak first.</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
+        <source>Content copied</source>
+        <translation>Content copied</translation>
     </message>
 </context>
 <context>
@@ -480,6 +564,32 @@
     <message>
         <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
         <translation>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlgClass</name>
+    <message>
+        <source>Edit Voice</source>
+        <translation>Edit Voice</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>description voice name</source>
+        <translation>description voice name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -572,6 +682,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryPage</name>
+    <message>
+        <source>Are you sure you want to delete the historical synopsis?</source>
+        <translation>Are you sure you want to delete the historical synopsis?</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryPageClass</name>
+    <message>
+        <source>WHistoryPage</source>
+        <translation>WHistoryPage</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>All History</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>Search any record</translation>
+    </message>
+</context>
+<context>
     <name>WInvitePageClass</name>
     <message>
         <source>Invite users to your team by putting there usernames in below field</source>
@@ -592,6 +724,28 @@
     <message>
         <source>Search any record</source>
         <translation>Search any record</translation>
+    </message>
+</context>
+<context>
+    <name>WLibarary</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Do you want to load this template? Unsaved conversations will be lost</source>
+        <translation>Do you want to load this template? Unsaved conversations will be lost</translation>
+    </message>
+    <message>
+        <source>WLibarary</source>
+        <translation>WLibarary</translation>
+    </message>
+</context>
+<context>
+    <name>WLibararyClass</name>
+    <message>
+        <source>WLibarary</source>
+        <translation>WLibarary</translation>
     </message>
 </context>
 <context>
@@ -629,6 +783,39 @@
     <message>
         <source>Enter the verification code</source>
         <translation>Enter the verification code</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoiceModelClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePage</name>
+    <message>
+        <source>Address is empty</source>
+        <translation>Address is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePageClass</name>
+    <message>
+        <source>My Voice</source>
+        <translation>My Voice</translation>
     </message>
 </context>
 <context>
@@ -733,6 +920,40 @@
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>(Optional) Enter the invitation code</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChat</name>
+    <message>
+        <source>Please wait for AI response to be completed before sending</source>
+        <translation>Please wait for AI response to be completed before sending</translation>
+    </message>
+    <message>
+        <source>The robot is still connecting, please send again in a moment</source>
+        <translation>The robot is still connecting, please send again in a moment</translation>
+    </message>
+    <message>
+        <source>The robot is not connected, click to reconnect the robot</source>
+        <translation>The robot is not connected, click to reconnect the robot</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Chat record not saved, exiting will lose the record</source>
+        <translation>Chat record not saved, exiting will lose the record</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChatClass</name>
+    <message>
+        <source>WRobotChat</source>
+        <translation>WRobotChat</translation>
+    </message>
+    <message>
+        <source>Click to reconnect the robot</source>
+        <translation>Click to reconnect the robot</translation>
     </message>
 </context>
 <context>
@@ -935,64 +1156,54 @@
         <source>Scan the QR code to follow the official account.</source>
         <translation>Scan the QR code to follow the official account.</translation>
     </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundBotMainUiClass</name>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundSourcePageClass</name>
+    <message>
+        <source>Sound source</source>
+        <translation>Sound source</translation>
+    </message>
+    <message>
+        <source>Play Device</source>
+        <translation>Play Device</translation>
+    </message>
+    <message>
+        <source>Microphone </source>
+        <translation>Microphone </translation>
+    </message>
+    <message>
+        <source>AI Send Device</source>
+        <translation>AI Send Device</translation>
+    </message>
 </context>
 <context>
     <name>WSpeechGenerationUi</name>
     <message>
-        <source>The speech cannot be played on this computer.</source>
-        <translation>The speech cannot be played on this computer.</translation>
+        <source>Sound Generation</source>
+        <translation>Sound Generation</translation>
     </message>
     <message>
-        <source>Talvero Generation&amp;Talk</source>
-        <translation>Talvero Generation&amp;Talk</translation>
+        <source>Stop Talk</source>
+        <translation>Stop Talk</translation>
     </message>
     <message>
-        <source>Talvero Generation</source>
-        <translation>Talvero Generation</translation>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
     </message>
     <message>
-        <source>Set</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>Generated text will appear here</source>
-        <translation>Generated text will appear here</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>The speech cannot be played: %1</source>
-        <translation>The speech cannot be played: %1</translation>
-    </message>
-    <message>
-        <source>The MP3 file cannot be saved: %1</source>
-        <translation>The MP3 file cannot be saved: %1</translation>
-    </message>
-    <message>
-        <source>Speech generation timed out, please try again later.</source>
-        <translation>Speech generation timed out, please try again later.</translation>
-    </message>
-    <message>
-        <source>Speech generation failed, please try again later.</source>
-        <translation>Speech generation failed, please try again later.</translation>
-    </message>
-    <message>
-        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
-        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
-    </message>
-    <message>
-        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
-        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
-    </message>
-    <message>
-        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
-        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1276,160 @@
     </message>
 </context>
 <context>
+    <name>WTranslationPageClass</name>
+    <message>
+        <source>Translation </source>
+        <translation>Translation </translation>
+    </message>
+    <message>
+        <source>Translation type</source>
+        <translation>Translation type</translation>
+    </message>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>High-precision translation</source>
+        <translation>High-precision translation</translation>
+    </message>
+    <message>
+        <source>AI translation</source>
+        <translation>AI translation</translation>
+    </message>
+    <message>
+        <source>Subtitle Display</source>
+        <translation>Subtitle Display</translation>
+    </message>
+    <message>
+        <source>Translated subtitle</source>
+        <translation>Translated subtitle</translation>
+    </message>
+    <message>
+        <source>Bilingual subtitle</source>
+        <translation>Bilingual subtitle</translation>
+    </message>
+    <message>
+        <source>Translation Color</source>
+        <translation>Translation Color</translation>
+    </message>
+    <message>
+        <source>Original Color</source>
+        <translation>Original Color</translation>
+    </message>
+</context>
+<context>
     <name>WUserNameLogin</name>
     <message>
         <source>UserName</source>
         <translation>UserName</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPage</name>
+    <message>
+        <source>gender</source>
+        <translation>gender</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>woman</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>QuenmiraAI</source>
+        <translation>QuenmiraAI</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>url is empty</source>
+        <translation>url is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPageClass</name>
+    <message>
+        <source>Voice Library</source>
+        <translation>Voice Library</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidget</name>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
+    </message>
+    <message>
+        <source>Only available for Plus members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Plus members,Come and upgrade the package experience function now</translation>
+    </message>
+    <message>
+        <source>Only available for Premium members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Premium members,Come and upgrade the package experience function now</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidgetClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
+    </message>
+</context>
+<context>
+    <name>historyListModel</name>
+    <message>
+        <source>     ID</source>
+        <translation>     ID</translation>
+    </message>
+    <message>
+        <source> Chat Name</source>
+        <translation> Chat Name</translation>
+    </message>
+    <message>
+        <source> Bot Template</source>
+        <translation> Bot Template</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> Date and Time</translation>
+    </message>
+    <message>
+        <source> Synopsis</source>
+        <translation> Synopsis</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> Actions</translation>
     </message>
 </context>
 <context>

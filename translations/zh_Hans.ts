@@ -2,10 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>正在翻译，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>复制译文</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>译文</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>重新截图</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>关闭截图</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>当前桌面会话不允许截屏（例如 Wayland）</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>无法截取屏幕</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>无法显示翻译后的图片</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
     </message>
 </context>
 <context>
@@ -105,33 +173,63 @@
     </message>
 </context>
 <context>
-    <name>PulseAudioRoute</name>
+    <name>QAddVoiceDlg</name>
     <message>
-        <source>The virtual audio device has an invalid name.</source>
-        <translation>虚拟音频设备的名称无效。</translation>
-    </message>
-    <message>
-        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</source>
-        <translation>无法连接声音服务（PulseAudio 或 PipeWire），未能创建虚拟音频设备。</translation>
-    </message>
-    <message>
-        <source>The sound server refused to create the virtual audio device (module-null-sink).</source>
-        <translation>声音服务拒绝创建虚拟音频设备（module-null-sink）。</translation>
-    </message>
-    <message>
-        <source>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</source>
-        <translation>声音服务已创建虚拟音频设备，但拒绝创建其虚拟麦克风（module-remap-source）。</translation>
+        <source>Please enter a name for the voice</source>
+        <translation>请输入声音名称</translation>
     </message>
 </context>
 <context>
-    <name>RobotChatMainUI</name>
+    <name>QAddVoiceDlgClass</name>
     <message>
-        <source>AI Chat</source>
-        <translation>AI 聊天</translation>
+        <source>Add Voice To My Voice</source>
+        <translation>添加到我的音色</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>New voice name</source>
+        <translation>新声音名称</translation>
+    </message>
+    <message>
+        <source>Play voice preview</source>
+        <translation>试听声音</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>添加声音</translation>
+    </message>
+</context>
+<context>
+    <name>RobotChatMainUIClass</name>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Al Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChatHistory</name>
+    <message>
+        <source>SaveChatHistory</source>
+        <translation>保存聊天记录</translation>
+    </message>
+    <message>
+        <source>Save Chat History</source>
+        <translation>保存聊天记录</translation>
+    </message>
+    <message>
+        <source>New chat  name</source>
+        <translation>新聊天名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -369,46 +467,32 @@
     </message>
 </context>
 <context>
-    <name>WAiTalkPanel</name>
+    <name>WChatBotMainUI</name>
     <message>
-        <source>AI Talk</source>
-        <translation>AI 对话</translation>
+        <source>All templates</source>
+        <translation>全部模板</translation>
+    </message>
+</context>
+<context>
+    <name>WChatBotMainUIClass</name>
+    <message>
+        <source>WChatBotMainUI</source>
+        <translation>聊天 AI</translation>
     </message>
     <message>
-        <source>Start Talk</source>
-        <translation>开始对话</translation>
+        <source>Chat AI</source>
+        <translation>聊天 AI</translation>
     </message>
     <message>
-        <source>Send</source>
-        <translation>发送</translation>
+        <source>Activated</source>
+        <translation>已启用</translation>
     </message>
+</context>
+<context>
+    <name>WChatItem</name>
     <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
-        <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
-    </message>
-    <message>
-        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
-        <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
-    </message>
-    <message>
-        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
-        <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
-    </message>
-    <message>
-        <source>Please choose a voice first.</source>
-        <translation>请先选择音色。</translation>
-    </message>
-    <message>
-        <source>Please choose the language to speak first.</source>
-        <translation>请先选择对话语言。</translation>
-    </message>
-    <message>
-        <source>00:00</source>
-        <translation>00:00</translation>
+        <source>Content copied</source>
+        <translation>内容已复制</translation>
     </message>
 </context>
 <context>
@@ -480,6 +564,32 @@
     <message>
         <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
         <translation>我是AI对话助手，我会根据对话双方的聊天内容，实时为您提供建议。</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>请输入声音名称</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlgClass</name>
+    <message>
+        <source>Edit Voice</source>
+        <translation>编辑声音</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>新声音名称</translation>
+    </message>
+    <message>
+        <source>description voice name</source>
+        <translation>声音描述</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -572,6 +682,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryPage</name>
+    <message>
+        <source>Are you sure you want to delete the historical synopsis?</source>
+        <translation>确定要删除这条历史记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryPageClass</name>
+    <message>
+        <source>WHistoryPage</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>全部历史</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>搜索记录</translation>
+    </message>
+</context>
+<context>
     <name>WInvitePageClass</name>
     <message>
         <source>Invite users to your team by putting there usernames in below field</source>
@@ -592,6 +724,28 @@
     <message>
         <source>Search any record</source>
         <translation>搜索记录</translation>
+    </message>
+</context>
+<context>
+    <name>WLibarary</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Do you want to load this template? Unsaved conversations will be lost</source>
+        <translation>要加载此模板吗？未保存的对话将会丢失</translation>
+    </message>
+    <message>
+        <source>WLibarary</source>
+        <translation>模板库</translation>
+    </message>
+</context>
+<context>
+    <name>WLibararyClass</name>
+    <message>
+        <source>WLibarary</source>
+        <translation>模板库</translation>
     </message>
 </context>
 <context>
@@ -629,6 +783,39 @@
     <message>
         <source>Enter the verification code</source>
         <translation>请输入验证码</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoiceModelClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>该声音为随机生成</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePage</name>
+    <message>
+        <source>Address is empty</source>
+        <translation>地址为空</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePageClass</name>
+    <message>
+        <source>My Voice</source>
+        <translation>我的音色</translation>
     </message>
 </context>
 <context>
@@ -733,6 +920,40 @@
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>（选填）请输入邀请码</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChat</name>
+    <message>
+        <source>Please wait for AI response to be completed before sending</source>
+        <translation>请等待 AI 回复完成后再发送</translation>
+    </message>
+    <message>
+        <source>The robot is still connecting, please send again in a moment</source>
+        <translation>机器人正在连接，请稍后再发送</translation>
+    </message>
+    <message>
+        <source>The robot is not connected, click to reconnect the robot</source>
+        <translation>机器人未连接，请点击重新连接机器人</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Chat record not saved, exiting will lose the record</source>
+        <translation>聊天记录尚未保存，退出将丢失记录</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChatClass</name>
+    <message>
+        <source>WRobotChat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Click to reconnect the robot</source>
+        <translation>点击重新连接机器人</translation>
     </message>
 </context>
 <context>
@@ -935,64 +1156,54 @@
         <source>Scan the QR code to follow the official account.</source>
         <translation>扫描二维码关注公众号。</translation>
     </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>声音 AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundBotMainUiClass</name>
+    <message>
+        <source>Voice AI</source>
+        <translation>声音 AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundSourcePageClass</name>
+    <message>
+        <source>Sound source</source>
+        <translation>音源</translation>
+    </message>
+    <message>
+        <source>Play Device</source>
+        <translation>播放设备</translation>
+    </message>
+    <message>
+        <source>Microphone </source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>AI Send Device</source>
+        <translation>AI 发送设备</translation>
+    </message>
 </context>
 <context>
     <name>WSpeechGenerationUi</name>
     <message>
-        <source>The speech cannot be played on this computer.</source>
-        <translation>此电脑无法播放该语音。</translation>
+        <source>Sound Generation</source>
+        <translation>语音生成</translation>
     </message>
     <message>
-        <source>Talvero Generation&amp;Talk</source>
-        <translation>Talvero 语音生成与对话</translation>
+        <source>Stop Talk</source>
+        <translation>停止对话</translation>
     </message>
     <message>
-        <source>Talvero Generation</source>
-        <translation>Talvero 语音生成</translation>
+        <source>Start Talk</source>
+        <translation>开始对话</translation>
     </message>
     <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Generated text will appear here</source>
-        <translation>在此输入要生成语音的文字</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>The speech cannot be played: %1</source>
-        <translation>无法播放语音：%1</translation>
-    </message>
-    <message>
-        <source>The MP3 file cannot be saved: %1</source>
-        <translation>无法保存 MP3 文件：%1</translation>
-    </message>
-    <message>
-        <source>Speech generation timed out, please try again later.</source>
-        <translation>语音生成超时，请稍后重试。</translation>
-    </message>
-    <message>
-        <source>Speech generation failed, please try again later.</source>
-        <translation>语音生成失败，请稍后重试。</translation>
-    </message>
-    <message>
-        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
-        <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
-    </message>
-    <message>
-        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
-        <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
-    </message>
-    <message>
-        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
-        <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1276,160 @@
     </message>
 </context>
 <context>
+    <name>WTranslationPageClass</name>
+    <message>
+        <source>Translation </source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Translation type</source>
+        <translation>翻译类型</translation>
+    </message>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>High-precision translation</source>
+        <translation>高精度翻译</translation>
+    </message>
+    <message>
+        <source>AI translation</source>
+        <translation>AI 翻译</translation>
+    </message>
+    <message>
+        <source>Subtitle Display</source>
+        <translation>字幕显示</translation>
+    </message>
+    <message>
+        <source>Translated subtitle</source>
+        <translation>译文字幕</translation>
+    </message>
+    <message>
+        <source>Bilingual subtitle</source>
+        <translation>双语字幕</translation>
+    </message>
+    <message>
+        <source>Translation Color</source>
+        <translation>译文颜色</translation>
+    </message>
+    <message>
+        <source>Original Color</source>
+        <translation>原文颜色</translation>
+    </message>
+</context>
+<context>
     <name>WUserNameLogin</name>
     <message>
         <source>UserName</source>
         <translation>用户名</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPage</name>
+    <message>
+        <source>gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>QuenmiraAI</source>
+        <translation>QuenmiraAI</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>url is empty</source>
+        <translation>地址为空</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPageClass</name>
+    <message>
+        <source>Voice Library</source>
+        <translation>音色库</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidget</name>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>添加到我的音色</translation>
+    </message>
+    <message>
+        <source>Only available for Plus members,Come and upgrade the package experience function now</source>
+        <translation>仅限 Plus 会员使用，快来升级套餐体验该功能吧</translation>
+    </message>
+    <message>
+        <source>Only available for Premium members,Come and upgrade the package experience function now</source>
+        <translation>仅限高级会员使用，快来升级套餐体验该功能吧</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidgetClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>该声音为随机生成</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>添加到我的音色</translation>
+    </message>
+</context>
+<context>
+    <name>historyListModel</name>
+    <message>
+        <source>     ID</source>
+        <translation>     ID</translation>
+    </message>
+    <message>
+        <source> Chat Name</source>
+        <translation> 聊天名称</translation>
+    </message>
+    <message>
+        <source> Bot Template</source>
+        <translation> 机器人模板</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> 日期和时间</translation>
+    </message>
+    <message>
+        <source> Synopsis</source>
+        <translation> 摘要</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "capturescreen.h"
+#include "fakedesktopgrabber.h"
 #include "hook.h"
 #include "hotkeytype.h"
 #include "modalanswer.h"
+#include "chatrowlist.h"
 #include "robotchatmainui.h"
+#include "wrobotchat.h"
 #include "settingpagetype.h"
 #include "standinserver.h"
 #include "systemconfig.h"
@@ -60,10 +63,19 @@ private:
 
     WSubtitle *subtitles() const { return c->translationMain()->subtitle(); }
     int subtitleCount() const { return int(subtitles()->entries().size()); }
-    QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
+    WRobotChat *chat() const { return c->robotChatMainUi()->chatPanel(); }
+    // A greeting is a time row and the bot's row.
+    void addMessage(const QString &text) const { chat()->addRobotMessage(text); }
+    int messageCount() const { return chat()->rows()->count(); }
     QStackedWidget *mainPages() const
     {
         return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget", Qt::FindDirectChildrenOnly);
+    }
+    // The tab the Voice AI settings show: a page of their own feature with a stack of tabs.
+    int voiceTab() const
+    {
+        QWidget *voice = c->windows().find<WSettingMainUi>()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
+        return voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
     }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
@@ -72,6 +84,8 @@ private:
     StandinServer m_server;
     QTimer m_refuseDriverQuestion;
     int m_driverQuestions = 0;
+    // The offscreen platform has no screen to grab.
+    FakeDesktopGrabber m_desktop;
 
 private slots:
     void initTestCase()
@@ -181,6 +195,7 @@ private slots:
         c->slot_robot_nv_clicked(Navig_SystemSetting);
         QVERIFY(main->isVisible());
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
+        QCOMPARE(voiceTab(), 2);
 
         main->showMinimized();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -192,24 +207,28 @@ private slots:
     {
         QTest::addColumn<int>("pageType");
         QTest::addColumn<int>("page");
-        QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage);
-        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage);
-        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage);
-        QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage);
+        QTest::addColumn<int>("tab");
+        // Which tab the Chat AI page opens at: tst_wsettingmainui, with a recording page.
+        QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << -1;
+        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage) << 1;
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << 2;
+        QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << -1;
     }
 
     void settingPages()
     {
         QFETCH(int, pageType);
         QFETCH(int, page);
+        QFETCH(int, tab);
         signIn();
         mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
         c->windows().find<WSettingMainUi>()->showMinimized();
         c->showSettingPage(pageType);
         QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
         QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
-        // Which tab each page opens at: tst_wsettingmainui, with recording pages.
         QCOMPARE(mainPages()->currentIndex(), page);
+        if (tab >= 0)
+            QCOMPARE(voiceTab(), tab);
     }
 
     void bringingUpRefreshesOnlyAHiddenWindow()
@@ -232,12 +251,12 @@ private slots:
 
         // An open chat is raised, never replaced by a new conversation.
         c->slot_robot_nv_clicked(Navig_AIChat);
-        messages()->addItem(QStringLiteral("hello"));
+        addMessage(QStringLiteral("hello"));
         c->slot_robot_nv_clicked(Navig_AIChat);
-        QCOMPARE(messages()->count(), 1);
+        QCOMPARE(messageCount(), 2);
         c->robotChatMainUi()->hide();
         c->slot_robot_nv_clicked(Navig_AIChat);
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(messageCount(), 0);
     }
 
     void chatPlacedFromThePrimaryScreenCorner()
@@ -294,15 +313,20 @@ private slots:
         WTranslationMain *translation = c->translationMain();
         if (translation->isTranslating())
             translation->keyStartTranslate();
-        // A first opening asks for the language lists: the start finds them
-        // empty and does nothing.
-        c->slot_keyType(HotKey_CtrlG);
-        QVERIFY(translation->isVisible());
-        QVERIFY(!translation->isTranslating());
         QComboBox *source = translation->findChild<QComboBox *>("cbSrc");
         QComboBox *target = translation->findChild<QComboBox *>("cbDest");
-        QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+        // A first opening asks for the language lists: the start finds them
+        // empty and does nothing. Lists that an earlier test's event loop
+        // already delivered (the account centre's pages wait for replies of
+        // their own) let the first key start at once.
+        const bool listsArrived = source->count() > 0 && target->count() > 0;
         c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(translation->isVisible());
+        if (!listsArrived) {
+            QVERIFY(!translation->isTranslating());
+            QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+            c->slot_keyType(HotKey_CtrlG);
+        }
         QVERIFY(translation->isTranslating());
         c->slot_keyType(HotKey_CtrlG);
         QVERIFY(!translation->isTranslating());
@@ -402,11 +426,11 @@ private slots:
     {
         signIn();
         c->slot_robot_nv_clicked(Navig_AIChat);
-        messages()->addItem(QStringLiteral("old"));
+        addMessage(QStringLiteral("old"));
         c->openChatConversation(QStringLiteral("conv-7"));
         QVERIFY(c->robotChatMainUi()->isVisible());
-        QCOMPARE(c->robotChatMainUi()->conversationId(), QStringLiteral("conv-7"));
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(chat()->conversationId(), QStringLiteral("conv-7"));
+        QCOMPARE(messageCount(), 0);
     }
 
     void signInShowsTheFloatingWindowSignOutResets()
@@ -418,7 +442,7 @@ private slots:
         c->slot_keyType(HotKey_CtrlG);
         c->slot_keyType(HotKey_CtrlAltT);
         c->conversationSuggestion()->show();
-        messages()->addItem(QStringLiteral("m"));
+        addMessage(QStringLiteral("m"));
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
@@ -428,7 +452,7 @@ private slots:
         QVERIFY(!c->isSignedIn());
         QCOMPARE(visibleWorkWindows(), QStringList());
         QVERIFY(c->robotNavigation()->isHidden());
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(messageCount(), 0);
         QCOMPARE(subtitleCount(), 0);
         QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->toPlainText().isEmpty());
         QVERIFY(c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText().isEmpty());

@@ -10,6 +10,8 @@ class StandinServer;
 void registerAccountRoutes(StandinServer &server);      // account-level paths
 void registerApiRoutes(StandinServer &server);          // the API layer's paths
 void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints
+void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
+void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
 void registerTaskRoutes(StandinServer &server);          // the task centre: tasks, claims, their pushes
 
@@ -18,3 +20,6 @@ void registerTaskRoutes(StandinServer &server);          // the task centre: tas
 StandinReply standinUpdateOffer(const QString &site, const QString &version, bool forceUpdate,
                                 const QString &installerUrl);
 void registerSpeechRoutes(StandinServer &server);       // speech generation export
+// The chat service: templates, saved chats and their messages, after the two
+// above, whose chat paths it takes over.
+void registerChatRoutes(StandinServer &server);

@@ -47,9 +47,12 @@ StandinServer::StandinServer()
     registerStreamingEndpoints(*this);
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
+    registerOcrRoutes(*this);
+    registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerTaskRoutes(*this);
     registerSpeechRoutes(*this);
+    registerChatRoutes(*this);
 }
 
 StandinServer::~StandinServer()
