@@ -173,6 +173,25 @@
     </message>
 </context>
 <context>
+    <name>PulseAudioRoute</name>
+    <message>
+        <source>The virtual audio device has an invalid name.</source>
+        <translation>The virtual audio device has an invalid name.</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</source>
+        <translation>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</translation>
+    </message>
+    <message>
+        <source>The sound server refused to create the virtual audio device (module-null-sink).</source>
+        <translation>The sound server refused to create the virtual audio device (module-null-sink).</translation>
+    </message>
+    <message>
+        <source>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</source>
+        <translation>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</translation>
+    </message>
+</context>
+<context>
     <name>QAddVoiceDlg</name>
     <message>
         <source>Please enter a name for the voice</source>
@@ -374,28 +393,59 @@
         <source>delete trans Success</source>
         <translation>delete trans Success</translation>
     </message>
+    <message>
+        <source>System Error</source>
+        <translation>System Error</translation>
+    </message>
 </context>
 <context>
     <name>UpdateProcedureUi</name>
+    <message>
+        <source>updating</source>
+        <translation>updating</translation>
+    </message>
+    <message>
+        <source>The installer is not signed by us and was deleted</source>
+        <translation>The installer is not signed by us and was deleted</translation>
+    </message>
+    <message>
+        <source>updateing</source>
+        <translation>updateing</translation>
+    </message>
+    <message>
+        <source>update fail try again</source>
+        <translation>update fail try again</translation>
+    </message>
+    <message>
+        <source>update complete, installing</source>
+        <translation>update complete, installing</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateProcedureUiClass</name>
     <message>
         <source>Update</source>
         <translation>Update</translation>
     </message>
     <message>
-        <source>A new version is available</source>
-        <translation>A new version is available</translation>
+        <source>Version  </source>
+        <translation>Version  </translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
+        <source>Update content：</source>
+        <translation>Update content：</translation>
+    </message>
+    <message>
+        <source>Jump to browser download</source>
+        <translation>Jump to browser download</translation>
     </message>
     <message>
         <source>Update now</source>
         <translation>Update now</translation>
     </message>
     <message>
-        <source>Download from the website</source>
-        <translation>Download from the website</translation>
+        <source>updating</source>
+        <translation>updating</translation>
     </message>
     <message>
         <source>Ignore update</source>
@@ -464,6 +514,49 @@
     <message>
         <source>Recharge</source>
         <translation>Recharge</translation>
+    </message>
+</context>
+<context>
+    <name>WAiTalkPanel</name>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI Talk</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
+        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
+        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
+    </message>
+    <message>
+        <source>Please choose a voice first.</source>
+        <translation>Please choose a voice first.</translation>
+    </message>
+    <message>
+        <source>Please choose the language to speak first.</source>
+        <translation>Please choose the language to speak first.</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
     </message>
 </context>
 <context>
@@ -1103,62 +1196,26 @@
     </message>
 </context>
 <context>
-    <name>WSettingMainUi</name>
+    <name>WSettingMainUiClass</name>
     <message>
-        <source>%1, points: %2</source>
-        <translation>%1, points: %2</translation>
+        <source>System Settings</source>
+        <translation>System Settings</translation>
     </message>
     <message>
-        <source>Vornelle</source>
-        <translation>Vornelle</translation>
+        <source>System Setting</source>
+        <translation>System Setting</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Subscribe</source>
+        <translation>Subscribe</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI Translation &amp; Talk</translation>
+        <source>Earn Points</source>
+        <translation>Earn Points</translation>
     </message>
     <message>
-        <source>Sound Generation</source>
-        <translation>Sound Generation</translation>
-    </message>
-    <message>
-        <source>AI Chat</source>
-        <translation>AI Chat</translation>
-    </message>
-    <message>
-        <source>ScreenShot translation</source>
-        <translation>ScreenShot translation</translation>
-    </message>
-    <message>
-        <source>Library</source>
-        <translation>Library</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <source>Translation</source>
-        <translation>Translation</translation>
-    </message>
-    <message>
-        <source>Voice Library</source>
-        <translation>Voice Library</translation>
-    </message>
-    <message>
-        <source>Official Account</source>
-        <translation>Official Account</translation>
-    </message>
-    <message>
-        <source>Scan the QR code to follow the official account.</source>
-        <translation>Scan the QR code to follow the official account.</translation>
-    </message>
-    <message>
-        <source>Voice AI</source>
-        <translation>Voice AI</translation>
+        <source>Limited</source>
+        <translation>Limited</translation>
     </message>
 </context>
 <context>
@@ -1190,20 +1247,105 @@
 <context>
     <name>WSpeechGenerationUi</name>
     <message>
-        <source>Sound Generation</source>
-        <translation>Sound Generation</translation>
+        <source>The speech cannot be played on this computer.</source>
+        <translation>The speech cannot be played on this computer.</translation>
     </message>
     <message>
-        <source>Stop Talk</source>
-        <translation>Stop Talk</translation>
+        <source>Talvero Generation&amp;Talk</source>
+        <translation>Talvero Generation&amp;Talk</translation>
     </message>
     <message>
-        <source>Start Talk</source>
-        <translation>Start Talk</translation>
+        <source>Talvero Generation</source>
+        <translation>Talvero Generation</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Generated text will appear here</source>
+        <translation>Generated text will appear here</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>The speech cannot be played: %1</source>
+        <translation>The speech cannot be played: %1</translation>
+    </message>
+    <message>
+        <source>The MP3 file cannot be saved: %1</source>
+        <translation>The MP3 file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Speech generation timed out, please try again later.</source>
+        <translation>Speech generation timed out, please try again later.</translation>
+    </message>
+    <message>
+        <source>Speech generation failed, please try again later.</source>
+        <translation>Speech generation failed, please try again later.</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
+        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
+        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
+    </message>
+</context>
+<context>
+    <name>WTaskItem</name>
+    <message>
+        <source>RECEIVED</source>
+        <translation>RECEIVED</translation>
+    </message>
+    <message>
+        <source>FINISHED</source>
+        <translation>FINISHED</translation>
+    </message>
+</context>
+<context>
+    <name>WTaskMainDlg</name>
+    <message>
+        <source>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</source>
+        <translation>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</translation>
+    </message>
+    <message>
+        <source>Expires %1</source>
+        <translation>Expires %1</translation>
+    </message>
+    <message>
+        <source>Newbie Tasks</source>
+        <translation>Newbie Tasks</translation>
+    </message>
+</context>
+<context>
+    <name>WTaskMainDlgClass</name>
+    <message>
+        <source>My Points</source>
+        <translation>My Points</translation>
+    </message>
+    <message>
+        <source>Top-Up</source>
+        <translation>Top-Up</translation>
+    </message>
+    <message>
+        <source>Newbie Tasks</source>
+        <translation>Newbie Tasks</translation>
+    </message>
+    <message>
+        <source>Daily Tasks</source>
+        <translation>Daily Tasks</translation>
     </message>
 </context>
 <context>
