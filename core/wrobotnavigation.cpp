@@ -8,17 +8,25 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 namespace {
 
 const char kRobotPicture[] = ":/Kestrin/icon/robot_main.png";
 const char kTrayIcon[] = ":Kestrin/icon/icon.ico";
 const char kScreenShotToolTip[] = "Ctrl + Alt + S";
+
+const QPixmap &robotPicture()
+{
+    static const QPixmap robot(QString::fromLatin1(kRobotPicture));
+    return robot;
+}
 
 } // namespace
 
@@ -251,12 +259,47 @@ bool WRobotNavigation::eventFilter(QObject *watched, QEvent *event)
     return FrameLessWidget::eventFilter(watched, event);
 }
 
+QRect WRobotNavigation::robotRect() const
+{
+    const QSize picture = robotPicture().size();
+    return QRect(QPoint(width() - picture.width(), height() - picture.height()), picture);
+}
+
+QPoint WRobotNavigation::reachablePosition(const QPoint &topLeft) const
+{
+    const QRect robot = robotRect().translated(topLeft);
+    QRect nearest;
+    qint64 bestOverlap = -1;
+    int bestDistance = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.contains(robot))
+            return topLeft;
+        const QRect overlap = area.intersected(robot);
+        const qint64 overlapSize = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        const int distance = (area.center() - robot.center()).manhattanLength();
+        if (overlapSize > bestOverlap || (overlapSize == bestOverlap && distance < bestDistance)) {
+            nearest = area;
+            bestOverlap = overlapSize;
+            bestDistance = distance;
+        }
+    }
+    if (nearest.isNull())
+        return topLeft;
+    const int dx = robot.left() < nearest.left() ? nearest.left() - robot.left()
+        : robot.right() > nearest.right()        ? nearest.right() - robot.right()
+                                                 : 0;
+    const int dy = robot.top() < nearest.top() ? nearest.top() - robot.top()
+        : robot.bottom() > nearest.bottom()    ? nearest.bottom() - robot.bottom()
+                                               : 0;
+    return topLeft + QPoint(dx, dy);
+}
+
 void WRobotNavigation::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    static const QPixmap robot(QString::fromLatin1(kRobotPicture));
     QPainter painter(this);
-    painter.drawPixmap(width() - robot.width(), height() - robot.height(), robot);
+    painter.drawPixmap(robotRect().topLeft(), robotPicture());
 }
 
 void WRobotNavigation::showMarks()

@@ -44,6 +44,8 @@ public:
     QAction *floatWindowAction() const { return m_floatAction.get(); }
     QAction *exitAction() const { return m_exitAction.get(); }
     QString trayToolTip() const { return m_trayToolTip; }
+    // Where the robot is drawn, in the window's coordinates.
+    QRect robotRect() const;
 
 signals:
     void sig_robot_clicked(Navig_Type type);
@@ -58,6 +60,9 @@ private slots:
     void slot_btn_screenShot_clicked();
 
 protected:
+    // A drag that leaves the robot partly off every screen ends with the
+    // robot back inside the nearest one, so it can always be reached.
+    QPoint reachablePosition(const QPoint &topLeft) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;

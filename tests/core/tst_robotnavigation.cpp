@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -176,6 +178,81 @@ private slots:
         QApplication::sendEvent(m_window.get(), &move);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(340, 270));
         QCOMPARE(m_window->pos(), start + QPoint(40, 20));
+    }
+
+    // The press says where the window is. Right after a window manager has
+    // framed it, Qt can still hold the frame's origin (0, 0) as the window's
+    // place: the drag must go from where the pointer took the window.
+    void dragGoesFromWhereThePressTookTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("believed");
+        QTest::addColumn<QPoint>("shown");
+        QTest::addColumn<QPoint>("distance");
+        QTest::newRow("first move large") << QPoint(300, 200) << QPoint(300, 200) << QPoint(-200, -100);
+        QTest::newRow("window system still says (0, 0)") << QPoint(0, 0) << QPoint(300, 200) << QPoint(-200, -100);
+        QTest::newRow("window system says a stale place") << QPoint(40, 30) << QPoint(320, 260) << QPoint(-290, 20);
+    }
+
+    void dragGoesFromWhereThePressTookTheWindow()
+    {
+        QFETCH(QPoint, believed);
+        QFETCH(QPoint, shown);
+        QFETCH(QPoint, distance);
+        m_window->move(believed);
+        const QPoint grabbed = m_window->robotRect().center();
+        const QPoint start = shown + grabbed;
+        QMouseEvent down(QEvent::MouseButtonPress, grabbed, grabbed, start, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &down);
+        // One move covers the whole distance, as a quick drag's first event does.
+        QMouseEvent move(QEvent::MouseMove, grabbed + distance, grabbed + distance, start + distance, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &move);
+        QCOMPARE(m_window->pos(), shown + distance);
+        QMouseEvent up(QEvent::MouseButtonRelease, grabbed, grabbed, start + distance, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &up);
+        QCOMPARE(m_window->pos(), shown + distance);
+    }
+
+    // Dragged partly off the screen, the window follows the pointer; the
+    // release brings the robot back inside the screen, and no further.
+    void releaseKeepsTheRobotOnTheScreen_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect robot = WRobotNavigation().robotRect();
+        const QPoint start(300, 200);
+        QTest::addColumn<QPoint>("distance");
+        QTest::addColumn<QPoint>("kept");
+        QTest::newRow("inside stays") << QPoint(-250, -150) << start + QPoint(-250, -150);
+        QTest::newRow("empty part off the left stays") << QPoint(-400, 0) << start + QPoint(-400, 0);
+        QTest::newRow("robot off the left")
+            << QPoint(-700, 10) << QPoint(area.left() - robot.left(), start.y() + 10);
+        QTest::newRow("robot off the top")
+            << QPoint(5, -600) << QPoint(start.x() + 5, area.top() - robot.top());
+        QTest::newRow("wholly off the bottom right")
+            << QPoint(2000, 2000)
+            << QPoint(area.right() - robot.right(), area.bottom() - robot.bottom());
+    }
+
+    void releaseKeepsTheRobotOnTheScreen()
+    {
+        QFETCH(QPoint, distance);
+        QFETCH(QPoint, kept);
+        m_window->move(300, 200);
+        const QPoint grabbed = m_window->robotRect().center();
+        const QPoint start = m_window->mapToGlobal(grabbed);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, grabbed);
+        QMouseEvent move(QEvent::MouseMove, grabbed + distance, start + distance, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &move);
+        QCOMPARE(m_window->pos(), QPoint(300, 200) + distance);
+        QMouseEvent up(QEvent::MouseButtonRelease, grabbed, start + distance, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &up);
+        QCOMPARE(m_window->pos(), kept);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(m_window->robotRect().translated(m_window->pos())));
     }
 
     void popupEntries_data()
