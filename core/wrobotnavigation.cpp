@@ -201,7 +201,7 @@ void WRobotNavigation::onSettingMenuClicked(int entry)
         onExitTriggered();
         return;
     default:
-        m_floatAction->setText(tr("Float Window"));
+        setFloatMark(false);
         hide();
         break;
     }
@@ -226,10 +226,9 @@ void WRobotNavigation::onFloatWindowTriggered()
         return;
     if (isHidden()) {
         show();
-        m_floatAction->setText(tr("√Float Window"));
     } else {
         hide();
-        m_floatAction->setText(tr("Float Window"));
+        setFloatMark(false);
     }
 }
 
@@ -308,6 +307,20 @@ void WRobotNavigation::showMarks()
         buttonOf(type)->setText(textOf(type, m_marks[size_t(type)]));
 }
 
+void WRobotNavigation::setFloatMark(bool on)
+{
+    m_floatMarked = on;
+    m_floatAction->setText(on ? tr("√Float Window") : tr("Float Window"));
+}
+
+void WRobotNavigation::showEvent(QShowEvent *event)
+{
+    // However it comes back (sign-in, the tray entry, a double click on the
+    // icon), a shown window is marked.
+    setFloatMark(true);
+    FrameLessWidget::showEvent(event);
+}
+
 void WRobotNavigation::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -315,11 +328,7 @@ void WRobotNavigation::changeEvent(QEvent *event)
         ui->btn_screenShot->setToolTip(QString::fromLatin1(kScreenShotToolTip));
         m_settingAction->setText(tr("Setting"));
         m_exitAction->setText(tr("Exit"));
-        if (!m_languageChangedBefore || !isHidden())
-            m_floatAction->setText(tr("√Float Window"));
-        else
-            m_floatAction->setText(tr("Float Window"));
-        m_languageChangedBefore = true;
+        setFloatMark(m_floatMarked);
         if (SystemConfig::instance()->getLanguage() != 0)
             setTrayToolTip(QStringLiteral("FenwarraAI"));
         else

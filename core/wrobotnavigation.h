@@ -66,6 +66,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The four feature entries: chat, translation and talk, speech
@@ -82,6 +83,7 @@ private:
     void onExitTriggered();
     void hidePopupAndPanel();
     void showMarks();
+    void setFloatMark(bool on);
     void setTrayToolTip(const QString &text);
 
     std::unique_ptr<Ui::WRobotNavigationClass> ui;
@@ -94,5 +96,7 @@ private:
     QString m_trayToolTip;
     // Indexed by Navig_Type; only the feature entries are used.
     std::array<bool, Navig_ScreenShot + 1> m_marks {};
-    bool m_languageChangedBefore = false;
+    // The tray's Float Window mark: the window is shown, or comes back at the
+    // next sign-in; only the user's hiding it clears the mark.
+    bool m_floatMarked = true;
 };

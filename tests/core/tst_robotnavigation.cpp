@@ -332,6 +332,67 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    // The tray's Float Window mark after language switches, in each state
+    // the window can be in: only the user's hiding it clears the mark, and a
+    // window shown again (as sign-in shows it) is marked.
+    void floatWindowMarkAfterLanguageSwitches_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("before sign-in, never shown") << "created" << true;
+        QTest::newRow("shown") << "shown" << true;
+        QTest::newRow("hidden by Quite Floating Window") << "popup" << false;
+        QTest::newRow("hidden by the tray entry") << "tray" << false;
+        QTest::newRow("signed out") << "signed out" << true;
+    }
+
+    void floatWindowMarkAfterLanguageSwitches()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, marked);
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral("zh_Hans.qm"), qEnvironmentVariable("VORNELLE_BIN_DIR")));
+        m_codes.reset();
+        m_window = std::make_unique<WRobotNavigation>();
+        SessionState::setAccessToken(QStringLiteral("token"));
+        if (state != QLatin1String("created"))
+            m_window->show();
+        if (state == QLatin1String("popup"))
+            popup()->findChild<QPushButton *>("pb_quite")->click();
+        else if (state == QLatin1String("tray"))
+            m_window->floatWindowAction()->trigger();
+        else if (state == QLatin1String("signed out"))
+            m_window->hide();
+        QCOMPARE(m_window->isVisible(), state == QLatin1String("shown"));
+        button("pb_voice")->click();
+
+        const auto floatText = [](bool on) {
+            return QCoreApplication::translate("WRobotNavigation", on ? "√Float Window" : "Float Window");
+        };
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::installTranslator(&chinese);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QVERIFY(floatText(true) != QStringLiteral("√Float Window"));
+            QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));
+            QCOMPARE(button("pb_voice")->text(), QCoreApplication::translate("WRobotNavigation", "√AI Translation && Talk"));
+            QCoreApplication::removeTranslator(&chinese);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));
+            QCOMPARE(button("pb_voice")->text(), QStringLiteral("√AI Translation && Talk"));
+            QCOMPARE(button("pb_chat")->text(), QStringLiteral("AI Chat"));
+        }
+
+        // Sign-in shows the window: the entry reads marked again.
+        m_window->show();
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(m_window->floatWindowAction()->text(), floatText(true));
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        SessionState::setAccessToken(QString());
+    }
+
     void languageChangeKeepsMarks()
     {
         QTranslator chinese;
@@ -342,10 +403,7 @@ private slots:
 
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(m_window.get(), &change);
-        // The first change leaves the entry marked; later ones follow the window.
-        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
         QApplication::sendEvent(m_window.get(), &change);
-        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("Float Window"));
         QCOMPARE(m_window->trayToolTip(), QStringLiteral("Vornelle"));
 
         SystemConfig::instance()->setLanguage(1);
