@@ -23,5 +23,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect panelRect() const;
+
     int m_mark;
 };

@@ -4,6 +4,7 @@
 #include "systemconfig.h"
 #include "vornelle.h"
 #include "windowflagspolicy.h"
+#include "windowshape.h"
 #include "wrobotsettingmenu.h"
 
 #include <QAction>
@@ -37,6 +38,11 @@ WRobotNavigation::WRobotNavigation(QWidget *parent)
     ui->setupUi(this);
     setOptions(true, 0, false);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The robot and whichever of the panel and the popup is shown.
+    m_shape = WindowShape::attach(this, [this] {
+        static const QRegion robot = WindowShape::opaqueRegion(robotPicture().toImage());
+        return robot.translated(robotRect().topLeft()) + WindowShape::childrenRegion(this);
+    });
     setAttribute(Qt::WA_DeleteOnClose);
     installEventFilter(this);
     setWindowFlags(Qt::Tool | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
@@ -186,6 +192,7 @@ void WRobotNavigation::hidePopupAndPanel()
 {
     m_settingMenu->hide();
     ui->frame->hide();
+    m_shape->update();
 }
 
 void WRobotNavigation::onSettingMenuClicked(int entry)
@@ -248,9 +255,11 @@ bool WRobotNavigation::eventFilter(QObject *watched, QEvent *event)
             if (press->buttons() == Qt::RightButton) {
                 m_settingMenu->show();
                 ui->frame->hide();
+                m_shape->update();
             } else if (press->buttons() == Qt::LeftButton) {
                 m_settingMenu->hide();
                 ui->frame->show();
+                m_shape->update();
             }
         }
     }

@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class WRobotSettingMenu;
+class WindowShape;
 
 namespace Ui {
 class WRobotNavigationClass;
@@ -88,6 +89,7 @@ private:
 
     std::unique_ptr<Ui::WRobotNavigationClass> ui;
     WRobotSettingMenu *m_settingMenu = nullptr;
+    WindowShape *m_shape = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QAction> m_settingAction;
