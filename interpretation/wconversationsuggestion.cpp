@@ -21,10 +21,8 @@ WConversationSuggestion::WConversationSuggestion(QWidget *parent)
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     retranslate();
-
-    // Its native window exists from here on, hidden.
-    show();
-    hide();
+    // Built hidden and left so: showing it only to hide it again would put
+    // it on the screen before the login window.
 }
 
 WConversationSuggestion::~WConversationSuggestion() = default;
