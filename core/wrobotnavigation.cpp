@@ -72,7 +72,9 @@ void WRobotNavigation::buildTray()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_trayIcon = std::make_unique<QSystemTrayIcon>();
-        m_trayIcon->setIcon(QIcon(QString::fromLatin1(kTrayIcon)));
+        // The program's window icon is the same picture, decoded already.
+        const QIcon shared = QGuiApplication::windowIcon();
+        m_trayIcon->setIcon(shared.isNull() ? QIcon(QString::fromLatin1(kTrayIcon)) : shared);
         connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &WRobotNavigation::onTrayActivated);
     }
     setTrayToolTip(tr("Vornelle"));
