@@ -284,6 +284,10 @@
         <source>Your account has already been logged in elsewhere.</source>
         <translation>Your account has already been logged in elsewhere.</translation>
     </message>
+    <message>
+        <source>The server's certificate was refused, so nothing was sent</source>
+        <translation>The server's certificate was refused, so nothing was sent</translation>
+    </message>
 </context>
 <context>
     <name>WAccountFormPage</name>
