@@ -2,8 +2,8 @@
 
 #include "apilog.h"
 #include "httprequesthelper.h"
+#include "sessionstate.h"
 #include "systemconfig.h"
-#include "vornelle.h"
 
 #include <QJsonDocument>
 
@@ -18,7 +18,7 @@ std::atomic<int> g_timeoutSeconds { 10 };
 bool ServiceRequest::post(const char *name, const QString &path, const QJsonObject *body, const BodyHandler &onBody,
                           const FailureHandler &onFailure)
 {
-    const QString token = Vornelle::accessToken();
+    const QString token = SessionState::accessToken();
     const QString baseUrl = SystemConfig::instance()->getBaseUrl();
     if (token.isEmpty() || baseUrl.isEmpty())
         return false;
@@ -35,7 +35,7 @@ bool ServiceRequest::post(const char *name, const QString &path, const QJsonObje
         });
     // The helper decides the Content-Type that goes out from the body.
     request.header(QStringLiteral("Content-Type"), QStringLiteral("application/json"))
-        .header(QStringLiteral("language"), Vornelle::languageCode())
+        .header(QStringLiteral("language"), SessionState::languageCode())
         .header(QStringLiteral("client_type"), QStringLiteral("PC"))
         .header(QStringLiteral("access_token"), token);
     // Qt keeps object keys sorted, so the compact text goes out in key order.

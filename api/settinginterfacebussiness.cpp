@@ -6,8 +6,8 @@
 #include "machineid.h"
 #include "servicereply.h"
 #include "servicerequest.h"
+#include "sessionstate.h"
 #include "systemconfig.h"
-#include "vornelle.h"
 #include "workerthread.h"
 
 #include <QCoreApplication>
@@ -725,7 +725,7 @@ void SettingInterfaceBussiness::_parsePackageGroupReplay(const QByteArray &body)
     parseData(body, [this] { emitPackagesFailed(); }, [this](const ServiceReply &reply) -> Outcome {
         const QList<strc_packpageInfo> packages = DataReplyParser::groupedPackages(reply);
         // Each language keeps the first list it received; an empty one does not count.
-        const QString language = Vornelle::languageCode();
+        const QString language = SessionState::languageCode();
         if (pack_list_zh_cn.isEmpty() && language == QLatin1String("zh_cn"))
             pack_list_zh_cn = packages;
         else if (pack_list_en_us.isEmpty() && language == QLatin1String("en_us"))

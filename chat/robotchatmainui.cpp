@@ -1,7 +1,6 @@
 #include "robotchatmainui.h"
 
 #include "navig_type.h"
-#include "vornelle.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -72,4 +71,20 @@ void RobotChatMainUI::retranslate()
 {
     setWindowTitle(tr("AI Chat"));
     m_close->setText(tr("Close"));
+}
+
+void RobotChatMainUI::openFromNavigation(int code)
+{
+    Q_UNUSED(code)
+    bringUp(this, [this] {
+        connectChatBot();
+        showNewChat(false);
+    });
+}
+
+void RobotChatMainUI::signOut()
+{
+    // The close handler stops the chat client.
+    close();
+    clearChat();
 }

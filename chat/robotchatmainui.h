@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "shellwindow.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@ class QListWidget;
 class QPushButton;
 
 // The AI chat window. Created once, hidden; closing hides it.
-class RobotChatMainUI : public FeatureWindow
+class RobotChatMainUI : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
@@ -27,6 +28,10 @@ public:
     void clearChat();
 
     QString conversationId() const { return m_conversationId; }
+
+    // A hidden window starts a new conversation.
+    void openFromNavigation(int code) override;
+    void signOut() override;
 
 protected:
     void retranslate() override;

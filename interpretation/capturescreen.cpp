@@ -1,7 +1,9 @@
 #include "capturescreen.h"
 
+#include "accountrequests.h"
+#include "hotkeytype.h"
 #include "navig_type.h"
-#include "vornelle.h"
+#include "navigator.h"
 #include "windowflagspolicy.h"
 
 #include <QCloseEvent>
@@ -25,7 +27,7 @@ void CaptureScreen::refreshLanguage()
     if (m_languagesRequested)
         return;
     m_languagesRequested = true;
-    Vornelle *controller = Vornelle::instance();
+    AccountRequests *controller = AccountRequests::instance();
     controller->getOcrSourceLanguages([](int, const QString &, std::vector<TranslationLanguage>) {});
     controller->getOcrTargetLanguages([](int, const QString &, std::vector<TranslationLanguage>) {});
 }
@@ -39,7 +41,7 @@ void CaptureScreen::showEvent(QShowEvent *event)
 
 void CaptureScreen::closeEvent(QCloseEvent *event)
 {
-    Vornelle::instance()->setNavigationChecked(false, Navig_ScreenShot);
+    Navigator::instance()->setNavigationChecked(false, Navig_ScreenShot);
     QWidget::closeEvent(event);
 }
 
@@ -48,4 +50,22 @@ void CaptureScreen::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 80));
+}
+
+void CaptureScreen::openFromNavigation(int code)
+{
+    Q_UNUSED(code)
+    if (isHidden()) {
+        refreshLanguage();
+        show();
+    }
+    raise();
+}
+
+void CaptureScreen::hotKeyPressed(int key)
+{
+    if (key == HotKey_Esc && !isVisible())
+        return;
+    if (key == HotKey_Esc || key == HotKey_Space)
+        close();
 }

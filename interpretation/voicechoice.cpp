@@ -1,6 +1,7 @@
 #include "voicechoice.h"
 
-#include "vornelle.h"
+#include "accountrequests.h"
+
 
 #include <QComboBox>
 #include <QPointer>
@@ -8,10 +9,10 @@
 void VoiceChoice::requestLanguages(QComboBox *box)
 {
     const QPointer<QComboBox> target(box);
-    Vornelle::instance()->getSpeakers([target](int, const QString &, std::vector<VoiceData>) {
+    AccountRequests::instance()->getSpeakers([target](int, const QString &, std::vector<VoiceData>) {
         if (!target)
             return;
-        const Vornelle *controller = Vornelle::instance();
+        const AccountRequests *controller = AccountRequests::instance();
         target->clear();
         for (int language : controller->speakerLanguages())
             target->addItem(controller->speakerLanguageName(language), language);

@@ -37,3 +37,9 @@ void WConversationSuggestion::retranslate()
     setWindowTitle(tr("Conversation Assistant"));
     m_title->setText(tr("Conversation Assistant"));
 }
+
+void WConversationSuggestion::signOut()
+{
+    hide();
+    clearText();
+}

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "shellwindow.h"
 
 class QLabel;
 class QTextEdit;
 
 // The conversation assistant: shows the replies the service suggests while
 // an interpretation runs. Created once, hidden; closing hides it.
-class WConversationSuggestion : public FeatureWindow
+class WConversationSuggestion : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     ~WConversationSuggestion() override;
 
     void clearText();
+
+    void signOut() override;
 
 protected:
     void retranslate() override;

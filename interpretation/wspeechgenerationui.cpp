@@ -2,7 +2,6 @@
 
 #include "navig_type.h"
 #include "voicechoice.h"
-#include "vornelle.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -94,4 +93,22 @@ void WSpeechGenerationUi::retranslate()
     setWindowTitle(tr("Sound Generation"));
     m_startTalk->setText(m_talking ? tr("Stop Talk") : tr("Start Talk"));
     m_close->setText(tr("Close"));
+}
+
+void WSpeechGenerationUi::openFromNavigation(int code)
+{
+    Q_UNUSED(code)
+    bringUp(this, [this] { refreshData(); });
+}
+
+void WSpeechGenerationUi::hotKeyPressed(int key)
+{
+    Q_UNUSED(key)
+    keyStartTalk();
+}
+
+void WSpeechGenerationUi::signOut()
+{
+    close();
+    clearData();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "shellwindow.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +10,7 @@ class QTextEdit;
 
 // The speech generation window: text to speech with a chosen voice, and
 // AI Talk. Created once, hidden; closing hides it.
-class WSpeechGenerationUi : public FeatureWindow
+class WSpeechGenerationUi : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
@@ -26,6 +27,11 @@ public:
     void keyStartTalk();
 
     bool isTalking() const { return m_talking; }
+
+    void openFromNavigation(int code) override;
+    // Ctrl+Alt+T: the Start Talk button.
+    void hotKeyPressed(int key) override;
+    void signOut() override;
 
 protected:
     void retranslate() override;

@@ -1,9 +1,9 @@
 #include "wtranslationmain.h"
 
+#include "accountrequests.h"
 #include "navig_type.h"
+#include "sessionstate.h"
 #include "voicechoice.h"
-#include "vornelle.h"
-#include "wconversationsuggestion.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,9 +15,7 @@
 
 WTranslationMain::WTranslationMain(QWidget *parent)
     : FeatureWindow(Navig_TranslationTalk, parent)
-    , m_suggestion(Vornelle::instance()->conversationSuggestion())
 {
-    Q_ASSERT(m_suggestion);
     setObjectName(QStringLiteral("WTranslationMainClass"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setMinimumSize(1034, 315);
@@ -68,7 +66,7 @@ void WTranslationMain::refreshData()
     clearSubtitle();
 
     const QPointer<WTranslationMain> self(this);
-    Vornelle *controller = Vornelle::instance();
+    AccountRequests *controller = AccountRequests::instance();
     controller->getSourceLanguageList([self](int, const QString &, std::vector<TranslationLanguage> list) {
         if (self)
             fillLanguages(self->m_source, list);
@@ -103,7 +101,7 @@ void WTranslationMain::refreshVoiceList()
 
 void WTranslationMain::fillLanguages(QComboBox *box, const std::vector<TranslationLanguage> &list)
 {
-    const bool english = Vornelle::language() != 1;
+    const bool english = SessionState::language() != 1;
     box->clear();
     for (const TranslationLanguage &language : list)
         box->addItem(english ? language.nameEn : language.name, language.language);
@@ -121,4 +119,22 @@ void WTranslationMain::retranslate()
     setWindowTitle(tr("AI Translation & Talk"));
     m_close->setText(tr("Close"));
     updateButtons();
+}
+
+void WTranslationMain::openFromNavigation(int code)
+{
+    Q_UNUSED(code)
+    bringUp(this, [this] { refreshData(); });
+}
+
+void WTranslationMain::hotKeyPressed(int key)
+{
+    Q_UNUSED(key)
+    keyStartTranslate();
+}
+
+void WTranslationMain::signOut()
+{
+    close();
+    clearSubtitle();
 }

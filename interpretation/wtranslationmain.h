@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "shellwindow.h"
 #include "translationlanguage.h"
 
 #include <vector>
@@ -9,12 +10,11 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class WConversationSuggestion;
 
 // The real-time interpretation window: source and target language, live
 // subtitles and the AI Talk voice choice. Created once, hidden; closing hides
 // it.
-class WTranslationMain : public FeatureWindow
+class WTranslationMain : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
@@ -33,6 +33,11 @@ public:
     // voice list again.
     void refreshVoiceList();
 
+    void openFromNavigation(int code) override;
+    // Ctrl+G: start or stop.
+    void hotKeyPressed(int key) override;
+    void signOut() override;
+
     bool isTranslating() const { return m_translating; }
 
 protected:
@@ -42,7 +47,6 @@ private:
     void updateButtons();
     static void fillLanguages(QComboBox *box, const std::vector<TranslationLanguage> &list);
 
-    WConversationSuggestion *m_suggestion = nullptr;
     QLabel *m_time = nullptr;
     QComboBox *m_source = nullptr;
     QComboBox *m_target = nullptr;

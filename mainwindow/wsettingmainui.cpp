@@ -1,9 +1,9 @@
 #include "wsettingmainui.h"
 
 #include "navig_type.h"
+#include "navigator.h"
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
-#include "vornelle.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -66,7 +66,7 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
         cards->addWidget(entry.card, position / 2, position % 2);
         ++position;
         const int type = entry.type;
-        connect(entry.card, &QPushButton::clicked, this, [type] { Vornelle::instance()->openFeature(type); });
+        connect(entry.card, &QPushButton::clicked, this, [type] { Navigator::instance()->openFeature(type); });
     }
 
     m_chatTabs = new QTabWidget;
@@ -211,4 +211,17 @@ void WSettingMainUi::retranslate()
         if (auto *text = m_officialQrDialog->findChild<QLabel *>(QStringLiteral("lb_qrcode")))
             text->setText(tr("Scan the QR code to follow the official account."));
     }
+}
+
+void WSettingMainUi::openFromNavigation(int code)
+{
+    if (isMinimized())
+        showNormal();
+    showWindow(code == Navig_ChatbotSetting);
+    raise();
+}
+
+void WSettingMainUi::signOut()
+{
+    hide();
 }

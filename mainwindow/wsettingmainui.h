@@ -1,6 +1,7 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "shellwindow.h"
 #include "strc_usernotify.h"
 
 #include <QPointer>
@@ -13,7 +14,7 @@ class QTabWidget;
 
 // The main window (account centre): the home page with the feature cards, the
 // Chat AI and Voice AI settings pages. Created once, hidden; closing hides it.
-class WSettingMainUi : public FeatureWindow
+class WSettingMainUi : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
@@ -36,6 +37,11 @@ public:
     void rebuildRechargeUi();
 
     QDialog *rechargeDialog() const;
+
+    // System settings, or the chat-bot settings at the library.
+    void openFromNavigation(int code) override;
+    // Hidden; its pages keep what they show.
+    void signOut() override;
 
 public slots:
     void slot_userNotify(strc_userNotify user_notify);

@@ -337,21 +337,24 @@ def kit_images():
     images["Setting/chatbot/frame_lib_icon.png"] = render(36, 36, [(box(0, 0, 36, 36, 8), brand(36, 36)),
                                                                    (robot, WHITE)])
 
-    # Home page cards: the gradient with a large white sign, scaled to the card.
-    cw, ch = 240, 150
-    card = box(0, 0, cw, ch, 16)
+    # Home page cards: a pale card whose title sits at the left, with the
+    # feature's sign in the brand blend at the right.
+    cw, ch = 188, 86
+    card = box(0, 0, cw, ch, 8)
+    pale = lambda x, y: mix((0xEE, 0xF4, 0xFF), (0xF6, 0xEE, 0xFF), min(1.0, (x + y) / float(cw + ch)))
     glyphs = {
-        "Setting/charge/frame_audio.png": union(microphone(70, 35, 4.4, 7), sound_bars(130, 75, (30, 56, 80, 56, 30), 16, 8)),
-        "Setting/charge/frame_chat.png": union(minus(bubble(40, 30, 140, 95, 7), box(111, 66, 204, 124)),
-                                               bubble(115, 70, 200, 120, 7, False),
-                                               circle(70, 62, 5.5), circle(90, 62, 5.5), circle(110, 62, 5.5)),
-        "Setting/charge/frame_screen.png": union(outline(50, 28, 190, 108, 8, 7), segment(120, 108, 120, 124, 7),
-                                                 segment(92, 126, 148, 126, 7),
-                                                 polyline([(75, 55), (75, 45), (85, 45)], 6),
-                                                 polyline([(165, 81), (165, 91), (155, 91)], 6)),
+        "Setting/charge/frame_audio.png": union(microphone(146, 20, 2.3, 3.2),
+                                                sound_bars(165, 39, (10, 20, 12), 6, 3.2)),
+        "Setting/charge/frame_chat.png": union(bubble(124, 20, 160, 46, 3.2),
+                                               bubble(140, 38, 174, 62, 3.2, False),
+                                               circle(134, 33, 2.4), circle(142, 33, 2.4), circle(150, 33, 2.4)),
+        "Setting/charge/frame_screen.png": union(outline(124, 20, 174, 54, 4, 3.2), segment(149, 54, 149, 62, 3.2),
+                                                 segment(137, 63, 161, 63, 3.2),
+                                                 polyline([(133, 33), (133, 28), (138, 28)], 2.8),
+                                                 polyline([(165, 41), (165, 46), (160, 46)], 2.8)),
     }
     for name, glyph in glyphs.items():
-        images[name] = render(cw, ch, [(card, brand(cw, ch)), (glyph, WHITE)], samples=3)
+        images[name] = render(cw, ch, [(card, pale), (glyph, brand(cw, ch))], samples=3)
     images["robot_main.png"] = robot_main()
     return images
 
@@ -498,6 +501,45 @@ def signin_images():
     return images
 
 
+def account_centre_images():
+    """The account centre's pages: header card, page icons, toggles, fallbacks."""
+    images = {}
+    w = 1.6
+    # The fallback of a picture that could not be downloaded: a framed landscape.
+    images["Setting/charge/icon_model.png"] = render(48, 48, [
+        (box(0, 0, 48, 48, 10), brand(48, 48)),
+        (union(outline(10, 12, 38, 36, 3, 2.4), circle(19, 20, 3.2),
+               polygon([(12, 34), (22, 24), (28, 30), (32, 26), (37, 34)])), WHITE)])
+    # The header card of the home page: a pale blend with two soft rings.
+    cw, ch = 614, 182
+    pale = lambda x, y: mix((0xE5, 0xF0, 0xFF), (0xF3, 0xE6, 0xFF), min(1.0, (x + y) / float(cw + ch)))
+    images["Setting/charge/total_bk.png"] = render(cw, ch, [
+        (box(0, 0, cw, ch, 8), pale),
+        (ring(540, 40, 70, 14), (0xD6, 0xE4, 0xFF)),
+        (ring(600, 170, 60, 10), (0xE8, 0xD6, 0xFF))], samples=2)
+    images["Setting/peo.png"] = render(16, 16, [(person(8, 1.5, 0.62, 1.4), GREY)])
+    images["Setting/search.png"] = render(16, 16, [(union(ring(7, 7, 4.8, w), segment(10.5, 10.5, 14.5, 14.5, 1.9)),
+                                                    GREY)])
+    robot = union(outline(11, 14, 34, 33, 4, 2.4), circle(18, 23, 2.4), circle(27, 23, 2.4),
+                  segment(22.5, 8.5, 22.5, 14, 2.4), circle(22.5, 8, 2.4))
+    images["Setting/robot_icon.png"] = render(45, 45, [(box(0, 0, 45, 45, 10), brand(45, 45)), (robot, WHITE)])
+    images["Setting/sound_icon.png"] = render(45, 45, [(box(0, 0, 45, 45, 10), brand(45, 45)),
+                                                       (speaker(24, 22.5, 1.45, 2.4), WHITE)])
+    images["Setting/sett.png"] = render(16, 16, [(gear(8, 8, 4.2, 1.4), brand(16, 16))])
+    images["Setting/off.png"] = render(30, 30, [(box(1, 8, 29, 22, 7), (0xC9, 0xC9, 0xC9)), (circle(8, 15, 5.2), WHITE)])
+    images["Setting/open.png"] = render(30, 30, [(box(1, 8, 29, 22, 7), brand(30, 30)), (circle(22, 15, 5.2), WHITE)])
+    images["Setting/send.png"] = render(20, 20, [(union(polyline([(2, 9), (18, 2), (12, 18), (9, 11), (2, 9)], 1.6),
+                                                        segment(9, 11, 18, 2, 1.6)), brand(20, 20))])
+    # The contact card's placeholder: an empty code frame.
+    corner = lambda x0, y0: outline(x0, y0, x0 + 34, y0 + 34, 4, 5)
+    images["Setting/contact.png"] = render(150, 150, [
+        (box(0, 0, 150, 150, 10), WHITE),
+        (union(corner(14, 14), corner(102, 14), corner(14, 102), box(28, 28, 36, 36, 1), box(116, 28, 124, 36, 1),
+               box(28, 116, 36, 124, 1), box(64, 64, 86, 86, 3)), (0xB8, 0xC4, 0xD8))], samples=2)
+    images["Setting/charge/fee.png"] = render(12, 12, [(circle(6, 6, 5.5), brand(12, 12)), (circle(6, 6, 2), WHITE)])
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -506,6 +548,8 @@ def main():
     for name, data in kit_images().items():
         write(name, data)
     for name, data in signin_images().items():
+        write(name, data)
+    for name, data in account_centre_images().items():
         write(name, data)
 
 

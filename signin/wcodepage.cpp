@@ -1,8 +1,10 @@
 #include "wcodepage.h"
 
+#include "accountrequests.h"
 #include "kitstyle.h"
-#include "vornelle.h"
+#include "navigator.h"
 #include "wcommonedit.h"
+#include "wtip.h"
 #include "wverificationcode.h"
 
 #include <QComboBox>
@@ -47,7 +49,7 @@ void WCodePage::initCodeControls(const Controls &controls, const QString &module
     connect(m_controls.getCode, &QPushButton::clicked, this, &WCodePage::sendVerifyCode);
     connect(m_controls.dialingCodes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &WCodePage::updateAccountHint);
-    connect(Vornelle::instance(), &Vornelle::languageDataChanged, this, &WCodePage::fillDialingCodes);
+    connect(Navigator::instance(), &Navigator::languageDataChanged, this, &WCodePage::fillDialingCodes);
     m_controls.countdownLabel->hide();
     KitStyle::setStyleProperty(m_controls.getCode, "enable", true);
     m_controls.picture->setModuleType(moduleType);
@@ -91,15 +93,15 @@ void WCodePage::sendVerifyCode()
             self->onSendCodeReply(replyCode, msg);
     };
     if (code == QLatin1String(kMainland))
-        Vornelle::instance()->sendSmsVerifyCode(code, accountText, pictureText, uuid, m_moduleType, reply);
+        AccountRequests::instance()->sendSmsVerifyCode(code, accountText, pictureText, uuid, m_moduleType, reply);
     else
-        Vornelle::instance()->sendMailVerifyCode(accountText, pictureText, uuid, m_moduleType, reply);
+        AccountRequests::instance()->sendMailVerifyCode(accountText, pictureText, uuid, m_moduleType, reply);
 }
 
 void WCodePage::onSendCodeReply(int code, const QString &msg)
 {
     if (code != 200) {
-        Vornelle::showMessage(this, msg);
+        WTip::showMessage(this, msg);
         return;
     }
     // A second send restarts the one countdown.
@@ -146,7 +148,7 @@ void WCodePage::showEvent(QShowEvent *event)
 void WCodePage::appendDialingCodes()
 {
     QComboBox *combo = m_controls.dialingCodes;
-    for (const PhoneRegionInfo &region : Vornelle::instance()->phoneRegions()) {
+    for (const PhoneRegionInfo &region : AccountRequests::instance()->phoneRegions()) {
         const QIcon flag(QStringLiteral(":/Kestrin/icon/country/%1.png").arg(region.abb));
         combo->setIconSize(QSize(32, 16));
         // A region without a flag image gets an item without an icon.

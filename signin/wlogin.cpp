@@ -2,8 +2,11 @@
 
 #include "ui_wlogin.h"
 
+#include "accountrequests.h"
+#include "navigator.h"
+#include "sessionstate.h"
 #include "systemconfig.h"
-#include "vornelle.h"
+#include "wtip.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -59,7 +62,7 @@ void WLogin::switchLoginMode(ETitle title)
 // Each press sends its own request.
 void WLogin::login()
 {
-    Vornelle *controller = Vornelle::instance();
+    AccountRequests *controller = AccountRequests::instance();
     QPointer<WLogin> self(this);
     switch (ui->loginStackedWidget->currentIndex()) {
     case ETitle::PasswordLogin:
@@ -92,7 +95,7 @@ void WLogin::onPasswordLoginReply(int code, const QString &msg, const QString &a
 {
     Q_UNUSED(accessToken)
     if (code != 200) {
-        Vornelle::showMessage(this, msg);
+        WTip::showMessage(this, msg);
         return;
     }
     SystemConfig *config = SystemConfig::instance();
@@ -108,22 +111,22 @@ void WLogin::onCodeLoginReply(int code, const QString &msg, const QString &acces
 {
     Q_UNUSED(accessToken)
     if (code != 200)
-        Vornelle::showMessage(this, msg);
+        WTip::showMessage(this, msg);
 }
 
 void WLogin::toggleLanguage()
 {
-    const int language = Vornelle::language();
+    const int language = SessionState::language();
     if (language == 0)
-        Vornelle::instance()->switchLanguage(1);
+        Navigator::instance()->switchLanguage(1);
     else if (language == 1)
-        Vornelle::instance()->switchLanguage(0);
+        Navigator::instance()->switchLanguage(0);
 }
 
 void WLogin::requestDomainList()
 {
     QPointer<WLogin> self(this);
-    Vornelle::instance()->getDomainList([self](int code, const QString &msg, std::vector<DomainName> list) {
+    AccountRequests::instance()->getDomainList([self](int code, const QString &msg, std::vector<DomainName> list) {
         if (self)
             self->onDomainListReply(code, msg, std::move(list));
     });
@@ -155,7 +158,7 @@ void WLogin::slot_conboBoxChanged(int _index)
 
 void WLogin::slot_showMsg(QString msg)
 {
-    Vornelle::showMessage(this, msg);
+    WTip::showMessage(this, msg);
 }
 
 void WLogin::changeEvent(QEvent *event)

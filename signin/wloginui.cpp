@@ -1,9 +1,10 @@
 #include "wloginui.h"
 
+#include "accountrequests.h"
 #include "ui_wloginui.h"
+#include "wtip.h"
 
 #include "systemconfig.h"
-#include "vornelle.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -76,7 +77,7 @@ void WLoginUI::submitSignUp()
 {
     const WRegister *page = ui->pageRegister;
     QPointer<WLoginUI> self(this);
-    Vornelle::instance()->userRegister(page->dialingCode(), page->account(), page->password(), page->passwordAgain(),
+    AccountRequests::instance()->userRegister(page->dialingCode(), page->account(), page->password(), page->passwordAgain(),
                                        page->invitationCode(), page->verificationCode(),
                                        [self](int code, const QString &accessToken, const QString &msg) {
                                            if (self)
@@ -88,7 +89,7 @@ void WLoginUI::submitForgotPassword()
 {
     const WForgotPassword *page = ui->pageForgetPassword;
     QPointer<WLoginUI> self(this);
-    Vornelle::instance()->modifyPassword(page->dialingCode(), page->account(), page->password(),
+    AccountRequests::instance()->modifyPassword(page->dialingCode(), page->account(), page->password(),
                                          page->passwordAgain(), page->verificationCode(),
                                          [self](int code, const QString &msg) {
                                              if (self)
@@ -103,7 +104,7 @@ void WLoginUI::onRegisterReply(int code, const QString &accessToken, const QStri
     if (code == 200)
         showPage(LoginPage);
     else
-        Vornelle::showMessage(this, msg);
+        WTip::showMessage(this, msg);
 }
 
 void WLoginUI::onModifyPasswordReply(int code, const QString &msg)
@@ -111,7 +112,7 @@ void WLoginUI::onModifyPasswordReply(int code, const QString &msg)
     if (code == 200)
         showPage(LoginPage);
     else
-        Vornelle::showMessage(this, msg);
+        WTip::showMessage(this, msg);
 }
 
 void WLoginUI::showEvent(QShowEvent *event)

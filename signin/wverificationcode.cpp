@@ -1,6 +1,7 @@
 #include "wverificationcode.h"
 
-#include "vornelle.h"
+#include "accountrequests.h"
+
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@ QMargins WVerificationCode::pictureMargins()
 void WVerificationCode::requestCode()
 {
     QPointer<WVerificationCode> self(this);
-    Vornelle::instance()->getImgVerifyCode(
+    AccountRequests::instance()->getImgVerifyCode(
         m_moduleType, [self](int code, const QString &msg, const QString &img, const QString &uuid) {
             if (self)
                 self->onImageReply(code, msg, img, uuid);

@@ -277,10 +277,6 @@
 <context>
     <name>Vornelle</name>
     <message>
-        <source>The server is abnormal,please contact the administrator</source>
-        <translation>The server is abnormal,please contact the administrator</translation>
-    </message>
-    <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>Your account has already been logged in elsewhere.</translation>
     </message>
@@ -306,6 +302,44 @@
     <message>
         <source>Enter password again</source>
         <translation>Enter password again</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountPage</name>
+    <message>
+        <source>Expires on</source>
+        <translation>Expires on</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountPageClass</name>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>Mobile Phone</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>UserName</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>Total Points</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>Account Number</translation>
+    </message>
+    <message>
+        <source>Package Status</source>
+        <translation>Package Status</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Recharge</source>
+        <translation>Recharge</translation>
     </message>
 </context>
 <context>
@@ -366,10 +400,129 @@
     </message>
 </context>
 <context>
+    <name>WContactPageClass</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+</context>
+<context>
     <name>WConversationSuggestion</name>
     <message>
         <source>Conversation Assistant</source>
         <translation>Conversation Assistant</translation>
+    </message>
+</context>
+<context>
+    <name>WExpensesDlgClass</name>
+    <message>
+        <source>Fee details</source>
+        <translation>Fee details</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>Got It</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPage</name>
+    <message>
+        <source>Send Ok</source>
+        <translation>Send Ok</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPageClass</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>Language Settings</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font Size</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>Shortcut Keys</translation>
+    </message>
+    <message>
+        <source>Start speech generation</source>
+        <translation>Start speech generation</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+t</source>
+        <translation>ctrl+alt+t</translation>
+    </message>
+    <message>
+        <source>Start voice translation</source>
+        <translation>Start voice translation</translation>
+    </message>
+    <message>
+        <source>ctrl+g</source>
+        <translation>ctrl+g</translation>
+    </message>
+    <message>
+        <source>Start screenshot translation</source>
+        <translation>Start screenshot translation</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+s</source>
+        <translation>ctrl+alt+s</translation>
+    </message>
+    <message>
+        <source>Question feedback</source>
+        <translation>Question feedback</translation>
+    </message>
+    <message>
+        <source>Write to feedback here</source>
+        <translation>Write to feedback here</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>WInvitePageClass</name>
+    <message>
+        <source>Invite users to your team by putting there usernames in below field</source>
+        <translation>Invite users to your team by putting there usernames in below field</translation>
+    </message>
+    <message>
+        <source>Enter user name to add</source>
+        <translation>Enter user name to add</translation>
+    </message>
+    <message>
+        <source>Invite member</source>
+        <translation>Invite member</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>Search any record</translation>
     </message>
 </context>
 <context>
@@ -481,6 +634,17 @@
     </message>
 </context>
 <context>
+    <name>WOfficWorkQRcodeClass</name>
+    <message>
+        <source>Scan to follow</source>
+        <translation>Scan to follow</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -578,6 +742,40 @@
     <message>
         <source>ScreenShot translation(ctrl+alt+s)</source>
         <translation>ScreenShot translation(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPage</name>
+    <message>
+        <source>Integrate a variety of the latest and best large language models to achieve dialogue, question answering, copy generation and so on. The most efficient tool and encyclopedia assistant!</source>
+        <translation>Integrate a variety of the latest and best large language models to achieve dialogue, question answering, copy generation and so on. The most efficient tool and encyclopedia assistant!</translation>
+    </message>
+    <message>
+        <source>Support more than a dozen commonly used languages real-time translation, speech synthesis. Talk to the world in your own language!</source>
+        <translation>Support more than a dozen commonly used languages real-time translation, speech synthesis. Talk to the world in your own language!</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPageClass</name>
+    <message>
+        <source>Chat AI</source>
+        <translation>Chat AI</translation>
+    </message>
+    <message>
+        <source>(Activated)</source>
+        <translation>(Activated)</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
     </message>
 </context>
 <context>
@@ -689,6 +887,52 @@
     </message>
 </context>
 <context>
+    <name>WTip</name>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
+    </message>
+</context>
+<context>
+    <name>WTotalWidgetClass</name>
+    <message>
+        <source>Real-time Interpretation</source>
+        <translation>Real-time Interpretation</translation>
+    </message>
+    <message>
+        <source>Online Learning/Intl Meetings with Native Language Conversation</source>
+        <translation>Online Learning/Intl Meetings with Native Language Conversation</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Start Now</translation>
+    </message>
+    <message>
+        <source>Text-to-Voice</source>
+        <translation>Text-to-Voice</translation>
+    </message>
+    <message>
+        <source>60+languages；400+Voices</source>
+        <translation>60+languages；400+Voices</translation>
+    </message>
+    <message>
+        <source>Al Chat</source>
+        <translation>Al Chat</translation>
+    </message>
+    <message>
+        <source>AI Q&amp;A</source>
+        <translation>AI Q&amp;A</translation>
+    </message>
+    <message>
+        <source>Screen Trans</source>
+        <translation>Screen Trans</translation>
+    </message>
+    <message>
+        <source>Quick translation</source>
+        <translation>Quick translation</translation>
+    </message>
+</context>
+<context>
     <name>WTranslationMain</name>
     <message>
         <source>Stop Translate</source>
@@ -754,6 +998,29 @@
     <message>
         <source>Sign Up</source>
         <translation>Sign Up</translation>
+    </message>
+</context>
+<context>
+    <name>teamListModel</name>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> Status</translation>
+    </message>
+    <message>
+        <source> Credits Used</source>
+        <translation> Credits Used</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> Date and Time</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> Actions</translation>
     </message>
 </context>
 <context>

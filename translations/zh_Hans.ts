@@ -277,10 +277,6 @@
 <context>
     <name>Vornelle</name>
     <message>
-        <source>The server is abnormal,please contact the administrator</source>
-        <translation>服务器异常，请联系管理员</translation>
-    </message>
-    <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>您的账号已在其他地方登录。</translation>
     </message>
@@ -306,6 +302,44 @@
     <message>
         <source>Enter password again</source>
         <translation>请再次输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountPage</name>
+    <message>
+        <source>Expires on</source>
+        <translation>到期时间</translation>
+    </message>
+</context>
+<context>
+    <name>WAccountPageClass</name>
+    <message>
+        <source>Mobile Phone</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>UserName</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Total Points</source>
+        <translation>总积分</translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Package Status</source>
+        <translation>套餐状态</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>基础版</translation>
+    </message>
+    <message>
+        <source>Recharge</source>
+        <translation>充值</translation>
     </message>
 </context>
 <context>
@@ -366,10 +400,129 @@
     </message>
 </context>
 <context>
+    <name>WContactPageClass</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+</context>
+<context>
     <name>WConversationSuggestion</name>
     <message>
         <source>Conversation Assistant</source>
         <translation>对话助手</translation>
+    </message>
+</context>
+<context>
+    <name>WExpensesDlgClass</name>
+    <message>
+        <source>Fee details</source>
+        <translation>费用明细</translation>
+    </message>
+    <message>
+        <source>Got It</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPage</name>
+    <message>
+        <source>Send Ok</source>
+        <translation>发送成功</translation>
+    </message>
+</context>
+<context>
+    <name>WGerenalPageClass</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>语言设置</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Shortcut Keys</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>Start speech generation</source>
+        <translation>开始语音生成</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+t</source>
+        <translation>ctrl+alt+t</translation>
+    </message>
+    <message>
+        <source>Start voice translation</source>
+        <translation>开始语音翻译</translation>
+    </message>
+    <message>
+        <source>ctrl+g</source>
+        <translation>ctrl+g</translation>
+    </message>
+    <message>
+        <source>Start screenshot translation</source>
+        <translation>开始截图翻译</translation>
+    </message>
+    <message>
+        <source>ctrl+alt+s</source>
+        <translation>ctrl+alt+s</translation>
+    </message>
+    <message>
+        <source>Question feedback</source>
+        <translation>问题反馈</translation>
+    </message>
+    <message>
+        <source>Write to feedback here</source>
+        <translation>请在此填写反馈内容</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>WInvitePageClass</name>
+    <message>
+        <source>Invite users to your team by putting there usernames in below field</source>
+        <translation>在下方输入用户名，邀请用户加入您的团队</translation>
+    </message>
+    <message>
+        <source>Enter user name to add</source>
+        <translation>输入要添加的用户名</translation>
+    </message>
+    <message>
+        <source>Invite member</source>
+        <translation>邀请成员</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>搜索记录</translation>
     </message>
 </context>
 <context>
@@ -481,6 +634,17 @@
     </message>
 </context>
 <context>
+    <name>WOfficWorkQRcodeClass</name>
+    <message>
+        <source>Scan to follow</source>
+        <translation>扫码关注</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -578,6 +742,40 @@
     <message>
         <source>ScreenShot translation(ctrl+alt+s)</source>
         <translation>截图翻译(ctrl+alt+s)</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPage</name>
+    <message>
+        <source>Integrate a variety of the latest and best large language models to achieve dialogue, question answering, copy generation and so on. The most efficient tool and encyclopedia assistant!</source>
+        <translation>集成多种最新、最优秀的大语言模型，实现对话、问答、文案生成等功能。最高效的工具和百科助手！</translation>
+    </message>
+    <message>
+        <source>Support more than a dozen commonly used languages real-time translation, speech synthesis. Talk to the world in your own language!</source>
+        <translation>支持十几种常用语言的实时翻译与语音合成。用母语与世界对话！</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotPageClass</name>
+    <message>
+        <source>Chat AI</source>
+        <translation>聊天AI</translation>
+    </message>
+    <message>
+        <source>(Activated)</source>
+        <translation>（已激活）</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>语音AI</translation>
     </message>
 </context>
 <context>
@@ -689,6 +887,52 @@
     </message>
 </context>
 <context>
+    <name>WTip</name>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
+    </message>
+</context>
+<context>
+    <name>WTotalWidgetClass</name>
+    <message>
+        <source>Real-time Interpretation</source>
+        <translation>实时同传</translation>
+    </message>
+    <message>
+        <source>Online Learning/Intl Meetings with Native Language Conversation</source>
+        <translation>在线学习/国际会议，用母语畅快交流</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Text-to-Voice</source>
+        <translation>文字转语音</translation>
+    </message>
+    <message>
+        <source>60+languages；400+Voices</source>
+        <translation>60+语言；400+音色</translation>
+    </message>
+    <message>
+        <source>Al Chat</source>
+        <translation>AI聊天</translation>
+    </message>
+    <message>
+        <source>AI Q&amp;A</source>
+        <translation>AI问答</translation>
+    </message>
+    <message>
+        <source>Screen Trans</source>
+        <translation>截图翻译</translation>
+    </message>
+    <message>
+        <source>Quick translation</source>
+        <translation>快速翻译</translation>
+    </message>
+</context>
+<context>
     <name>WTranslationMain</name>
     <message>
         <source>Stop Translate</source>
@@ -754,6 +998,29 @@
     <message>
         <source>Sign Up</source>
         <translation>注册</translation>
+    </message>
+</context>
+<context>
+    <name>teamListModel</name>
+    <message>
+        <source> Name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source> Status</source>
+        <translation> 状态</translation>
+    </message>
+    <message>
+        <source> Credits Used</source>
+        <translation> 已用积分</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> 日期时间</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 #include "ui_conformpointsdlg.h"
 
 #include "dialogpanel.h"
+#include "sessionstate.h"
 #include "systemconfig.h"
-#include "vornelle.h"
 #include "webpageopener.h"
 #include "windowflagspolicy.h"
 #include "windowshape.h"
+
+#include <QPointer>
 
 #ifndef VORNELLE_WEBSITE_URL
 #define VORNELLE_WEBSITE_URL "http://127.0.0.1:18080"
@@ -40,6 +42,40 @@ int ConformPointsDlg::setMessage(const QString &message)
     return exec();
 }
 
+namespace {
+
+QPointer<ConformPointsDlg> s_shared;
+
+} // namespace
+
+ConformPointsDlg *ConformPointsDlg::shared()
+{
+    if (!s_shared)
+        s_shared = new ConformPointsDlg;
+    return s_shared;
+}
+
+int ConformPointsDlg::ask(QWidget *parent, const QString &message)
+{
+    QPointer<ConformPointsDlg> dialog = shared();
+    // One question at a time: a second request while it is open gets no
+    // second, nested run.
+    if (dialog->isVisible())
+        return 0;
+    dialog->setParent(parent, dialog->windowFlags());
+    const int result = dialog->setMessage(message);
+    // Without a parent again, so that deleting the asking window cannot take
+    // the shared dialog with it.
+    if (dialog)
+        dialog->setParent(nullptr, dialog->windowFlags());
+    return result;
+}
+
+void ConformPointsDlg::releaseShared()
+{
+    delete s_shared.data();
+}
+
 QUrl ConformPointsDlg::rechargePageUrl()
 {
     QUrl page(SystemConfig::instance()->getRechargeUrl());
@@ -49,7 +85,7 @@ QUrl ConformPointsDlg::rechargePageUrl()
             page.setPath(QStringLiteral("/"));
         page.setFragment(QStringLiteral("/account/package"));
     }
-    return WebPageOpener::withQueryItem(page, QStringLiteral("access_token"), Vornelle::accessToken());
+    return WebPageOpener::withQueryItem(page, QStringLiteral("access_token"), SessionState::accessToken());
 }
 
 void ConformPointsDlg::changeEvent(QEvent *event)

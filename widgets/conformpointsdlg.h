@@ -22,6 +22,14 @@ public:
     // Runs the dialog modally: 1 after Recharge, 0 otherwise.
     int setMessage(const QString &message);
 
+    // The program's one points question, asked over parent; 1 when the user
+    // chose Recharge. A second question while one is open returns 0 at once.
+    static int ask(QWidget *parent, const QString &message);
+    // The shared dialog, built on first use.
+    static ConformPointsDlg *shared();
+    // Deletes the shared dialog; at quit.
+    static void releaseShared();
+
     // The page from the global configuration, else the built-in one, with the
     // access token as its "access_token" query item.
     static QUrl rechargePageUrl();

@@ -1,14 +1,14 @@
 #include "webpageopener.h"
 
+#include "aidebug.h"
+#include "urlopener.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 #include <QUrlQuery>
 
 bool WebPageOpener::isWebPage(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+    return UrlOpener::isWebPage(url);
 }
 
 bool WebPageOpener::open(const QUrl &url)
@@ -16,9 +16,15 @@ bool WebPageOpener::open(const QUrl &url)
     if (!isWebPage(url)) {
         // The address itself may carry a token; only its scheme is logged.
         qWarning() << "Not opening a page with scheme" << url.scheme();
+        AiDebug::log(QStringLiteral("Not opening a page with scheme \"%1\"").arg(url.scheme()));
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    return UrlOpener::instance()->open(url);
+}
+
+bool WebPageOpener::openText(const QString &address)
+{
+    return open(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
 QUrl WebPageOpener::withQueryItem(QUrl url, const QString &key, const QString &value)

@@ -3,15 +3,18 @@
 #include <QString>
 #include <QUrl>
 
-// Opens web pages in the desktop's browser. Only http and https addresses with
-// a host are handed on: page addresses come from the service, and any other
-// scheme would let it start local programs or open local files.
+// Opens web pages through the platform's UrlOpener. Only http and https
+// addresses with a host are handed on: page addresses come from the service,
+// and any other scheme would let it start local programs or open local files.
+// A refused address is noted on the debug hub.
 class WebPageOpener
 {
 public:
     static bool isWebPage(const QUrl &url);
     // False when the address was refused or the desktop could not open it.
     static bool open(const QUrl &url);
+    // An address as the service sent it, parsed strictly.
+    static bool openText(const QString &address);
 
     // The address with one query item added, key and value percent-encoded.
     // A page that routes by its fragment ("/#/account/package") reads the

@@ -10,4 +10,8 @@ class WTip : public FadingToast
 
 public:
     explicit WTip(QWidget *parent = nullptr);
+
+    // A toast centred over parent's window (the screen when it is hidden); an
+    // empty text shows the server-abnormal text. GUI thread only.
+    static void showMessage(QWidget *parent, const QString &text);
 };

@@ -130,7 +130,18 @@ void HttpSession::answer(http::request<http::string_body> &&request)
     m_response.set(http::field::content_type, reply.contentType.toStdString());
     m_response.keep_alive(request.keep_alive());
     m_response.body() = reply.body.toStdString();
-    m_response.prepare_payload();
+    switch (reply.framing) {
+    case StandinReply::Chunked:
+        m_response.chunked(true);
+        break;
+    case StandinReply::Truncated:
+        m_response.keep_alive(false);
+        m_response.content_length(reply.body.size() * 2 + 1);
+        break;
+    case StandinReply::WithLength:
+        m_response.prepare_payload();
+        break;
+    }
 
     if (reply.delayMs > 0) {
         m_stream.expires_never();

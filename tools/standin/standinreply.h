@@ -11,6 +11,11 @@ struct StandinReply
     QByteArray body;                      // usually a JSON envelope {"code","msg","data"}
     QByteArray contentType = "application/json;charset=UTF-8";
     int delayMs = 0;                      // hold the answer this long without blocking other requests
+    // How the body is framed on the wire: with its Content-Length, chunked
+    // without a length, or announced longer than it is and cut off by closing
+    // the connection.
+    enum Framing { WithLength, Chunked, Truncated };
+    Framing framing = WithLength;
 
     // {"code": code, "data": data, "msg": msg}; an empty msg of a 200 reads "success".
     static StandinReply json(const QJsonValue &data, int code = 200, const QString &msg = QString());
@@ -21,6 +26,11 @@ struct StandinReply
     StandinReply &delayed(int ms)
     {
         delayMs = ms;
+        return *this;
+    }
+    StandinReply &framed(Framing how)
+    {
+        framing = how;
         return *this;
     }
 };

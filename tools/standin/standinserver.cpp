@@ -47,6 +47,7 @@ StandinServer::StandinServer()
     registerStreamingEndpoints(*this);
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
+    registerAccountCentreRoutes(*this);
 }
 
 StandinServer::~StandinServer()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class WContactPageClass;
+}
+
+// The "Contact Us" page: the customer-service QR code that the global
+// configuration names. Every opening downloads it until one download has
+// brought a whole picture.
+class WContactPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WContactPage(QWidget *parent = nullptr);
+    ~WContactPage() override;
+
+    // Called each time the user opens the page.
+    void loadImage();
+    bool imageLoaded() const { return m_imageLoaded; }
+
+signals:
+    void sig_set_image(QByteArray data);
+
+public slots:
+    void setImage(QByteArray data);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::WContactPageClass> ui;
+    bool m_imageLoaded = false;
+};

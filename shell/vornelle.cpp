@@ -1,0 +1,305 @@
+#include "vornelle.h"
+
+#include "accountrequests.h"
+#include "conformpointsdlg.h"
+#include "cwebfunction.h"
+#include "kitstyle.h"
+#include "settinginterfacebussiness.h"
+#include "shellwindow.h"
+#include "streamingclients.h"
+#include "systemconfig.h"
+#include "updateprocedureui.h"
+#include "windowregistry.h"
+#include "wloginui.h"
+#include "wrobotnavigation.h"
+#include "wsettingmainui.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoopLocker>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+
+Vornelle::Vornelle()
+{
+    Navigator::setInstance(this);
+    // Direct: the user is signed in before the login page sees the reply.
+    connect(AccountRequests::instance(), &AccountRequests::loginReplied, this, &Vornelle::onLoginSucceeded,
+            Qt::DirectConnection);
+}
+
+Vornelle::~Vornelle()
+{
+    AccountRequests::instance()->stop();
+    // Without the application object there is no event loop to release.
+    if (!QCoreApplication::instance())
+        (void)m_keepRunning.release();
+}
+
+Vornelle *Vornelle::instance()
+{
+    static Vornelle controller;
+    return &controller;
+}
+
+namespace {
+
+// Bare names resolve against the working folder; a program started from
+// another folder finds them beside its executable instead.
+bool loadCatalogue(QTranslator &translator, const QString &name)
+{
+    if (translator.load(name))
+        return true;
+    return translator.load(name, QCoreApplication::applicationDirPath());
+}
+
+} // namespace
+
+void Vornelle::loadCatalogues()
+{
+    loadCatalogue(m_englishTranslator, QStringLiteral("en.qm"));
+    loadCatalogue(m_chineseTranslator, QStringLiteral("zh_Hans.qm"));
+    loadCatalogue(m_qtChineseTranslator, QStringLiteral("qt_zh_CN.qm"));
+}
+
+void Vornelle::init()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+
+    KitStyle::installFontFallback();
+    loadCatalogues();
+    AccountRequests::instance()->init();
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
+    registerWindows();
+    // Only the login window is built before the first frame; the rest follow
+    // once it has drawn (or when something asks for them first).
+    windows().open();
+    windows().createWindow(WindowRegistry::LoginWindow);
+    if (WLoginUI *login = loginUi())
+        login->installEventFilter(this);
+
+    // Speech translation, speech synthesis, chat bot, account push.
+    StreamingClients::instance()->init();
+    // Queued: the push client lives on its own thread.
+    connect(webFunction(), &CWebFunction::sig_wsStaus, this, &Vornelle::onWsStatus);
+
+    if (!Hook::install(&m_hook))
+        qInfo("Global hot keys are unavailable: %s", qPrintable(Hook::unavailableReason()));
+    connect(&m_hook, &Hook::sig_sendKeyType, this, &Vornelle::slot_keyType);
+
+    const int stored = SystemConfig::instance()->getLanguage();
+    applyLanguage(stored == 1 ? 1 : 0);
+    requestDialingCodesForLanguage();
+
+    qRegisterMetaType<strc_globalInfo>("strc_globalInfo");
+    connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_global_replay, this,
+            &Vornelle::slot_global_replay);
+    loginUi()->requestDomainList();
+}
+
+void Vornelle::showLoginWindow()
+{
+    WLoginUI *login = loginUi();
+    if (!login)
+        return;
+    // The window does not place itself; the first showing centres it.
+    static bool placed = false;
+    if (!placed) {
+        placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = login->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            login->move(frame.topLeft());
+        }
+    }
+    login->show();
+    login->raise();
+    login->activateWindow();
+}
+
+void Vornelle::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_keepRunning.reset();
+    m_hiddenWindowsBuilt = true;
+    windows().deleteWindows();
+    releaseClients();
+    ConformPointsDlg::releaseShared();
+    // Tray Exit has closed the floating window already; any other end of the
+    // program finds it still there.
+    delete m_robotNavigation.data();
+    Hook::uninstall();
+    AccountRequests::instance()->stop();
+    SystemConfig::instance()->sync();
+}
+
+// Qt keeps every installed translator in a list and consults the newest first.
+// Installing one that is already there would add it twice (and a later remove
+// would take out only one copy), so move it to the front instead.
+void Vornelle::installFirst(QTranslator *translator)
+{
+    QCoreApplication::removeTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+}
+
+void Vornelle::applyLanguage(int language)
+{
+    if (language == 1) {
+        SessionState::setLanguage(1);
+        installFirst(&m_chineseTranslator);
+        SystemConfig::instance()->setLanguage(1);
+        installFirst(&m_qtChineseTranslator);
+    } else if (language == 0) {
+        SessionState::setLanguage(0);
+        installFirst(&m_englishTranslator);
+        SystemConfig::instance()->setLanguage(0);
+        QCoreApplication::removeTranslator(&m_qtChineseTranslator);
+    } else {
+        SessionState::setLanguage(language);
+    }
+}
+
+void Vornelle::switchLanguage(int language)
+{
+    applyLanguage(language);
+    // The dialing-code names come in the language of the request.
+    requestDialingCodesForLanguage();
+}
+
+void Vornelle::requestDialingCodesForLanguage()
+{
+    getMobileDialingList([this](int, const QString &, std::vector<PhoneRegionInfo>) { emit languageDataChanged(); });
+}
+
+void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &token)
+{
+    Q_UNUSED(msg)
+    if (code != 200)
+        return;
+    m_signedIn = true;
+    SessionState::setAccessToken(token);
+    webFunction()->start(token);
+    emit sig_startPushClient(token);
+    // From here on the floating window and the tray are the way in; taken
+    // before the close, as the login window may be the last visible one.
+    if (!m_keepRunning && QCoreApplication::instance())
+        m_keepRunning = std::make_unique<QEventLoopLocker>();
+    if (WLoginUI *login = loginUi())
+        login->close();
+    if (!hasWindows())
+        return;
+    buildHiddenWindows();
+
+    // Back to the bottom right, however far the user moved it.
+    placeFloatingWindow();
+    m_robotNavigation->show();
+    SettingInterfaceBussiness::instance()->getGlobalInfo();
+    if (auto *settings = windows().find<WSettingMainUi>())
+        settings->refreshAfterLogin();
+}
+
+void Vornelle::slot_global_replay(strc_globalInfo global_info)
+{
+    if (!hasWindows())
+        return;
+    if (isNewerVersion(global_info.appWinVersion)) {
+        if (auto *update = windows().find<UpdateProcedureUi>())
+            update->showUpdateInfo(global_info);
+    } else {
+        QTimer::singleShot(600, this, [this] {
+            if (!hasWindows() || !isPushChannelConnected())
+                return;
+            auto *settings = windows().find<WSettingMainUi>();
+            if (!settings)
+                return;
+            if (settings->isMinimized())
+                settings->showNormal();
+            settings->showWindow(false);
+            settings->raise();
+        });
+    }
+    SystemConfig::instance()->setWebPageUrls(global_info.assistWechatUrl, global_info.inviteActivityUrl,
+                                            global_info.helpDocUrl);
+}
+
+bool Vornelle::isPushChannelConnected() const
+{
+    return webFunction()->isConnected();
+}
+
+void Vornelle::logout(bool kicked)
+{
+    m_signedIn = false;
+    SessionState::setAccessToken(QString());
+    if (!hasWindows())
+        return;
+    buildHiddenWindows();
+
+    showLoginWindow();
+    m_robotNavigation->hide();
+    for (QWidget *window : windows().windows()) {
+        if (auto *shellWindow = dynamic_cast<ShellWindow *>(window))
+            shellWindow->signOut();
+    }
+    // Signed out, the login window is the program again: closing it ends it.
+    m_keepRunning.reset();
+    if (kicked)
+        showMessage(loginUi(), tr("Your account has already been logged in elsewhere."));
+}
+
+void Vornelle::onWsStatus(int status, const QString &msg)
+{
+    if (status == 20011) {
+        logout(true);
+    } else if (status == 10000) {
+        logout(false);
+        showMessage(loginUi(), msg);
+    }
+}
+
+void Vornelle::buildHiddenWindows()
+{
+    if (m_hiddenWindowsBuilt)
+        return;
+    m_hiddenWindowsBuilt = true;
+    windows().createWindows();
+    ConformPointsDlg::shared();
+    m_robotNavigation = new WRobotNavigation;
+    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
+}
+
+bool Vornelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == loginUi()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Vornelle::buildHiddenWindows);
+    }
+    return Navigator::eventFilter(watched, event);
+}
+
+bool Vornelle::isNewerVersion(const QString &offeredVersion)
+{
+    if (offeredVersion.isEmpty())
+        return false;
+    const QStringList offered = offeredVersion.split(QLatin1Char('.'));
+    const QStringList own = SystemConfig::instance()->getLocalVersion().split(QLatin1Char('.'));
+    if (offered.size() < 3 || own.size() < 3)
+        return false;
+    for (int i = 0; i < own.size(); ++i) {
+        const int offeredPart = offered.value(i).toInt(); // not a number counts 0
+        const int ownPart = own.at(i).toInt();
+        if (offeredPart > ownPart)
+            return true;
+        if (offeredPart < ownPart)
+            return false;
+    }
+    return false;
+}

@@ -1,0 +1,451 @@
+#include "capturescreen.h"
+#include "hook.h"
+#include "hotkeytype.h"
+#include "modalanswer.h"
+#include "robotchatmainui.h"
+#include "settingpagetype.h"
+#include "standinserver.h"
+#include "systemconfig.h"
+#include "testmain.h"
+#include "vornelle.h"
+#include "windowregistry.h"
+#include "wconversationsuggestion.h"
+#include "wloginui.h"
+#include "wrobotnavigation.h"
+#include "wrobotsettingmenu.h"
+#include "wsettingmainui.h"
+#include "wspeechgenerationui.h"
+#include "wtranslationmain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+// Every way into a feature ends in the controller: the navigation codes, the
+// main window's cards and links, and the hot-key types.
+class TestNavigation : public QObject
+{
+    Q_OBJECT
+
+private:
+    Vornelle *c = Vornelle::instance();
+
+    QList<QWidget *> workWindows() const
+    {
+        return { c->translationMain(), c->conversationSuggestion(), c->robotChatMainUi(), c->speechGenerationUi(),
+                 c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
+    }
+
+    QStringList visibleWorkWindows() const
+    {
+        QStringList names;
+        for (QWidget *window : workWindows()) {
+            if (window->isVisible())
+                names << window->objectName();
+        }
+        return names;
+    }
+
+    QListWidget *subtitles() const { return c->translationMain()->findChild<QListWidget *>("lw_subtitle"); }
+    QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
+    QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
+    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
+
+    void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
+    // Signing in opens the push channel; without a service it fails and signs
+    // the user out again while a test waits.
+    StandinServer m_server;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
+        QVERIFY(m_server.start());
+        m_server.acceptToken(QStringLiteral("token-nav"));
+        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
+        c->init();
+        c->httpAsync()->setTimeout(1);
+    }
+
+    void cleanupTestCase() { c->shutdown(); }
+
+    void init()
+    {
+        for (QWidget *window : workWindows()) {
+            window->showNormal();
+            window->hide();
+        }
+        c->logout(false);
+    }
+
+    void windowsExistHiddenAfterInit()
+    {
+        for (QWidget *window : workWindows()) {
+            QVERIFY(window);
+            QVERIFY(window->isHidden());
+            QVERIFY(!window->parentWidget());
+        }
+        QVERIFY(c->robotNavigation()->isHidden());
+        QVERIFY(!c->isConversationSuggestionVisible());
+        QCOMPARE(c->translationMain()->minimumSize(), QSize(1034, 315));
+        QCOMPARE(c->robotChatMainUi()->size(), QSize(607, 521));
+        QCOMPARE(c->windows().find<WSettingMainUi>()->size(), QSize(852, 830));
+        QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::HomePage));
+    }
+
+    void hotKeysNeedAnX11Display()
+    {
+        // Offscreen: the hook says why it is missing, and nothing else changes.
+        QVERIFY(!Hook::isInstalled());
+        QVERIFY2(Hook::unavailableReason().contains(QLatin1String("X11")), qPrintable(Hook::unavailableReason()));
+    }
+
+    void codes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("0 AI chat") << int(Navig_AIChat) << "RobotChatMainUIClass";
+        QTest::newRow("1 translation and talk") << int(Navig_TranslationTalk) << "WTranslationMainClass";
+        QTest::newRow("2 speech generation") << int(Navig_SpeechGeneration) << "WSpeechGenerationUiClass";
+        QTest::newRow("3 system settings") << int(Navig_SystemSetting) << "WSettingMainUiClass";
+        QTest::newRow("4 chat-bot settings") << int(Navig_ChatbotSetting) << "WSettingMainUiClass";
+        QTest::newRow("6 screen capture") << int(Navig_ScreenShot) << "CaptureScreenClass";
+        QTest::newRow("7 unknown") << 7 << "";
+        QTest::newRow("-1 unknown") << -1 << "";
+    }
+
+    void codes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, opens);
+        const QStringList expected = opens.isEmpty() ? QStringList() : QStringList { opens };
+
+        // Signed out, no code opens anything: the windows would start their
+        // streaming clients without a token.
+        c->slot_robot_nv_clicked(Navig_Type(code));
+        QCOMPARE(visibleWorkWindows(), QStringList());
+
+        signIn();
+        c->slot_robot_nv_clicked(Navig_Type(code));
+        QCOMPARE(visibleWorkWindows(), expected);
+    }
+
+    void mainWindowPage()
+    {
+        signIn();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        main->openPage(SettingPage_VoiceTranslation);
+        main->hide();
+        c->slot_robot_nv_clicked(Navig_SystemSetting);
+        QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
+
+        c->slot_robot_nv_clicked(Navig_ChatbotSetting);
+        QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::ChatPage));
+        QCOMPARE(tabOf("tw_chat"), 0);
+
+        c->showSettingPage(SettingPage_VoiceLibrary);
+        main->hide();
+        // Code 3 keeps the page shown last, whichever way it was chosen.
+        c->slot_robot_nv_clicked(Navig_SystemSetting);
+        QVERIFY(main->isVisible());
+        QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
+        QCOMPARE(tabOf("tw_voice"), 1);
+
+        main->showMinimized();
+        c->slot_robot_nv_clicked(Navig_SystemSetting);
+        QVERIFY(!main->isMinimized());
+        QVERIFY(main->isVisible());
+    }
+
+    void settingPages_data()
+    {
+        QTest::addColumn<int>("pageType");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << "tw_chat" << 0;
+        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage)
+                                           << "tw_voice" << 0;
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << "tw_voice"
+                                       << 1;
+        QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << "tw_chat" << 0;
+    }
+
+    void settingPages()
+    {
+        QFETCH(int, pageType);
+        QFETCH(int, page);
+        QFETCH(QString, tabs);
+        QFETCH(int, tab);
+        signIn();
+        mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
+        c->windows().find<WSettingMainUi>()->showMinimized();
+        c->showSettingPage(pageType);
+        QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
+        QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
+        QCOMPARE(mainPages()->currentIndex(), page);
+        QCOMPARE(tabOf(qPrintable(tabs)), tab);
+    }
+
+    void bringingUpRefreshesOnlyAHiddenWindow()
+    {
+        signIn();
+        WTranslationMain *translation = c->translationMain();
+        subtitles()->addItem(QStringLiteral("before"));
+        c->slot_robot_nv_clicked(Navig_TranslationTalk);
+        QVERIFY(translation->isVisible());
+        QCOMPARE(subtitles()->count(), 0); // hidden: refreshed
+
+        subtitles()->addItem(QStringLiteral("while open"));
+        c->slot_robot_nv_clicked(Navig_TranslationTalk);
+        QCOMPARE(subtitles()->count(), 1); // visible: only raised
+
+        translation->showMinimized();
+        c->slot_robot_nv_clicked(Navig_TranslationTalk);
+        QVERIFY(!translation->isMinimized());
+        QCOMPARE(subtitles()->count(), 1); // minimised: only restored
+
+        // An open chat is raised, never replaced by a new conversation.
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        messages()->addItem(QStringLiteral("hello"));
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        QCOMPARE(messages()->count(), 1);
+        c->robotChatMainUi()->hide();
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        QCOMPARE(messages()->count(), 0);
+    }
+
+    void chatPlacedFromThePrimaryScreenCorner()
+    {
+        signIn();
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        RobotChatMainUI *chat = c->robotChatMainUi();
+        QCOMPARE(chat->pos(), QPoint(screen.right() + 1 - chat->width() - 20, screen.bottom() + 1 - chat->height() - 300));
+    }
+
+    void screenCaptureOpensOnceAndRaises()
+    {
+        signIn();
+        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        c->slot_robot_nv_clicked(Navig_ScreenShot);
+        QVERIFY(capture->isVisible());
+        c->slot_robot_nv_clicked(Navig_ScreenShot);
+        QVERIFY(capture->isVisible());
+        capture->close();
+        QVERIFY(capture->isHidden());
+    }
+
+    void hotKeys_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("1 Ctrl+G") << int(HotKey_CtrlG) << "WTranslationMainClass";
+        QTest::newRow("2 Ctrl+Alt+T") << int(HotKey_CtrlAltT) << "WSpeechGenerationUiClass";
+        QTest::newRow("3 Ctrl+Alt+S") << int(HotKey_CtrlAltS) << "CaptureScreenClass";
+        QTest::newRow("4 Esc") << int(HotKey_Esc) << "";
+        QTest::newRow("5 Space") << int(HotKey_Space) << "";
+        QTest::newRow("6 unknown") << 6 << "";
+    }
+
+    void hotKeys()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, opens);
+        c->slot_keyType(type);
+        QCOMPARE(visibleWorkWindows(), QStringList());
+
+        signIn();
+        c->slot_keyType(type);
+        QCOMPARE(visibleWorkWindows(), opens.isEmpty() ? QStringList() : QStringList { opens });
+        // Hot keys leave the floating window's marks alone.
+        for (int code : { 0, 1, 2, 3, 6 })
+            QVERIFY(!c->robotNavigation()->isFeatureChecked(code));
+    }
+
+    void hotKeysToggleTheRunningWork()
+    {
+        signIn();
+        WTranslationMain *translation = c->translationMain();
+        if (translation->isTranslating())
+            translation->keyStartTranslate();
+        c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(translation->isTranslating());
+        c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(!translation->isTranslating());
+        QVERIFY(translation->isVisible());
+
+        // Minimised: restored without a refresh, and still toggled.
+        subtitles()->addItem(QStringLiteral("kept"));
+        translation->showMinimized();
+        c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(!translation->isMinimized());
+        QVERIFY(translation->isTranslating());
+        QCOMPARE(subtitles()->count(), 1);
+        c->slot_keyType(HotKey_CtrlG);
+
+        WSpeechGenerationUi *speech = c->speechGenerationUi();
+        if (speech->isTalking())
+            speech->keyStartTalk();
+        c->slot_keyType(HotKey_CtrlAltT);
+        QVERIFY(speech->isVisible());
+        QVERIFY(speech->isTalking());
+        c->slot_keyType(HotKey_CtrlAltT);
+        QVERIFY(!speech->isTalking());
+    }
+
+    void escClosesAVisibleCaptureSpaceAlways()
+    {
+        signIn();
+        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        c->slot_keyType(HotKey_CtrlAltS);
+        QVERIFY(capture->isVisible());
+        c->slot_keyType(HotKey_Esc);
+        QVERIFY(capture->isHidden());
+        c->slot_keyType(HotKey_Esc); // hidden: nothing
+        QVERIFY(capture->isHidden());
+
+        c->slot_keyType(HotKey_CtrlAltS);
+        c->slot_keyType(HotKey_Space);
+        QVERIFY(capture->isHidden());
+        c->slot_keyType(HotKey_Space);
+        QVERIFY(capture->isHidden());
+    }
+
+    void homeCardsMarkTheirFeature()
+    {
+        signIn();
+        WRobotNavigation *floating = c->robotNavigation();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        c->setNavigationChecked(true, Navig_SystemSetting);
+        main->showWindow(false);
+
+        main->findChild<QPushButton *>("pb_cardSpeech")->click();
+        QVERIFY(main->isHidden());
+        QVERIFY(c->speechGenerationUi()->isVisible());
+        QVERIFY(floating->isFeatureChecked(Navig_SpeechGeneration));
+        QVERIFY(!floating->isFeatureChecked(Navig_SystemSetting));
+
+        // A window that closes clears its mark.
+        c->speechGenerationUi()->close();
+        QVERIFY(!floating->isFeatureChecked(Navig_SpeechGeneration));
+
+        c->openFeature(Navig_ScreenShot);
+        QVERIFY(c->windows().find<CaptureScreen>()->isVisible());
+        QVERIFY(floating->isFeatureChecked(Navig_ScreenShot));
+        c->windows().find<CaptureScreen>()->close();
+        QVERIFY(!floating->isFeatureChecked(Navig_ScreenShot));
+    }
+
+    void taskTargets()
+    {
+        signIn();
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        main->showWindow(false);
+        c->openTaskTarget(3);
+        QVERIFY(main->isHidden());
+        QVERIFY(c->translationMain()->isVisible());
+        QVERIFY(c->robotNavigation()->isFeatureChecked(Navig_TranslationTalk));
+        c->translationMain()->close();
+
+        c->openTaskTarget(5);
+        QCOMPARE(visibleWorkWindows(), QStringList());
+
+        // The official account's QR dialog runs modally over the main window.
+        QPointer<QDialog> asked;
+        answerWhenShown([main] { return main->findChild<QDialog *>("officialQrDialog"); },
+                        [&asked](QWidget *dialog) {
+                            asked = static_cast<QDialog *>(dialog);
+                            asked->reject();
+                        });
+        c->openTaskTarget(2);
+        QVERIFY(asked);
+        QVERIFY(asked->isHidden());
+    }
+
+    void chatConversation()
+    {
+        signIn();
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        messages()->addItem(QStringLiteral("old"));
+        c->openChatConversation(QStringLiteral("conv-7"));
+        QVERIFY(c->robotChatMainUi()->isVisible());
+        QCOMPARE(c->robotChatMainUi()->conversationId(), QStringLiteral("conv-7"));
+        QCOMPARE(messages()->count(), 0);
+    }
+
+    void signInShowsTheFloatingWindowSignOutResets()
+    {
+        signIn();
+        QVERIFY(c->robotNavigation()->isVisible());
+        QVERIFY(c->loginUi()->isHidden());
+        c->slot_robot_nv_clicked(Navig_AIChat);
+        c->slot_keyType(HotKey_CtrlG);
+        c->slot_keyType(HotKey_CtrlAltT);
+        c->conversationSuggestion()->show();
+        messages()->addItem(QStringLiteral("m"));
+        subtitles()->addItem(QStringLiteral("s"));
+        c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
+        c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->setPlainText(QStringLiteral("x"));
+        c->windows().find<WSettingMainUi>()->showWindow(false);
+
+        c->onWsStatus(20011, QString());
+        QVERIFY(!c->isSignedIn());
+        QCOMPARE(visibleWorkWindows(), QStringList());
+        QVERIFY(c->robotNavigation()->isHidden());
+        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(subtitles()->count(), 0);
+        QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->toPlainText().isEmpty());
+        QVERIFY(c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->toPlainText().isEmpty());
+        QVERIFY(c->loginUi()->isVisible());
+
+        // Nothing opens again until the next sign-in.
+        c->slot_keyType(HotKey_CtrlG);
+        c->openFeature(Navig_AIChat);
+        c->showSettingPage(SettingPage_ChatLibrary);
+        c->openTaskTarget(3);
+        c->openChatConversation(QStringLiteral("c"));
+        QCOMPARE(visibleWorkWindows(), QStringList());
+    }
+
+    void pageServices()
+    {
+        signIn();
+        QComboBox *talkLanguage = c->translationMain()->findChild<QComboBox *>("cb_talkLanguage");
+        talkLanguage->addItem(QStringLiteral("kept while hidden"));
+        c->refreshTranslationSpeakers();
+        QCOMPARE(talkLanguage->count(), 1);
+        c->slot_robot_nv_clicked(Navig_TranslationTalk);
+        talkLanguage->addItem(QStringLiteral("cleared while open"));
+        c->refreshTranslationSpeakers();
+        QCOMPARE(talkLanguage->count(), 0);
+
+        c->windows().find<WSettingMainUi>()->showWindow(false);
+        QVERIFY(c->windows().find<WSettingMainUi>()->rechargeDialog());
+        c->refreshSettingWindow();
+        QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
+    }
+
+    void speechCounterSetOnFirstRefreshOnly()
+    {
+        QLabel *count = c->speechGenerationUi()->findChild<QLabel *>("lb_count");
+        signIn();
+        c->slot_robot_nv_clicked(Navig_SpeechGeneration);
+        QCOMPARE(count->text(), QStringLiteral("0/1000"));
+        count->setText(QStringLiteral("12/1000"));
+        c->speechGenerationUi()->hide();
+        c->slot_robot_nv_clicked(Navig_SpeechGeneration);
+        QCOMPARE(count->text(), QStringLiteral("12/1000"));
+    }
+};
+
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestNavigation)
+#include "tst_navigation.moc"
