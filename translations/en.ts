@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccountRequests</name>
+    <message>
+        <source>The server's certificate was refused, so nothing was sent</source>
+        <translation>The server's certificate was refused, so nothing was sent</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
@@ -279,10 +286,6 @@
     <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>Your account has already been logged in elsewhere.</translation>
-    </message>
-    <message>
-        <source>The server's certificate was refused, so nothing was sent</source>
-        <translation>The server's certificate was refused, so nothing was sent</translation>
     </message>
 </context>
 <context>

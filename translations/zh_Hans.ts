@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountRequests</name>
+    <message>
+        <source>The server&apos;s certificate was refused, so nothing was sent</source>
+        <translation>服务器证书未通过验证，未发送任何内容</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
@@ -279,10 +286,6 @@
     <message>
         <source>Your account has already been logged in elsewhere.</source>
         <translation>您的账号已在其他地方登录。</translation>
-    </message>
-    <message>
-        <source>The server&apos;s certificate was refused, so nothing was sent</source>
-        <translation>服务器证书未通过验证，未发送任何内容</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,13 @@ private slots:
         QCOMPARE(m_unknownFront->decryptedBytes(), QByteArray());
         QVERIFY(!m_unknownFront->wireBytes().contains(StandinAccounts::kDemoPassword));
         QCOMPARE(f.service.requestCount(QLatin1String(kLoginPath)), 0);
+
+        // In Chinese too.
+        Vornelle::instance()->switchLanguage(1);
+        signIn();
+        QCOMPARE(f.toastsShown(), QStringList { QStringLiteral("服务器证书未通过验证，未发送任何内容") });
+        Vornelle::instance()->switchLanguage(0);
+        QCOMPARE(f.service.requestCount(QLatin1String(kLoginPath)), 0);
         SystemConfig::instance()->setCustomHost(m_front->hostAndPort());
     }
 };
