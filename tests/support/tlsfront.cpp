@@ -93,16 +93,19 @@ QString TlsFront::hostAndPort() const
 QByteArray TlsFront::wireBytes() const
 {
     QByteArray all;
-    for (const QByteArray &connection : m_wireBytes)
-        all += connection;
+    for (const Wire &wire : m_wires)
+        all += wire.bytes;
     return all;
 }
 
 void TlsFront::clear()
 {
-    m_wireBytes.clear();
+    for (Wire &wire : m_wires) {
+        wire.bytes.clear();
+        wire.carried = false;
+    }
     m_decrypted.clear();
-    m_connections = 0;
+    m_carrying = 0;
     m_inClear = 0;
     m_failedHandshakes = 0;
 }
@@ -113,15 +116,19 @@ void TlsFront::acceptWire()
         client->setParent(this);
         auto *tls = new QTcpSocket(this);
         tls->connectToHost(QHostAddress::LocalHost, m_tls->serverPort());
-        const int index = m_wireBytes.size();
-        m_wireBytes.append(QByteArray());
-        ++m_connections;
+        const int index = m_wires.size();
+        m_wires.append(Wire());
         pipe(client, tls, [this, index](const QByteArray &data) {
-            if (index >= m_wireBytes.size())
-                return; // cleared meanwhile
-            if (m_wireBytes[index].isEmpty() && !data.isEmpty() && data.at(0) != kTlsHandshakeRecord)
+            if (data.isEmpty())
+                return;
+            Wire &wire = m_wires[index];
+            if (!wire.started && data.at(0) != kTlsHandshakeRecord)
                 ++m_inClear;
-            m_wireBytes[index] += data;
+            wire.started = true;
+            if (!wire.carried)
+                ++m_carrying;
+            wire.carried = true;
+            wire.bytes += data;
         });
         pipe(tls, client, {});
     }

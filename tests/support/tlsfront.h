@@ -24,11 +24,13 @@ public:
     quint16 port() const; // where clients connect
     QString hostAndPort() const;
 
-    // Everything clients sent, as it crossed the network.
+    // Since the last clear(), on every connection (kept-alive ones too):
+    // everything clients sent, as it crossed the network.
     QByteArray wireBytes() const;
     // Connections whose first byte was not a TLS handshake record.
     int connectionsInClear() const { return m_inClear; }
-    int connections() const { return m_connections; }
+    // Connections that carried bytes from a client.
+    int connections() const { return m_carrying; }
     // What reached the service through TLS.
     QByteArray decryptedBytes() const { return m_decrypted; }
     // Handshakes the front gave up on (a client that refused the certificate,
@@ -44,9 +46,15 @@ private:
     quint16 m_servicePort;
     QTcpServer m_wire;
     std::unique_ptr<TlsListener> m_tls;
-    QList<QByteArray> m_wireBytes;
+    struct Wire
+    {
+        QByteArray bytes;
+        bool started = false; // its first byte has been seen
+        bool carried = false; // since the last clear()
+    };
+    QList<Wire> m_wires;
     QByteArray m_decrypted;
-    int m_connections = 0;
+    int m_carrying = 0;
     int m_inClear = 0;
     int m_failedHandshakes = 0;
 };
