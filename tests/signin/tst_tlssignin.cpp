@@ -1,4 +1,5 @@
 #include "aidebug.h"
+#include "cwebfunction.h"
 #include "signinfixture.h"
 #include "testcertificates.h"
 #include "testmain.h"
@@ -79,9 +80,14 @@ private slots:
 
     void cleanup()
     {
-        f.takeToasts();
         if (Vornelle::instance()->isSignedIn())
             QVERIFY(f.signOut());
+        // Signing out leaves the push channel of that sign-in open; ended
+        // here, its end cannot sign anyone out in a later case.
+        CWebFunction *push = Vornelle::instance()->webFunction();
+        push->stop();
+        QTRY_VERIFY(!push->isConnected());
+        f.takeToasts();
     }
 
     void passwordStaysInTls_data()

@@ -73,7 +73,16 @@ TlsFront::TlsFront(const TestCertificates &certificates, quint16 servicePort, QO
     connect(&m_wire, &QTcpServer::newConnection, this, &TlsFront::acceptWire);
 }
 
-TlsFront::~TlsFront() = default;
+TlsFront::~TlsFront()
+{
+    // The sockets go first, their signals cut: a socket's end must not reach
+    // a front that is half destroyed.
+    const QList<QAbstractSocket *> sockets = findChildren<QAbstractSocket *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractSocket *socket : sockets) {
+        socket->disconnect();
+        delete socket;
+    }
+}
 
 bool TlsFront::start()
 {
