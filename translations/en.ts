@@ -9,10 +9,78 @@
     </message>
 </context>
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>Trying to translate,please hold on</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>target language</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>copy translateText</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>Translate Text</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>copy sourceText</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>recapture</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>close capture</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>connect fail</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>Already copied</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>This desktop session does not allow screen capture (for example Wayland)</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>The screen could not be captured</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>The translated picture could not be shown</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
     </message>
 </context>
 <context>
@@ -36,6 +104,17 @@
     <message>
         <source>Recharge</source>
         <translation>Recharge</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationSuggestion</name>
+    <message>
+        <source>Conversation Suggestion</source>
+        <translation>Conversation Suggestion</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI Conversation Assistant</translation>
     </message>
 </context>
 <context>
@@ -412,8 +491,8 @@
 <context>
     <name>WConversationSuggestion</name>
     <message>
-        <source>Conversation Assistant</source>
-        <translation>Conversation Assistant</translation>
+        <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
+        <translation>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1025,16 @@
         <translation>Start Translate</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI Translation &amp; Talk</translation>
+        <source>The conversation record cannot be saved (%1). Interpretation goes on without it.</source>
+        <translation>The conversation record cannot be saved (%1). Interpretation goes on without it.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Speaker</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1107,49 @@
     <message>
         <source> Actions</source>
         <translation> Actions</translation>
+    </message>
+</context>
+<context>
+    <name>translateMain</name>
+    <message>
+        <source>Real-Time Translation</source>
+        <translation>Real-Time Translation</translation>
+    </message>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI Talk</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>save records</source>
+        <translation>save records</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>Start Translate</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI Conversation Assistant</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,78 @@
     </message>
 </context>
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>正在翻译，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>复制译文</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>译文</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>重新截图</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>关闭截图</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>当前桌面会话不允许截屏（例如 Wayland）</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>无法截取屏幕</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>无法显示翻译后的图片</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
     </message>
 </context>
 <context>
@@ -36,6 +104,17 @@
     <message>
         <source>Recharge</source>
         <translation>充值</translation>
+    </message>
+</context>
+<context>
+    <name>ConversationSuggestion</name>
+    <message>
+        <source>Conversation Suggestion</source>
+        <translation>对话建议</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
     </message>
 </context>
 <context>
@@ -412,8 +491,8 @@
 <context>
     <name>WConversationSuggestion</name>
     <message>
-        <source>Conversation Assistant</source>
-        <translation>对话助手</translation>
+        <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
+        <translation>我是AI对话助手，我会根据对话双方的聊天内容，实时为您提供建议。</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1025,16 @@
         <translation>开始翻译</translation>
     </message>
     <message>
-        <source>AI Translation &amp; Talk</source>
-        <translation>AI 同传 &amp; 对话</translation>
+        <source>The conversation record cannot be saved (%1). Interpretation goes on without it.</source>
+        <translation>无法保存对话记录（%1），翻译将继续进行，但不再保存记录。</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Speaker</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1107,49 @@
     <message>
         <source> Actions</source>
         <translation> 操作</translation>
+    </message>
+</context>
+<context>
+    <name>translateMain</name>
+    <message>
+        <source>Real-Time Translation</source>
+        <translation>实时翻译</translation>
+    </message>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI对话</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>save records</source>
+        <translation>保存记录</translation>
+    </message>
+    <message>
+        <source>Start Translate</source>
+        <translation>开始翻译</translation>
+    </message>
+    <message>
+        <source>AI Conversation Assistant</source>
+        <translation>AI对话助手</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>开始说话</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
 </context>
 <context>

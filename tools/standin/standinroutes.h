@@ -6,4 +6,5 @@ class StandinServer;
 void registerAccountRoutes(StandinServer &server);      // account-level paths
 void registerApiRoutes(StandinServer &server);          // the API layer's paths
 void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints
+void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names

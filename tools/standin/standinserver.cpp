@@ -47,6 +47,7 @@ StandinServer::StandinServer()
     registerStreamingEndpoints(*this);
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
+    registerOcrRoutes(*this);
     registerAccountCentreRoutes(*this);
 }
 
