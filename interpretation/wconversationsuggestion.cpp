@@ -5,6 +5,7 @@
 #include "kitstyle.h"
 #include "streamingclients.h"
 #include "translation.h"
+#include "windowshape.h"
 #include "wscrollbar.h"
 
 #include <QCloseEvent>
@@ -128,6 +129,11 @@ void WConversationSuggestion::closeEvent(QCloseEvent *event)
     FeatureWindow::closeEvent(event);
     hide();
     emit showStateChanged();
+}
+
+QRegion WConversationSuggestion::paintedShape() const
+{
+    return WindowShape::roundedRect(rect(), 16);
 }
 
 void WConversationSuggestion::paintEvent(QPaintEvent *event)

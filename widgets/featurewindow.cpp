@@ -12,7 +12,12 @@ FeatureWindow::FeatureWindow(int mark, QWidget *parent)
     , m_mark(mark)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    WindowShape::attach(this, [this] { return WindowShape::roundedRect(panelRect(), 8); });
+    WindowShape::attach(this, [this] { return paintedShape(); });
+}
+
+QRegion FeatureWindow::paintedShape() const
+{
+    return WindowShape::roundedRect(panelRect(), 8);
 }
 
 QRect FeatureWindow::panelRect() const

@@ -17,6 +17,10 @@ public:
 protected:
     // Sets every text of the window; the subclass calls it once it is built.
     virtual void retranslate() = 0;
+    // The shape paintEvent draws, which the window keeps where the desktop
+    // cannot show what lies below its transparent parts (WindowShape); a
+    // subclass that paints otherwise says so here.
+    virtual QRegion paintedShape() const;
 
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -46,7 +46,7 @@ QRegion WindowShape::opaqueRegion(const QImage &image, const QPoint &offset)
     return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither))).translated(offset);
 }
 
-QRegion WindowShape::childrenRegion(QWidget *window)
+QRegion WindowShape::childrenRegion(const QWidget *window)
 {
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

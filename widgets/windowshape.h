@@ -28,7 +28,7 @@ public:
     // What the window's visible children paint, in the window's coordinates.
     // Each child is drawn on its own: a window's own drawing is clipped to
     // the mask it has, which would keep the shape from ever growing.
-    static QRegion childrenRegion(QWidget *window);
+    static QRegion childrenRegion(const QWidget *window);
 
     // What the window paints has changed shape (a part was shown or hidden).
     void update();

@@ -4,7 +4,9 @@
 #include "windowshape.h"
 #include "wrobotnavigation.h"
 #include "wrobotsettingmenu.h"
+#include "wconversationsuggestion.h"
 #include "wtip.h"
+#include "wtranslationmain.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -62,6 +64,8 @@ private:
     std::vector<QWidget *> m_windows;
     std::unique_ptr<WRobotNavigation> m_floating;
     std::unique_ptr<PlainFeature> m_feature;
+    std::unique_ptr<WConversationSuggestion> m_assistant;
+    std::unique_ptr<WTranslationMain> m_interpretation;
     QPointer<WTip> m_toast;
     qint64 m_now = 1000 * kSecond;
     QProcess m_compositor;
@@ -76,13 +80,19 @@ private:
         int solid = 0;
         for (int y = 0; y < own.height(); y += 7) {
             for (int x = 0; x < own.width(); x += 7) {
+                const QPoint global = window->mapToGlobal(QPoint(x, y));
+                if (!screen.rect().contains(global))
+                    continue;
                 const QColor mine = own.pixelColor(x, y);
-                const QColor shown = screen.pixelColor(window->mapToGlobal(QPoint(x, y)));
-                if (mine.alpha() == 0) {
+                const QColor shown = screen.pixelColor(global);
+                // Nearly transparent counts as transparent: the interpretation
+                // window fills itself with an alpha of 1 to take the pointer.
+                if (mine.alpha() <= 2) {
                     ++clear;
-                    QVERIFY2(shown == kBelow, qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
-                                                             .arg(window->objectName()).arg(x).arg(y)
-                                                             .arg(shown.name())));
+                    const bool below = qAbs(shown.red() - kBelow.red()) <= 4 && shown.green() <= 4
+                        && qAbs(shown.blue() - kBelow.blue()) <= 4;
+                    QVERIFY2(below, qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
+                                                   .arg(window->objectName()).arg(x).arg(y).arg(shown.name())));
                 } else if (mine.alpha() == 255 && mine.lightness() > 60 && mine != kBelow) {
                     ++solid;
                     QVERIFY2(qAbs(shown.lightness() - mine.lightness()) < 40,
@@ -95,16 +105,25 @@ private:
         QVERIFY2(clear > 0 && solid > 0, qPrintable(window->objectName()));
     }
 
+    // One window at a time, so none covers another's test points.
+    void showOnly(QWidget *window)
+    {
+        for (QWidget *other : m_windows)
+            other->setVisible(other == window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // Let the X server draw what the window has just flushed.
+        QTest::qWait(200);
+    }
+
     void checkAll(bool masked)
     {
         for (QWidget *window : m_windows) {
+            showOnly(window);
             QTRY_COMPARE(WindowShape::of(window)->isMasked(), masked);
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-        }
-        // Let the X server draw what the windows have just flushed.
-        QTest::qWait(200);
-        for (QWidget *window : m_windows)
             checkShowsThrough(window);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     static bool compositorRunning()
@@ -137,7 +156,13 @@ private slots:
         m_toast->setClock([this] { return m_now; });
         m_toast->setText(QStringLiteral("Saved"));
         m_toast->move(20, 360);
-        m_windows = { m_floating.get(), m_feature.get(), m_toast.data() };
+        m_assistant = std::make_unique<WConversationSuggestion>();
+        m_assistant->setObjectName(QStringLiteral("assistant"));
+        m_assistant->move(480, 20);
+        m_interpretation = std::make_unique<WTranslationMain>();
+        m_interpretation->setObjectName(QStringLiteral("interpretation"));
+        m_interpretation->move(0, 0);
+        m_windows = { m_floating.get(), m_feature.get(), m_toast.data(), m_assistant.get(), m_interpretation.get() };
         for (QWidget *window : m_windows)
             window->show();
     }
@@ -154,6 +179,7 @@ private slots:
     void withoutACompositor()
     {
         checkAll(true);
+        showOnly(m_floating.get());
         // The popup in place of the panel: the shape follows.
         QTest::mousePress(m_floating.get(), Qt::RightButton, Qt::NoModifier, m_floating->robotRect().center(), -1);
         QVERIFY(m_floating->settingMenu()->isVisible());
@@ -166,6 +192,7 @@ private slots:
     // instead of darkening into a black bar.
     void fadingToastWithoutACompositor()
     {
+        showOnly(m_toast);
         m_now += 5 * kSecond;
         QTRY_VERIFY(m_toast->opacity() < 0.6f);
         QTest::qWait(100);
