@@ -180,6 +180,36 @@
     </message>
 </context>
 <context>
+    <name>QAddVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
+    </message>
+</context>
+<context>
+    <name>QAddVoiceDlgClass</name>
+    <message>
+        <source>Add Voice To My Voice</source>
+        <translation>Add Voice To My Voice</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>Play voice preview</source>
+        <translation>Play voice preview</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>Add Voice</translation>
+    </message>
+</context>
+<context>
     <name>RobotChatMainUI</name>
     <message>
         <source>AI Chat</source>
@@ -496,6 +526,32 @@
     </message>
 </context>
 <context>
+    <name>WEditVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlgClass</name>
+    <message>
+        <source>Edit Voice</source>
+        <translation>Edit Voice</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>description voice name</source>
+        <translation>description voice name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>WExpensesDlgClass</name>
     <message>
         <source>Fee details</source>
@@ -642,6 +698,39 @@
     <message>
         <source>Enter the verification code</source>
         <translation>Enter the verification code</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoiceModelClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePage</name>
+    <message>
+        <source>Address is empty</source>
+        <translation>Address is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePageClass</name>
+    <message>
+        <source>My Voice</source>
+        <translation>My Voice</translation>
     </message>
 </context>
 <context>
@@ -948,6 +1037,36 @@
         <source>Scan the QR code to follow the official account.</source>
         <translation>Scan the QR code to follow the official account.</translation>
     </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundBotMainUiClass</name>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundSourcePageClass</name>
+    <message>
+        <source>Sound source</source>
+        <translation>Sound source</translation>
+    </message>
+    <message>
+        <source>Play Device</source>
+        <translation>Play Device</translation>
+    </message>
+    <message>
+        <source>Microphone </source>
+        <translation>Microphone </translation>
+    </message>
+    <message>
+        <source>AI Send Device</source>
+        <translation>AI Send Device</translation>
+    </message>
 </context>
 <context>
     <name>WSpeechGenerationUi</name>
@@ -1038,10 +1157,133 @@
     </message>
 </context>
 <context>
+    <name>WTranslationPageClass</name>
+    <message>
+        <source>Translation </source>
+        <translation>Translation </translation>
+    </message>
+    <message>
+        <source>Translation type</source>
+        <translation>Translation type</translation>
+    </message>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>High-precision translation</source>
+        <translation>High-precision translation</translation>
+    </message>
+    <message>
+        <source>AI translation</source>
+        <translation>AI translation</translation>
+    </message>
+    <message>
+        <source>Subtitle Display</source>
+        <translation>Subtitle Display</translation>
+    </message>
+    <message>
+        <source>Translated subtitle</source>
+        <translation>Translated subtitle</translation>
+    </message>
+    <message>
+        <source>Bilingual subtitle</source>
+        <translation>Bilingual subtitle</translation>
+    </message>
+    <message>
+        <source>Translation Color</source>
+        <translation>Translation Color</translation>
+    </message>
+    <message>
+        <source>Original Color</source>
+        <translation>Original Color</translation>
+    </message>
+</context>
+<context>
     <name>WUserNameLogin</name>
     <message>
         <source>UserName</source>
         <translation>UserName</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPage</name>
+    <message>
+        <source>gender</source>
+        <translation>gender</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>woman</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>QuenmiraAI</source>
+        <translation>QuenmiraAI</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>url is empty</source>
+        <translation>url is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPageClass</name>
+    <message>
+        <source>Voice Library</source>
+        <translation>Voice Library</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidget</name>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
+    </message>
+    <message>
+        <source>Only available for Plus members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Plus members,Come and upgrade the package experience function now</translation>
+    </message>
+    <message>
+        <source>Only available for Premium members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Premium members,Come and upgrade the package experience function now</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidgetClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,8 @@ private slots:
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
                                      QStringLiteral("WSettingMainUiClass"),
+                                     // The Voice AI page's own windows go with the account centre.
+                                     QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);

@@ -48,6 +48,7 @@ StandinServer::StandinServer()
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
     registerOcrRoutes(*this);
+    registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
 }
 
