@@ -3,6 +3,7 @@
 #include "dialogpanel.h"
 #include "webpageopener.h"
 #include "windowflagspolicy.h"
+#include "windowshape.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,6 +19,10 @@ UpdateProcedureUi::UpdateProcedureUi(QWidget *parent)
     setObjectName(QStringLiteral("UpdateProcedureUiClass"));
     setWindowFlags(Qt::Tool | WindowFlagsPolicy::frameless());
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(rect().adjusted(8, 8, -2, -2), 8);
+    });
     resize(460, 360);
 
     m_title = new QLabel(this);

@@ -1,6 +1,13 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>AccountRequests</name>
+    <message>
+        <source>The server&apos;s certificate was refused, so nothing was sent</source>
+        <translation>服务器证书未通过验证，未发送任何内容</translation>
+    </message>
+</context>
 <context>
     <name>CTSubWidgetClass</name>
     <message>
@@ -1458,7 +1465,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <source>Let's sign up</source>
+        <source>Let&apos;s sign up</source>
         <translation>注册账号</translation>
     </message>
     <message>
