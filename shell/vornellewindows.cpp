@@ -13,6 +13,7 @@
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wsoundbotmainui.h"
 #include "wtranslationmain.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const
