@@ -1,12 +1,55 @@
 #pragma once
 
+#include "voicedata.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
 class QComboBox;
 
-// The voice choice the interpretation and speech windows share.
-class VoiceChoice
+// The language, gender and voice boxes over the speaker cache, as the AI
+// Talk panel and the speech generation window offer them. Item data are the
+// language id, the gender id and the voice id. Every change of a current
+// item, by the user or by a fill, runs its handler at once, so the three
+// boxes always agree.
+class VoiceChoice : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Asks for the voice list again and, once it is answered, fills the box
-    // with its languages (text: the language's name, data: its id).
+    VoiceChoice(QComboBox *language, QComboBox *gender, QComboBox *voice, QObject *parent = nullptr);
+
+    // Empties the boxes (their handlers run) and asks for the speaker list;
+    // its reply fills them.
+    void refresh();
+    void clear();
+    // The callback of the speaker request: fills the boxes on code 200.
+    void onSpeakersReply(int code, const QString &msg, const std::vector<VoiceData> &list);
+
+    // The current voice's id, -1 when none is chosen.
+    int currentVoiceId() const;
+    // Fills one box with the speakers' languages once the list has come
+    // (text: the language's name, data: its id); for a window that offers
+    // the language only.
     static void requestLanguages(QComboBox *box);
+
+    // The "ttsSpeaker" value of the current voice, -1 when there is none or
+    // the cache does not know it.
+    int currentVoiceCode() const;
+
+public slots:
+    void LanguageIndexChanged(int index);
+    void SexIndexChanged(int index);
+    void NameIndexChanged(int index);
+
+private:
+    // The current item's id; an empty box reads as 0.
+    static int currentId(const QComboBox *box);
+    void appendVoices(int language, int gender);
+
+    QPointer<QComboBox> m_language;
+    QPointer<QComboBox> m_gender;
+    QPointer<QComboBox> m_voice;
 };

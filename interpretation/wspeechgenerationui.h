@@ -1,52 +1,97 @@
 #pragma once
 
 #include "featurewindow.h"
+#include "mediaplayer.h"
 #include "shellwindow.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTemporaryFile;
 class QTextEdit;
+struct SpeechReply;
+class VoiceChoice;
+class VoiceCompositor;
 
-// The speech generation window: text to speech with a chosen voice, and
-// AI Talk. Created once, hidden; closing hides it.
+// Text to speech: up to 1000 characters in a chosen voice, played on the
+// default output or exported as MP3. It also shows what the speech-synthesis
+// client of AI Talk reports. Created once, hidden; closing hides it.
 class WSpeechGenerationUi : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
 
 public:
-    explicit WSpeechGenerationUi(QWidget *parent = nullptr);
+    static constexpr int kMaxCharacters = 1000;
+
+    // client: the speech-synthesis client; the program's when null.
+    explicit WSpeechGenerationUi(QWidget *parent = nullptr, VoiceCompositor *client = nullptr);
     ~WSpeechGenerationUi() override;
 
-    // Before the hidden window is shown: the voice choice cleared, the timer
-    // reset and the voice list requested again.
+    // Before the hidden window is shown: the voice boxes emptied and the
+    // speakers requested again; the text stays.
     void refreshData();
-    // At sign-out: the voice choice and the text cleared.
+    // At sign-out: the voice boxes and the text cleared.
     void clearData();
-    // The Start Talk button.
+    // Ctrl+Alt+T: the route check once, the automatic device choice, and
+    // AI Talk stopped when it runs.
     void keyStartTalk();
 
-    bool isTalking() const { return m_talking; }
-
     void openFromNavigation(int code) override;
-    // Ctrl+Alt+T: the Start Talk button.
     void hotKeyPressed(int key) override;
     void signOut() override;
 
+    VoiceChoice *voiceChoice() const { return m_choice; }
+    int deviceAutoSelect() const { return m_deviceAutoSelect; }
+    // The temporary file of the playback that runs, empty when none.
+    QString playingFile() const;
+
+public slots:
+    void on_pb_link_clicked();
+    void slot_handleInput();
+    void slot_textPlay();
+    void ShowConformPointsWindow(const QString &msg);
+    void slot_mediaStateChanged(MediaPlayer::State status);
+    void exportMp3();
+
 protected:
     void retranslate() override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void clearSelectors();
+    void buildForm();
+    MediaPlayer *player();
+    void onPlayReply(const SpeechReply &reply, const QByteArray &audio);
+    void onExportReply(const SpeechReply &reply, const QByteArray &audio, const QString &path);
+    // A reply that is not audio: the points question, or its message.
+    void showFailure(const SpeechReply &reply);
+    void selectVoiceMeeterDevices();
+    void applyFontSize();
 
-    QComboBox *m_language = nullptr;
-    QComboBox *m_gender = nullptr;
-    QComboBox *m_voice = nullptr;
-    QComboBox *m_talkLanguage = nullptr;
-    QTextEdit *m_text = nullptr;
-    QLabel *m_count = nullptr;
-    QLabel *m_time = nullptr;
-    QPushButton *m_startTalk = nullptr;
+    VoiceCompositor *m_client = nullptr;
+    std::unique_ptr<MediaPlayer> m_mediaPlayer;
+    std::unique_ptr<QTemporaryFile> m_playing;
+
+    QLabel *m_title = nullptr;
+    QPushButton *m_link = nullptr;
+    QPushButton *m_min = nullptr;
     QPushButton *m_close = nullptr;
-    bool m_talking = false;
+    QTextEdit *m_textEdit = nullptr;
+    QLabel *m_counter = nullptr;
+    QComboBox *m_langBox = nullptr;
+    QComboBox *m_sexBox = nullptr;
+    QComboBox *m_voiceBox = nullptr;
+    QPushButton *m_play = nullptr;
+    QPushButton *m_export = nullptr;
+    VoiceChoice *m_choice = nullptr;
+
+    int m_fontSize = 12;
+    bool m_installCheckDone = false;
+    int m_deviceAutoSelect = -1;
+    bool m_limiting = false;
 };

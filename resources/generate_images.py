@@ -501,6 +501,36 @@ def signin_images():
     return images
 
 
+def speech_images():
+    """The speech generation window and the AI Talk panel."""
+    w = 1.4
+    blue = (0, 102, 255)
+    images = {}
+    images["Speech/gender.png"] = render(16, 16, [(union(ring(6, 10, 4, w), segment(9, 7, 14, 2, w),
+                                                         polyline([(10.5, 2), (14, 2), (14, 5.5)], w)), blue)])
+    images["Speech/User.png"] = render(16, 16, [(person(8, 1, 0.95, w), blue)])
+    images["Speech/pause.png"] = render(20, 20, [(polygon([(6, 4), (16, 10), (6, 16)]), WHITE)])
+    images["Speech/export.png"] = render(20, 20, [(union(segment(10, 3, 10, 12, 1.8),
+                                                         polyline([(6, 8.5), (10, 12.5), (14, 8.5)], 1.8),
+                                                         polyline([(3.5, 12), (3.5, 16.5), (16.5, 16.5), (16.5, 12)], 1.8)),
+                                                   WHITE)])
+    images["stop.png"] = render(20, 20, [(box(5, 5, 15, 15, 2), WHITE)])
+    images["min_btn_white.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.6), WHITE)])
+    images["white_close.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.6),
+                                                       segment(12.5, 3.5, 3.5, 12.5, 1.6)), WHITE)])
+    images["Setting/soundbot/set.png"] = render(18, 18, [(gear(9, 9, 5.2, 1.4), WHITE)])
+    images["trans/un_check.png"] = render(24, 24, [(outline(3, 3, 21, 21, 4, 1.8), WHITE)])
+    tick = polyline([(7, 12.5), (10.5, 16), (17, 8.5)], 2.2)
+    images["trans/checked.png"] = render(24, 24, [(box(3, 3, 21, 21, 4), brand(24, 24)), (tick, WHITE)])
+    images["trans/limit_check.png"] = render(24, 24, [(box(3, 3, 21, 21, 4), (156, 163, 175)), (tick, WHITE)])
+    images["trans/send.png"] = render(20, 20, [(polygon([(2.5, 9), (17.5, 2.5), (12, 17.5), (9.5, 11)]), WHITE),
+                                               (segment(9.5, 11, 17.5, 2.5, 1.0), (200, 200, 255))])
+    # The AI Talk panel's header picture, on its white text frame.
+    images["trans/talk_title.png"] = render(22, 22, [(union(microphone(8, 2, 0.85, 1.5),
+                                                            sound_bars(15, 11, [4, 8, 5], 2.2, 1.4)), brand(22, 22))])
+    return images
+
+
 # --- Interpretation window artwork ---------------------------------------------
 
 def gif_bytes(width, height, frames, delay_cs):
@@ -927,6 +957,8 @@ def main():
     for name, data in kit_images().items():
         write(name, data)
     for name, data in signin_images().items():
+        write(name, data)
+    for name, data in speech_images().items():
         write(name, data)
     for name, data in trans_images().items():
         write(name, data)

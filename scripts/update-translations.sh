@@ -4,6 +4,6 @@
 # and an empty English entry would let the Chinese text through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dirs=(core shell widgets api realtime signin interpretation chat voice mainwindow resources)
+dirs=(platform core shell widgets api realtime signin interpretation chat voice mainwindow resources)
 lupdate -silent -locations none -no-obsolete "${dirs[@]}" -ts translations/zh_Hans.ts translations/en.ts
 python3 scripts/fill-english.py translations/en.ts

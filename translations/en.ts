@@ -180,6 +180,25 @@
     </message>
 </context>
 <context>
+    <name>PulseAudioRoute</name>
+    <message>
+        <source>The virtual audio device has an invalid name.</source>
+        <translation>The virtual audio device has an invalid name.</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</source>
+        <translation>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</translation>
+    </message>
+    <message>
+        <source>The sound server refused to create the virtual audio device (module-null-sink).</source>
+        <translation>The sound server refused to create the virtual audio device (module-null-sink).</translation>
+    </message>
+    <message>
+        <source>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</source>
+        <translation>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</translation>
+    </message>
+</context>
+<context>
     <name>QAddVoiceDlg</name>
     <message>
         <source>Please enter a name for the voice</source>
@@ -471,6 +490,49 @@
     <message>
         <source>Recharge</source>
         <translation>Recharge</translation>
+    </message>
+</context>
+<context>
+    <name>WAiTalkPanel</name>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI Talk</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>Start Talk</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
+        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
+        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
+    </message>
+    <message>
+        <source>Please choose a voice first.</source>
+        <translation>Please choose a voice first.</translation>
+    </message>
+    <message>
+        <source>Please choose the language to speak first.</source>
+        <translation>Please choose the language to speak first.</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
     </message>
 </context>
 <context>
@@ -1197,20 +1259,60 @@
 <context>
     <name>WSpeechGenerationUi</name>
     <message>
-        <source>Sound Generation</source>
-        <translation>Sound Generation</translation>
+        <source>The speech cannot be played on this computer.</source>
+        <translation>The speech cannot be played on this computer.</translation>
     </message>
     <message>
-        <source>Stop Talk</source>
-        <translation>Stop Talk</translation>
+        <source>Talvero Generation&amp;Talk</source>
+        <translation>Talvero Generation&amp;Talk</translation>
     </message>
     <message>
-        <source>Start Talk</source>
-        <translation>Start Talk</translation>
+        <source>Talvero Generation</source>
+        <translation>Talvero Generation</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Generated text will appear here</source>
+        <translation>Generated text will appear here</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>The speech cannot be played: %1</source>
+        <translation>The speech cannot be played: %1</translation>
+    </message>
+    <message>
+        <source>The MP3 file cannot be saved: %1</source>
+        <translation>The MP3 file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Speech generation timed out, please try again later.</source>
+        <translation>Speech generation timed out, please try again later.</translation>
+    </message>
+    <message>
+        <source>Speech generation failed, please try again later.</source>
+        <translation>Speech generation failed, please try again later.</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
+        <translation>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
+        <translation>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</translation>
     </message>
 </context>
 <context>

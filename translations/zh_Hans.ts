@@ -180,6 +180,25 @@
     </message>
 </context>
 <context>
+    <name>PulseAudioRoute</name>
+    <message>
+        <source>The virtual audio device has an invalid name.</source>
+        <translation>虚拟音频设备的名称无效。</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device was not created.</source>
+        <translation>无法连接声音服务（PulseAudio 或 PipeWire），未能创建虚拟音频设备。</translation>
+    </message>
+    <message>
+        <source>The sound server refused to create the virtual audio device (module-null-sink).</source>
+        <translation>声音服务拒绝创建虚拟音频设备（module-null-sink）。</translation>
+    </message>
+    <message>
+        <source>The sound server created the virtual audio device but refused its virtual microphone (module-remap-source).</source>
+        <translation>声音服务已创建虚拟音频设备，但拒绝创建其虚拟麦克风（module-remap-source）。</translation>
+    </message>
+</context>
+<context>
     <name>QAddVoiceDlg</name>
     <message>
         <source>Please enter a name for the voice</source>
@@ -471,6 +490,49 @@
     <message>
         <source>Recharge</source>
         <translation>充值</translation>
+    </message>
+</context>
+<context>
+    <name>WAiTalkPanel</name>
+    <message>
+        <source>AI Talk</source>
+        <translation>AI 对话</translation>
+    </message>
+    <message>
+        <source>Start Talk</source>
+        <translation>开始对话</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
+    </message>
+    <message>
+        <source>Please choose a voice first.</source>
+        <translation>请先选择音色。</translation>
+    </message>
+    <message>
+        <source>Please choose the language to speak first.</source>
+        <translation>请先选择对话语言。</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
     </message>
 </context>
 <context>
@@ -1197,20 +1259,60 @@
 <context>
     <name>WSpeechGenerationUi</name>
     <message>
-        <source>Sound Generation</source>
-        <translation>语音生成</translation>
+        <source>The speech cannot be played on this computer.</source>
+        <translation>此电脑无法播放该语音。</translation>
     </message>
     <message>
-        <source>Stop Talk</source>
-        <translation>停止对话</translation>
+        <source>Talvero Generation&amp;Talk</source>
+        <translation>Talvero 语音生成与对话</translation>
     </message>
     <message>
-        <source>Start Talk</source>
-        <translation>开始对话</translation>
+        <source>Talvero Generation</source>
+        <translation>Talvero 语音生成</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Generated text will appear here</source>
+        <translation>在此输入要生成语音的文字</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The speech cannot be played: %1</source>
+        <translation>无法播放语音：%1</translation>
+    </message>
+    <message>
+        <source>The MP3 file cannot be saved: %1</source>
+        <translation>无法保存 MP3 文件：%1</translation>
+    </message>
+    <message>
+        <source>Speech generation timed out, please try again later.</source>
+        <translation>语音生成超时，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Speech generation failed, please try again later.</source>
+        <translation>语音生成失败，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>It is detected that you have not installed the audio driver. You will not be able to use the Talvero simultaneous interpretation function. Do you want to install it?</source>
+        <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
+    </message>
+    <message>
+        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
+    </message>
+    <message>
+        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
+#include "voicecompositor.h"
 #include "vornelle.h"
 #include "windowregistry.h"
 #include "wconversationsuggestion.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 // Every way into a feature ends in the controller: the navigation codes, the
@@ -82,6 +84,8 @@ private:
     StandinServer m_server;
     // The offscreen platform has no screen to grab.
     FakeDesktopGrabber m_desktop;
+    QTimer m_refuseDriverQuestion;
+    int m_driverQuestions = 0;
 
 private slots:
     void initTestCase()
@@ -92,6 +96,22 @@ private slots:
         SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
         c->init();
         c->httpAsync()->setTimeout(1);
+        // The speech window's hot key asks once whether to make the virtual
+        // audio route when the machine has none: these tests say no.
+        m_refuseDriverQuestion.setInterval(5);
+        connect(&m_refuseDriverQuestion, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->metaObject()->className() != QByteArray("WConformDlg"))
+                return;
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->text().contains(QLatin1String("audio driver"))) {
+                    ++m_driverQuestions;
+                    dialog->reject();
+                    return;
+                }
+            }
+        });
+        m_refuseDriverQuestion.start();
     }
 
     void cleanupTestCase() { c->shutdown(); }
@@ -324,14 +344,15 @@ private slots:
         QCOMPARE(subtitleCount(), 1);
         c->slot_keyType(HotKey_CtrlG);
 
+        // Ctrl+Alt+T shows the speech window and starts nothing; without a
+        // virtual route its first press asks about the driver once.
         WSpeechGenerationUi *speech = c->speechGenerationUi();
-        if (speech->isTalking())
-            speech->keyStartTalk();
+        m_driverQuestions = 0;
         c->slot_keyType(HotKey_CtrlAltT);
         QVERIFY(speech->isVisible());
-        QVERIFY(speech->isTalking());
         c->slot_keyType(HotKey_CtrlAltT);
-        QVERIFY(!speech->isTalking());
+        QVERIFY(m_driverQuestions <= 1);
+        QVERIFY(!c->voiceCompositor()->isRunning());
     }
 
     void escClosesAVisibleCaptureSpaceAlways()
@@ -366,8 +387,9 @@ private slots:
         QVERIFY(floating->isFeatureChecked(Navig_SpeechGeneration));
         QVERIFY(!floating->isFeatureChecked(Navig_SystemSetting));
 
-        // A window that closes clears its mark.
-        c->speechGenerationUi()->close();
+        // A window's close button clears its mark.
+        c->speechGenerationUi()->findChild<QPushButton *>("pb_close")->click();
+        QVERIFY(c->speechGenerationUi()->isHidden());
         QVERIFY(!floating->isFeatureChecked(Navig_SpeechGeneration));
 
         c->openFeature(Navig_ScreenShot);
@@ -425,7 +447,7 @@ private slots:
         c->conversationSuggestion()->show();
         addMessage(QStringLiteral("m"));
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
-        c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
+        c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
         c->windows().find<WSettingMainUi>()->showWindow(false);
 
@@ -435,7 +457,7 @@ private slots:
         QVERIFY(c->robotNavigation()->isHidden());
         QCOMPARE(messageCount(), 0);
         QCOMPARE(subtitleCount(), 0);
-        QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->toPlainText().isEmpty());
+        QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->toPlainText().isEmpty());
         QVERIFY(c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText().isEmpty());
         QVERIFY(c->loginUi()->isVisible());
 
@@ -466,16 +488,19 @@ private slots:
         QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
     }
 
-    void speechCounterSetOnFirstRefreshOnly()
+    void speechTextAndCounterSurviveReopening()
     {
-        QLabel *count = c->speechGenerationUi()->findChild<QLabel *>("lb_count");
+        QLabel *count = c->speechGenerationUi()->findChild<QLabel *>("label_tail");
+        auto *text = c->speechGenerationUi()->findChild<QTextEdit *>("textEdit");
         signIn();
         c->slot_robot_nv_clicked(Navig_SpeechGeneration);
         QCOMPARE(count->text(), QStringLiteral("0/1000"));
-        count->setText(QStringLiteral("12/1000"));
+        text->setPlainText(QStringLiteral("twelve chars"));
+        QCOMPARE(count->text(), QStringLiteral("12/1000"));
         c->speechGenerationUi()->hide();
         c->slot_robot_nv_clicked(Navig_SpeechGeneration);
         QCOMPARE(count->text(), QStringLiteral("12/1000"));
+        QCOMPARE(text->toPlainText(), QStringLiteral("twelve chars"));
     }
 };
 

@@ -125,23 +125,6 @@ QJsonArray dialingCodes(const StandinRequest &request)
     return list;
 }
 
-// Silent MPEG-1 Layer III frames (128 kbit/s, 44.1 kHz, 417 bytes each):
-// enough for a player to accept the file. Longer text, longer audio.
-QByteArray silentMp3(int characters)
-{
-    QByteArray frame(417, '\0');
-    frame[0] = char(0xFF);
-    frame[1] = char(0xFB);
-    frame[2] = char(0x90);
-    frame[3] = char(0x64);
-    const int frames = qBound(10, characters * 8, 2000);
-    QByteArray audio;
-    audio.reserve(frames * frame.size());
-    for (int i = 0; i < frames; ++i)
-        audio += frame;
-    return audio;
-}
-
 StandinReply signedIn(StandinServer &server)
 {
     return ok(QJsonObject { { "accessToken", server.issueToken() } });
@@ -245,12 +228,6 @@ void registerAccountRoutes(StandinServer &server)
         if (text(b, "conversationId").isEmpty())
             return StandinReply::failure(10040, QStringLiteral("No conversation to save"));
         return ok(QJsonObject { { "current", 1 }, { "pages", 1 }, { "records", 1 }, { "size", 10 }, { "total", 1 } });
-    });
-    server.route(QStringLiteral("/business/voiceGen/export"), [](const StandinRequest &request) {
-        const QString message = text(body(request), "message");
-        if (message.isEmpty())
-            return StandinReply::failure(10050, QStringLiteral("Please enter the text"));
-        return StandinReply::raw(silentMp3(message.size()), 200, "audio/mpeg");
     });
     server.route(QStringLiteral("/api/config/getChatbotTemplate"), [](const StandinRequest &request) {
         const int id = body(request).value(QLatin1String("templateId")).toInt();

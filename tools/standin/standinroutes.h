@@ -12,3 +12,4 @@ void registerAccountCentreRoutes(StandinServer &server); // activity list and th
 // The chat service: templates, saved chats and their messages, after the two
 // above, whose chat paths it takes over.
 void registerChatRoutes(StandinServer &server);
+void registerSpeechRoutes(StandinServer &server);       // speech generation export

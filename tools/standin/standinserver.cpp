@@ -51,6 +51,7 @@ StandinServer::StandinServer()
     registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerChatRoutes(*this);
+    registerSpeechRoutes(*this);
 }
 
 StandinServer::~StandinServer()
