@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QNetworkReply>
 
 #include <memory>
 #include <utility>
@@ -86,15 +87,15 @@ void answerObject(HttpCallbackPacketRaw *packet, const Envelope &reply, T &cache
 
 void AccountRequests::onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam)
 {
-    Q_UNUSED(code)
     auto *packet = userParam.value<HttpCallbackPacketRaw *>();
     // Only packets this controller posted and has not answered yet.
     if (!packet || !m_pendingPackets.remove(packet))
         return;
-    dispatchReply(packet, result, content);
+    dispatchReply(packet, result, content, code);
 }
 
-void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result, const QByteArray &content)
+void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult result, const QByteArray &content,
+                                    int networkError)
 {
     m_pendingPackets.remove(rawPacket);
     const std::unique_ptr<HttpCallbackPacketRaw> packet(rawPacket);
@@ -108,7 +109,11 @@ void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult
         return;
     }
 
-    const Envelope reply(content);
+    Envelope reply(content);
+    // Nothing was sent: the user should learn why rather than read that the
+    // server is abnormal.
+    if (result == HttpResult::Failed && networkError == QNetworkReply::SslHandshakeFailedError)
+        reply.msg = tr("The server's certificate was refused, so nothing was sent");
     const QJsonObject data = reply.data.toObject();
     const auto text = [&data](const char *key) { return data.value(QLatin1String(key)).toString(); };
     const auto number = [&data](const char *key) { return data.value(QLatin1String(key)).toInt(); };

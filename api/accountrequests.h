@@ -73,7 +73,9 @@ public:
     // packet. A cache is replaced only by a well-formed reply with code 200.
     void onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam);
     // The same for a packet that did not travel through the worker; takes it over.
-    void dispatchReply(HttpCallbackPacketRaw *packet, HttpResult result, const QByteArray &content);
+    // networkError is the worker's code: a failure's QNetworkReply error, else -1.
+    void dispatchReply(HttpCallbackPacketRaw *packet, HttpResult result, const QByteArray &content,
+                       int networkError = -1);
 
     const std::vector<TranslationLanguage> &sourceLanguages() const { return m_sourceLanguages; }
     const std::vector<TranslationLanguage> &targetLanguages() const { return m_targetLanguages; }

@@ -100,10 +100,12 @@ void RobotChatMainUI::on_pb_link_clicked()
 void RobotChatMainUI::on_pb_lock_clicked()
 {
     const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
+    const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     KitStyle::setStyleProperty(ui->pb_lock, "lock", onTop);
-    // New flags hide the window.
-    show();
+    // New flags hide the window; a hidden one (while it is built) stays hidden.
+    if (wasVisible)
+        show();
 }
 
 void RobotChatMainUI::saveChatRecord()

@@ -101,8 +101,8 @@ void HttpAsync::postInternal(const QString &url, const QJsonObject &param, const
         delete request;
         AiDebug::log(QStringLiteral("http responed:") + url + QStringLiteral(" time out"));
     });
-    request->onFailed([this, request, url, userParam](const QString &errorText, int) {
-        emit httpRespond(HttpResult::Failed, -1, errorText.toUtf8(), userParam);
+    request->onFailed([this, request, url, userParam](const QString &errorText, int networkError) {
+        emit httpRespond(HttpResult::Failed, networkError, errorText.toUtf8(), userParam);
         delete request;
         AiDebug::log(QStringLiteral("http responed:") + url + QStringLiteral(" failed"));
     });

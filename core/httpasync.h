@@ -16,7 +16,9 @@
 // Sends JSON POST requests without blocking the caller: postRequest() hands
 // the request to a thread of the worker's own, where it runs with
 // HttpRequestHelper, and httpRespond reports the outcome with the caller's
-// userParam, untouched. Exactly one httpRespond follows every request.
+// userParam, untouched. Exactly one httpRespond follows every request; its
+// code is -1, except for a failure, where it is the QNetworkReply error (a
+// refused certificate must not read like any other failure).
 class HttpAsync : public QObject
 {
     Q_OBJECT

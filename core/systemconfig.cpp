@@ -1,5 +1,6 @@
 #include "systemconfig.h"
 
+#include "aidebug.h"
 #include "secretprotector.h"
 
 #include <QFileInfo>
@@ -221,8 +222,25 @@ QColor SystemConfig::getTransOgColor() const { return subtitleColor(getTransOg()
 
 void SystemConfig::setCustomHost(const QString &address)
 {
+    // An entry of the server list may carry its own scheme. A bare one takes
+    // the scheme of the configured host, and a service configured for https
+    // is never left for plain http: the password would cross the network in
+    // clear.
+    const bool secureHost = getSettingHost().startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    const int schemeEnd = address.indexOf(QLatin1String("://"));
+    const QString scheme = schemeEnd < 0 ? QString() : address.left(schemeEnd).toLower();
+    QString host;
+    if (scheme.isEmpty())
+        host = (secureHost ? QStringLiteral("https://") : QStringLiteral("http://")) + address;
+    else if (scheme == QLatin1String("https") || (scheme == QLatin1String("http") && !secureHost))
+        host = scheme + address.mid(schemeEnd);
+    if (host.isEmpty()) {
+        AiDebug::log(QStringLiteral("server refused: ") + address
+                     + (secureHost ? QStringLiteral(" (the configured host is https)") : QString()));
+        return;
+    }
     QMutexLocker lock(&m_mutex);
-    m_customHost = QStringLiteral("http://") + address;
+    m_customHost = host;
 }
 
 QString SystemConfig::getInputDeviceName() const

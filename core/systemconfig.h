@@ -74,6 +74,10 @@ public:
     QColor getTransOgColor() const;
     static QColor subtitleColor(int code);
 
+    // The server chosen from the list: "host:port" takes the scheme of
+    // "Setting/host"; an entry's own "http://" or "https://" is kept, except
+    // that an https host never gives way to http (refused, with a line to the
+    // debug hub, as is any other scheme).
     void setCustomHost(const QString &address);
     QString getInputDeviceName() const;
     void setInputDeviceName(const QString &name);

@@ -121,8 +121,8 @@ WAiTalkPanel::~WAiTalkPanel() = default;
 void WAiTalkPanel::buildForm()
 {
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setContentsMargins(16, 8, 16, 16);
+    layout->setSpacing(8);
 
     auto *frameTx = new QFrame(this);
     frameTx->setObjectName(QStringLiteral("frame_tx"));

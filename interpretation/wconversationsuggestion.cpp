@@ -5,6 +5,7 @@
 #include "kitstyle.h"
 #include "streamingclients.h"
 #include "translation.h"
+#include "windowshape.h"
 #include "wscrollbar.h"
 
 #include <QCloseEvent>
@@ -35,9 +36,8 @@ WConversationSuggestion::WConversationSuggestion(QWidget *parent)
     retranslate();
     // Starts on top: the toggle runs once from "not on top".
     on_pb_lock_clicked();
-    // Its native window exists from here on, hidden.
-    show();
-    hide();
+    // Built hidden and left so: showing it only to hide it again would put
+    // it on the screen before the login window.
 }
 
 WConversationSuggestion::~WConversationSuggestion() = default;
@@ -93,10 +93,13 @@ void WConversationSuggestion::closeCBtnClicked()
 void WConversationSuggestion::on_pb_lock_clicked()
 {
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, !onTop);
     KitStyle::setStyleProperty(ui->pb_lock, "lock", !onTop);
-    // Changing the flags hides the window.
-    show();
+    // Changing the flags hides the window; a hidden one (the toggle's first
+    // run, while the window is built) stays hidden.
+    if (shown)
+        show();
 }
 
 void WConversationSuggestion::setFontSize(int size)
@@ -126,6 +129,11 @@ void WConversationSuggestion::closeEvent(QCloseEvent *event)
     FeatureWindow::closeEvent(event);
     hide();
     emit showStateChanged();
+}
+
+QRegion WConversationSuggestion::paintedShape() const
+{
+    return WindowShape::roundedRect(rect(), 16);
 }
 
 void WConversationSuggestion::paintEvent(QPaintEvent *event)

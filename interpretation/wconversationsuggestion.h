@@ -39,6 +39,7 @@ public slots:
 
 protected:
     void retranslate() override;
+    QRegion paintedShape() const override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -17,6 +17,7 @@
 #include "voicecompositor.h"
 #include "wconversationsuggestion.h"
 #include "windowregistry.h"
+#include "windowshape.h"
 #include "wsubtitle.h"
 #include "wsubtitleautoscroll.h"
 #include "wtip.h"
@@ -516,6 +517,13 @@ void WTranslationMain::retranslate()
     ui->cbSound->setItemText(1, tr("Microphone"));
     relabelLanguages();
     updateButtons();
+}
+
+// The near-transparent fill below cannot be shown without a compositor (it
+// would come out black): there the window is what its parts draw.
+QRegion WTranslationMain::paintedShape() const
+{
+    return WindowShape::childrenRegion(this);
 }
 
 void WTranslationMain::paintEvent(QPaintEvent *event)

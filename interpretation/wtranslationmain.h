@@ -91,6 +91,7 @@ public slots:
 
 protected:
     void retranslate() override;
+    QRegion paintedShape() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

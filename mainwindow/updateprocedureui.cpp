@@ -2,6 +2,7 @@
 #include "ui_updateprocedureui.h"
 
 #include "urlopener.h"
+#include "windowshape.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@ UpdateProcedureUi::UpdateProcedureUi(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager the dialog takes the panel it paints.
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(4, 4, width() - 8, height() - 8), 8); });
     setMinimumSize(400, 380);
     resize(400, 380);
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

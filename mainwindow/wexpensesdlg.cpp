@@ -3,6 +3,7 @@
 #include "settinginterfacebussiness.h"
 #include "ui_wexpensesdlg.h"
 #include "wfeeitem.h"
+#include "windowshape.h"
 
 #include <QEvent>
 #include <QListWidgetItem>
@@ -15,6 +16,10 @@ WExpensesDlg::WExpensesDlg(QWidget *parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::SubWindow);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(QRect(8, 8, width() - 8, height() - 8), 8);
+    });
 }
 
 WExpensesDlg::~WExpensesDlg() = default;

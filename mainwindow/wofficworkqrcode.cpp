@@ -3,6 +3,7 @@
 #include "remotedownload.h"
 #include "settinginterfacebussiness.h"
 #include "ui_wofficworkqrcode.h"
+#include "windowshape.h"
 
 #include <QEvent>
 #include <QImage>
@@ -17,6 +18,10 @@ WOfficWorkQRcode::WOfficWorkQRcode(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(QRect(0, 0, width() - 1, height() - 1), 8);
+    });
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_officAccountReplay, this,
             &WOfficWorkQRcode::slot_officReplay);
     connect(this, &WOfficWorkQRcode::sig_qrcode, this, &WOfficWorkQRcode::setImage);

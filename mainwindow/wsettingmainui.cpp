@@ -9,6 +9,7 @@
 #include "streamingclients.h"
 #include "windowflagspolicy.h"
 #include "windowregistry.h"
+#include "windowshape.h"
 #include "wofficworkqrcode.h"
 #include "wsettingselectwidget.h"
 #include "wtaskmaindlg.h"
@@ -59,6 +60,8 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(WindowFlagsPolicy::frameless() | Qt::Window);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager the window takes the panel it paints.
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(4, 4, width() - 8, height() - 8), 8); });
     setFixedSize(852, 830);
     QFont base(QStringLiteral("微软雅黑"));
     base.setPixelSize(12);
@@ -164,7 +167,8 @@ void WSettingMainUi::refreshAfterLogin()
 void WSettingMainUi::rebuildRechargeUi()
 {
     if (m_rechargeDialog) {
-        QMetaObject::invokeMethod(m_rechargeDialog, "stopRefresh");
+        if (m_rechargeDialog->metaObject()->indexOfMethod("stopRefresh()") >= 0)
+            QMetaObject::invokeMethod(m_rechargeDialog, "stopRefresh");
         delete m_rechargeDialog;
     }
     closePopup();
@@ -253,7 +257,8 @@ void WSettingMainUi::openRecharge(bool pointsTab)
     if (!m_rechargeDialog)
         return;
     closePopup();
-    QMetaObject::invokeMethod(m_rechargeDialog, "showPage", Q_ARG(bool, pointsTab));
+    if (m_rechargeDialog->metaObject()->indexOfMethod("showPage(bool)") >= 0)
+        QMetaObject::invokeMethod(m_rechargeDialog, "showPage", Q_ARG(bool, pointsTab));
     m_rechargeDialog->exec();
 }
 

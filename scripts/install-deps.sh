@@ -16,6 +16,8 @@ packages=(
   python3
   # tests
   xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils espeak-ng sox
+  # a window manager that frames and places windows, and a compositing manager
+  openbox xcompmgr
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang libclang-rt-14-dev
   # llvm-symbolizer: the fuzz runs' leak suppressions match function names

@@ -1,5 +1,6 @@
 #include "componentruntime.h"
 #include "crashreporter.h"
+#include "graphicsintegration.h"
 #include "resourceinit.h"
 #include "singleinstance.h"
 #include "systemconfig.h"
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     ComponentRuntime componentRuntime;
+    GraphicsIntegration::chooseBeforeApplication();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornelle"));

@@ -4,21 +4,30 @@
 #include "systemconfig.h"
 #include "vornelle.h"
 #include "windowflagspolicy.h"
+#include "windowshape.h"
 #include "wrobotsettingmenu.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 namespace {
 
 const char kRobotPicture[] = ":/Kestrin/icon/robot_main.png";
 const char kTrayIcon[] = ":Kestrin/icon/icon.ico";
 const char kScreenShotToolTip[] = "Ctrl + Alt + S";
+
+const QPixmap &robotPicture()
+{
+    static const QPixmap robot(QString::fromLatin1(kRobotPicture));
+    return robot;
+}
 
 } // namespace
 
@@ -29,6 +38,11 @@ WRobotNavigation::WRobotNavigation(QWidget *parent)
     ui->setupUi(this);
     setOptions(true, 0, false);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The robot and whichever of the panel and the popup is shown.
+    m_shape = WindowShape::attach(this, [this] {
+        static const QRegion robot = WindowShape::opaqueRegion(robotPicture().toImage());
+        return robot.translated(robotRect().topLeft()) + WindowShape::childrenRegion(this);
+    });
     setAttribute(Qt::WA_DeleteOnClose);
     installEventFilter(this);
     setWindowFlags(Qt::Tool | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
@@ -58,7 +72,9 @@ void WRobotNavigation::buildTray()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_trayIcon = std::make_unique<QSystemTrayIcon>();
-        m_trayIcon->setIcon(QIcon(QString::fromLatin1(kTrayIcon)));
+        // The program's window icon is the same picture, decoded already.
+        const QIcon shared = QGuiApplication::windowIcon();
+        m_trayIcon->setIcon(shared.isNull() ? QIcon(QString::fromLatin1(kTrayIcon)) : shared);
         connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, &WRobotNavigation::onTrayActivated);
     }
     setTrayToolTip(tr("Vornelle"));
@@ -178,6 +194,7 @@ void WRobotNavigation::hidePopupAndPanel()
 {
     m_settingMenu->hide();
     ui->frame->hide();
+    m_shape->update();
 }
 
 void WRobotNavigation::onSettingMenuClicked(int entry)
@@ -193,7 +210,7 @@ void WRobotNavigation::onSettingMenuClicked(int entry)
         onExitTriggered();
         return;
     default:
-        m_floatAction->setText(tr("Float Window"));
+        setFloatMark(false);
         hide();
         break;
     }
@@ -218,10 +235,9 @@ void WRobotNavigation::onFloatWindowTriggered()
         return;
     if (isHidden()) {
         show();
-        m_floatAction->setText(tr("√Float Window"));
     } else {
         hide();
-        m_floatAction->setText(tr("Float Window"));
+        setFloatMark(false);
     }
 }
 
@@ -241,9 +257,11 @@ bool WRobotNavigation::eventFilter(QObject *watched, QEvent *event)
             if (press->buttons() == Qt::RightButton) {
                 m_settingMenu->show();
                 ui->frame->hide();
+                m_shape->update();
             } else if (press->buttons() == Qt::LeftButton) {
                 m_settingMenu->hide();
                 ui->frame->show();
+                m_shape->update();
             }
         }
     }
@@ -251,18 +269,67 @@ bool WRobotNavigation::eventFilter(QObject *watched, QEvent *event)
     return FrameLessWidget::eventFilter(watched, event);
 }
 
+QRect WRobotNavigation::robotRect() const
+{
+    const QSize picture = robotPicture().size();
+    return QRect(QPoint(width() - picture.width(), height() - picture.height()), picture);
+}
+
+QPoint WRobotNavigation::reachablePosition(const QPoint &topLeft) const
+{
+    const QRect robot = robotRect().translated(topLeft);
+    QRect nearest;
+    qint64 bestOverlap = -1;
+    int bestDistance = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.contains(robot))
+            return topLeft;
+        const QRect overlap = area.intersected(robot);
+        const qint64 overlapSize = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        const int distance = (area.center() - robot.center()).manhattanLength();
+        if (overlapSize > bestOverlap || (overlapSize == bestOverlap && distance < bestDistance)) {
+            nearest = area;
+            bestOverlap = overlapSize;
+            bestDistance = distance;
+        }
+    }
+    if (nearest.isNull())
+        return topLeft;
+    const int dx = robot.left() < nearest.left() ? nearest.left() - robot.left()
+        : robot.right() > nearest.right()        ? nearest.right() - robot.right()
+                                                 : 0;
+    const int dy = robot.top() < nearest.top() ? nearest.top() - robot.top()
+        : robot.bottom() > nearest.bottom()    ? nearest.bottom() - robot.bottom()
+                                               : 0;
+    return topLeft + QPoint(dx, dy);
+}
+
 void WRobotNavigation::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    static const QPixmap robot(QString::fromLatin1(kRobotPicture));
     QPainter painter(this);
-    painter.drawPixmap(width() - robot.width(), height() - robot.height(), robot);
+    painter.drawPixmap(robotRect().topLeft(), robotPicture());
 }
 
 void WRobotNavigation::showMarks()
 {
     for (int type : { Navig_AIChat, Navig_TranslationTalk, Navig_SpeechGeneration, Navig_ScreenShot })
         buttonOf(type)->setText(textOf(type, m_marks[size_t(type)]));
+}
+
+void WRobotNavigation::setFloatMark(bool on)
+{
+    m_floatMarked = on;
+    m_floatAction->setText(on ? tr("√Float Window") : tr("Float Window"));
+}
+
+void WRobotNavigation::showEvent(QShowEvent *event)
+{
+    // However it comes back (sign-in, the tray entry, a double click on the
+    // icon), a shown window is marked.
+    setFloatMark(true);
+    FrameLessWidget::showEvent(event);
 }
 
 void WRobotNavigation::changeEvent(QEvent *event)
@@ -272,11 +339,7 @@ void WRobotNavigation::changeEvent(QEvent *event)
         ui->btn_screenShot->setToolTip(QString::fromLatin1(kScreenShotToolTip));
         m_settingAction->setText(tr("Setting"));
         m_exitAction->setText(tr("Exit"));
-        if (!m_languageChangedBefore || !isHidden())
-            m_floatAction->setText(tr("√Float Window"));
-        else
-            m_floatAction->setText(tr("Float Window"));
-        m_languageChangedBefore = true;
+        setFloatMark(m_floatMarked);
         if (SystemConfig::instance()->getLanguage() != 0)
             setTrayToolTip(QStringLiteral("FenwarraAI"));
         else

@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class WRobotSettingMenu;
+class WindowShape;
 
 namespace Ui {
 class WRobotNavigationClass;
@@ -44,6 +45,8 @@ public:
     QAction *floatWindowAction() const { return m_floatAction.get(); }
     QAction *exitAction() const { return m_exitAction.get(); }
     QString trayToolTip() const { return m_trayToolTip; }
+    // Where the robot is drawn, in the window's coordinates.
+    QRect robotRect() const;
 
 signals:
     void sig_robot_clicked(Navig_Type type);
@@ -58,9 +61,13 @@ private slots:
     void slot_btn_screenShot_clicked();
 
 protected:
+    // A drag that leaves the robot partly off every screen ends with the
+    // robot back inside the nearest one, so it can always be reached.
+    QPoint reachablePosition(const QPoint &topLeft) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The four feature entries: chat, translation and talk, speech
@@ -77,10 +84,12 @@ private:
     void onExitTriggered();
     void hidePopupAndPanel();
     void showMarks();
+    void setFloatMark(bool on);
     void setTrayToolTip(const QString &text);
 
     std::unique_ptr<Ui::WRobotNavigationClass> ui;
     WRobotSettingMenu *m_settingMenu = nullptr;
+    WindowShape *m_shape = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
     std::unique_ptr<QMenu> m_trayMenu;
     std::unique_ptr<QAction> m_settingAction;
@@ -89,5 +98,7 @@ private:
     QString m_trayToolTip;
     // Indexed by Navig_Type; only the feature entries are used.
     std::array<bool, Navig_ScreenShot + 1> m_marks {};
-    bool m_languageChangedBefore = false;
+    // The tray's Float Window mark: the window is shown, or comes back at the
+    // next sign-in; only the user's hiding it clears the mark.
+    bool m_floatMarked = true;
 };

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccountRequests</name>
+    <message>
+        <source>The server's certificate was refused, so nothing was sent</source>
+        <translation>The server's certificate was refused, so nothing was sent</translation>
+    </message>
+</context>
+<context>
     <name>CTSubWidgetClass</name>
     <message>
         <source>Trying to translate,please hold on</source>

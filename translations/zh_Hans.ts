@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountRequests</name>
+    <message>
+        <source>The server&apos;s certificate was refused, so nothing was sent</source>
+        <translation>服务器证书未通过验证，未发送任何内容</translation>
+    </message>
+</context>
+<context>
     <name>CTSubWidgetClass</name>
     <message>
         <source>Trying to translate,please hold on</source>

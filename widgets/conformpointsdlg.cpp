@@ -6,6 +6,7 @@
 #include "systemconfig.h"
 #include "webpageopener.h"
 #include "windowflagspolicy.h"
+#include "windowshape.h"
 
 #include <QPointer>
 
@@ -20,6 +21,10 @@ ConformPointsDlg::ConformPointsDlg(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8);
+    });
     ui->label_content->setWordWrap(true);
     connect(ui->close_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_close_clicked);
     connect(ui->cancel_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_cancel_clicked);

@@ -1,5 +1,7 @@
 #include "fadingtoast.h"
 
+#include "windowshape.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,6 +33,7 @@ FadingToast::FadingToast(QWidget *parent, int lifeSeconds, Ending ending, bool c
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(rect(), 8); });
     setMouseTracking(true);
     resize(440, 48);
 }
@@ -86,7 +89,10 @@ void FadingToast::end()
 void FadingToast::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    const int alpha = int(m_opacity * 255);
+    // Masked, the toast cannot blend into what lies below: a fading one would
+    // turn black, so it stays opaque until it ends.
+    const WindowShape *shape = WindowShape::of(this);
+    const int alpha = shape && shape->isMasked() ? 255 : int(m_opacity * 255);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -2,6 +2,7 @@
 
 #include "dialogpanel.h"
 #include "navigator.h"
+#include "windowshape.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -11,6 +12,17 @@ FeatureWindow::FeatureWindow(int mark, QWidget *parent)
     , m_mark(mark)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::attach(this, [this] { return paintedShape(); });
+}
+
+QRegion FeatureWindow::paintedShape() const
+{
+    return WindowShape::roundedRect(panelRect(), 8);
+}
+
+QRect FeatureWindow::panelRect() const
+{
+    return rect().adjusted(8, 8, -2, -2);
 }
 
 FeatureWindow::~FeatureWindow() = default;
@@ -32,5 +44,5 @@ void FeatureWindow::closeEvent(QCloseEvent *event)
 void FeatureWindow::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    DialogPanel::paint(this, rect().adjusted(8, 8, -2, -2));
+    DialogPanel::paint(this, panelRect());
 }

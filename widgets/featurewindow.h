@@ -17,11 +17,17 @@ public:
 protected:
     // Sets every text of the window; the subclass calls it once it is built.
     virtual void retranslate() = 0;
+    // The shape paintEvent draws, which the window keeps where the desktop
+    // cannot show what lies below its transparent parts (WindowShape); a
+    // subclass that paints otherwise says so here.
+    virtual QRegion paintedShape() const;
 
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect panelRect() const;
+
     int m_mark;
 };

@@ -84,9 +84,13 @@ void FrameLessWidget::mousePressEvent(QMouseEvent *event)
 {
     if (!m_maximised && event->buttons() == Qt::LeftButton) {
         m_pressed = true;
-        m_lastGlobalPos = event->globalPos();
-        m_globalPosAtPress = m_lastGlobalPos;
-        m_geometryAtPress = geometry();
+        m_dragged = false;
+        m_globalPosAtPress = event->globalPos();
+        // Where the window is, from the press itself: right after a window
+        // manager has framed the window, Qt can take its place in the frame,
+        // (0, 0), for its place on the screen, and a drag from pos() then
+        // throws the window off the screen.
+        m_geometryAtPress = QRect(event->globalPos() - event->pos(), size());
         m_regionAtPress = hitRegion(event->pos());
     }
     QWidget::mousePressEvent(event);
@@ -98,10 +102,11 @@ void FrameLessWidget::mouseMoveEvent(QMouseEvent *event)
         updateCursor(hitRegion(event->pos()));
     } else if (m_regionAtPress == Inner && m_movable) {
         setCursor(Qt::ArrowCursor);
-        const QPoint global = event->globalPos();
-        const QPoint delta = global - m_lastGlobalPos;
-        m_lastGlobalPos = global;
-        move(pos() + delta);
+        // Against the press, never against the last step, so a first move of
+        // any length lands where the pointer took the window.
+        m_dragTarget = m_geometryAtPress.topLeft() + (event->globalPos() - m_globalPosAtPress);
+        m_dragged = true;
+        move(m_dragTarget);
     } else if (m_resizeMode == 1) {
         updateCursor(m_regionAtPress);
         // Against the geometry at the press, so returning to the starting
@@ -175,7 +180,13 @@ void FrameLessWidget::resizeFromPress(const QPoint &delta)
 void FrameLessWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     setCursor(Qt::ArrowCursor);
+    if (m_pressed && m_dragged) {
+        const QPoint kept = reachablePosition(m_dragTarget);
+        if (kept != m_dragTarget)
+            move(kept);
+    }
     m_pressed = false;
+    m_dragged = false;
     m_regionAtPress = Inner;
     QWidget::mouseReleaseEvent(event);
 }

@@ -41,6 +41,10 @@ public:
     bool isDoubleClickMaximise() const { return m_doubleClickMaximise; }
 
 protected:
+    // Where a window dragged to topLeft ends when the button is released; a
+    // subclass moves it back to keep what must stay reachable on a screen.
+    virtual QPoint reachablePosition(const QPoint &topLeft) const { return topLeft; }
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -56,7 +60,8 @@ private:
     bool m_maximised = false;
     bool m_pressed = false;
     int m_regionAtPress = Inner;
-    QPoint m_lastGlobalPos;
+    bool m_dragged = false;
     QPoint m_globalPosAtPress;
+    QPoint m_dragTarget;
     QRect m_geometryAtPress;
 };

@@ -46,11 +46,23 @@ void KitStyle::setStyleProperty(QWidget *widget, const char *name, bool value)
 
 void KitStyle::installFontFallback()
 {
+    // The installed families are listed once per process, and only the first
+    // candidate that is there becomes the substitute: every font the style
+    // sheets ask for then resolves at the first try.
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     const QString family = fontFamily();
-    if (QFontDatabase().families().contains(family))
+    const QStringList families = QFontDatabase().families();
+    if (families.contains(family))
         return;
     // Noto Sans CJK SC first: it carries the simplified Chinese glyph forms.
-    QFont::insertSubstitutions(family, { QStringLiteral("Noto Sans CJK SC"),
-                                         QStringLiteral("Noto Sans CJK"),
-                                         QStringLiteral("WenQuanYi Micro Hei") });
+    for (const QString &candidate : { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK"),
+                                      QStringLiteral("WenQuanYi Micro Hei") }) {
+        if (families.contains(candidate)) {
+            QFont::insertSubstitution(family, candidate);
+            return;
+        }
+    }
 }

@@ -26,7 +26,7 @@ public:
     static void setSelected(QWidget *widget, bool selected) { setStyleProperty(widget, "sel", selected); }
 
     // Maps the font family of the style sheets to a CJK font that is present
-    // when the family itself is not installed. Call once after the
-    // application object exists.
+    // when the family itself is not installed. Call after the application
+    // object exists; later calls do nothing.
     static void installFontFallback();
 };

@@ -4,6 +4,7 @@
 #include "dialogpanel.h"
 #include "systemconfig.h"
 #include "windowflagspolicy.h"
+#include "windowshape.h"
 
 WConformDlg::WConformDlg(QWidget *parent)
     : QDialog(parent)
@@ -12,6 +13,10 @@ WConformDlg::WConformDlg(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8);
+    });
     // Callers pass messages from the service; they are shown as written, never
     // interpreted as markup.
     ui->lb_content->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 #include "ui_wconformwidget.h"
 
 #include "dialogpanel.h"
+#include "windowshape.h"
 
 WConformWidget::WConformWidget(QWidget *parent)
     : QWidget(parent)
@@ -10,6 +11,10 @@ WConformWidget::WConformWidget(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel that paintEvent draws.
+    WindowShape::attach(this, [this] {
+        return WindowShape::roundedRect(QRect(2, 2, width() - 6, height() - 6), 8);
+    });
     // The content names a user's entry; shown as written, never as markup.
     ui->lb_content->setTextFormat(Qt::PlainText);
     ui->lb_content->setWordWrap(true);

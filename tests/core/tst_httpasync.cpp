@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -149,13 +150,16 @@ private slots:
         QTest::addColumn<StandinReply>("reply");
         QTest::addColumn<int>("timeoutSeconds");
         QTest::addColumn<HttpResult>("result");
+        QTest::addColumn<int>("code");
 
         QTest::newRow("success carries the body")
             << StandinReply::raw(QByteArray("\x00\x01 body", 7), 200, "application/octet-stream") << 10
-            << HttpResult::Success;
-        QTest::newRow("HTTP error carries the error text, not the body")
-            << StandinReply::raw("secret body", 500) << 10 << HttpResult::Failed;
-        QTest::newRow("time-out carries nothing") << StandinReply::raw("late").delayed(1500) << 1 << HttpResult::Timeout;
+            << HttpResult::Success << -1;
+        QTest::newRow("HTTP error carries the error text, not the body, and the network error")
+            << StandinReply::raw("secret body", 500) << 10 << HttpResult::Failed
+            << int(QNetworkReply::InternalServerError);
+        QTest::newRow("time-out carries nothing") << StandinReply::raw("late").delayed(1500) << 1 << HttpResult::Timeout
+                                                  << -1;
     }
 
     void outcomes()
@@ -163,6 +167,7 @@ private slots:
         QFETCH(StandinReply, reply);
         QFETCH(int, timeoutSeconds);
         QFETCH(HttpResult, result);
+        QFETCH(int, code);
 
         m_server.scriptReply(kPath, reply);
         m_worker->setTimeout(timeoutSeconds);
@@ -174,7 +179,7 @@ private slots:
 
         const Respond respond = receiver.responds.first();
         QCOMPARE(respond.result, result);
-        QCOMPARE(respond.code, -1);
+        QCOMPARE(respond.code, code);
         QCOMPARE(respond.userParam, QVariant(QStringLiteral("mine")));
         if (result == HttpResult::Failed) {
             QVERIFY(!respond.content.isEmpty());

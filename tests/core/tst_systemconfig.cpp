@@ -1,8 +1,10 @@
+#include "aidebug.h"
 #include "systemconfig.h"
 #include "testmain.h"
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -220,24 +222,72 @@ private slots:
         QCOMPARE(config.getSpeechBkColor(), QColor(155, 155, 155, 204));
     }
 
-    void baseUrl()
+    void baseUrlBeforeOpen()
     {
         SystemConfig closed;
         closed.setCustomHost(QStringLiteral("10.1.2.3:8080"));
         QCOMPARE(closed.getBaseUrl(), SystemConfig::defaultHost()); // custom host ignored before open
+    }
+
+    // The server list's entry against the configured host: a bare entry
+    // takes the host's scheme, an entry's own scheme holds, and an https
+    // host is never left for http.
+    void baseUrlFromServerEntry_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("baseUrl");
+        QTest::addColumn<bool>("refused");
+
+        const QString http = QStringLiteral("http://service.example:9000");
+        const QString https = QStringLiteral("https://service.example:9443");
+        QTest::newRow("http host, bare") << http << "eu.service.example" << "http://eu.service.example" << false;
+        QTest::newRow("http host, http entry") << http << "http://eu.service.example:81"
+                                               << "http://eu.service.example:81" << false;
+        QTest::newRow("http host, https entry") << http << "https://eu.service.example"
+                                                << "https://eu.service.example" << false;
+        QTest::newRow("https host, bare") << https << "eu.service.example:8443" << "https://eu.service.example:8443"
+                                          << false;
+        QTest::newRow("https host, https entry") << https << "HTTPS://eu.service.example"
+                                                 << "https://eu.service.example" << false;
+        QTest::newRow("https host, http entry refused") << https << "http://eu.service.example" << https << true;
+        QTest::newRow("https host in capitals, http entry refused")
+            << "HTTPS://Service.example" << "http://eu.service.example" << "HTTPS://Service.example" << true;
+        QTest::newRow("other scheme refused") << http << "ftp://eu.service.example" << http << true;
+    }
+
+    void baseUrlFromServerEntry()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, entry);
+        QFETCH(QString, baseUrl);
+        QFETCH(bool, refused);
 
         const QString path = iniPath(QStringLiteral("host.ini"));
         QFile::remove(path);
         {
             QSettings raw(path, QSettings::IniFormat);
-            raw.setValue(QStringLiteral("Setting/host"), QStringLiteral("http://service.example:9000"));
+            raw.setValue(QStringLiteral("Setting/host"), host);
         }
         SystemConfig config;
         QVERIFY(config.init(path));
-        QCOMPARE(config.getBaseUrl(), QStringLiteral("http://service.example:9000"));
-        config.setCustomHost(QStringLiteral("eu.service.example"));
-        QCOMPARE(config.getBaseUrl(), QStringLiteral("http://eu.service.example"));
-        QCOMPARE(config.getSettingHost(), QStringLiteral("http://service.example:9000"));
+        QCOMPARE(config.getBaseUrl(), host);
+
+        QObject view;
+        AiDebug::attachView(&view);
+        QSignalSpy lines(AiDebug::instance(), &AiDebug::addText);
+        config.setCustomHost(entry);
+        AiDebug::attachView(nullptr);
+        QCOMPARE(config.getBaseUrl(), baseUrl);
+        QCOMPARE(config.getSettingHost(), host);
+        QCOMPARE(lines.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY(lines.at(0).at(0).toString().contains(entry));
+
+        // A refused entry leaves an earlier choice as it was.
+        config.setCustomHost(QStringLiteral("https://kept.example"));
+        config.setCustomHost(entry);
+        QCOMPARE(config.getBaseUrl(), refused ? QStringLiteral("https://kept.example") : baseUrl);
     }
 
     void passwordIsNeverStoredInClear()

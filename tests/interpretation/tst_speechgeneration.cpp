@@ -448,5 +448,7 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestSpeechGeneration)
+// The talk client loads Qt's PulseAudio plug-in even without sound: the audio
+// tests' ending.
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestSpeechGeneration)
 #include "tst_speechgeneration.moc"

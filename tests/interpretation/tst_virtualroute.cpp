@@ -5,6 +5,9 @@
 #include "audiodevicenames.h"
 #include "audiodevices.h"
 #include "audiotestkit.h"
+#include "mediaplayer.h"
+#include "mp3encoder.h"
+#include "synthesishandler.h"
 #include "dialoganswers.h"
 #include "pulseaudioroute.h"
 #include "speechfixture.h"
@@ -22,7 +25,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QDir>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -136,6 +141,26 @@ private slots:
         QCOMPARE(result.outcome, VirtualAudioRoute::Outcome::Failed);
         QVERIFY2(result.message.contains(QLatin1String("cannot be reached")), qPrintable(result.message));
         QVERIFY(route.loadedModules().isEmpty());
+    }
+
+    // Play's player decodes the service's MP3 with GStreamer and reports
+    // Playing, then Stopped at the end of the file.
+    void theMediaPlayerPlaysTheServiceMp3()
+    {
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vornelle-play-XXXXXX.mp3"));
+        QVERIFY(file.open());
+        const QByteArray mp3 = Mp3Encoder::encode(SynthesisHandler::speech(QStringLiteral("short"), 301));
+        QVERIFY(!mp3.isEmpty());
+        file.write(mp3);
+        file.close();
+        const std::unique_ptr<MediaPlayer> player = MediaPlayer::create();
+        QList<MediaPlayer::State> states;
+        connect(player.get(), &MediaPlayer::stateChanged, this, [&states](MediaPlayer::State state) { states << state; });
+        player->setFile(file.fileName());
+        player->setVolume(100);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(states.contains(MediaPlayer::PlayingState), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(states.last(), MediaPlayer::StoppedState, 10000);
     }
 
     // After the yes, AI Talk plays into the new route: the microphone's

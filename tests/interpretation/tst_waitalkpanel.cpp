@@ -565,5 +565,7 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN_GUI(TestAiTalkPanel)
+// The talk client loads Qt's PulseAudio plug-in even without sound: the audio
+// tests' ending.
+VORNELLE_TEST_MAIN_AUDIO(QApplication, TestAiTalkPanel)
 #include "tst_waitalkpanel.moc"

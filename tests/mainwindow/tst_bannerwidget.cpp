@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 // The activity banner against the stand-in: the list request, the picture
@@ -203,11 +204,15 @@ private slots:
         banner.setRotationInterval(10);
         banner.mergeBannerList({ entry(1), entry(2), entry(3) });
         QList<int> seen { banner.currentIndex() };
-        while (seen.size() < 4) {
-            const int before = banner.currentIndex();
-            QTRY_VERIFY(banner.currentIndex() != before);
-            seen.append(banner.currentIndex());
-        }
+        // Read after each turn of the rotation, whenever it runs: polling
+        // could miss a turn on a loaded machine.
+        auto *rotation = banner.findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(rotation);
+        connect(rotation, &QTimer::timeout, &banner, [&] {
+            if (seen.size() < 4)
+                seen.append(banner.currentIndex());
+        });
+        QTRY_COMPARE(seen.size(), 4);
         QCOMPARE(seen, (QList<int> { 0, 1, 2, 0 }));
     }
 

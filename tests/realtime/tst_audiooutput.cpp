@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -102,18 +103,32 @@ private slots:
         // Each step is heard, in order. A loaded machine may stall the sound
         // server for a moment, which delays what follows but must not drop
         // or reorder it: the lag of each step may only grow, by at most 100 ms.
-        int previousLag = lag;
-        for (int from = 0; from + 1920 <= played.size(); from += 1920) {
-            double local = -1;
-            int localLag = previousLag;
-            for (int candidate = previousLag; candidate <= previousLag + 1600; candidate += 4) {
-                const double c = AudioTestKit::correlationAt(heard, played, candidate, from, 1920);
-                if (c > local) {
-                    local = c;
-                    localLag = candidate;
+        // The best lag at or after `after` for `length` samples from `from`.
+        const auto follow = [&](int from, int length, int after, int *found) {
+            double best = -1;
+            *found = after;
+            for (int candidate = after; candidate <= after + 1600; candidate += 4) {
+                const double c = AudioTestKit::correlationAt(heard, played, candidate, from, length);
+                if (c > best) {
+                    best = c;
+                    *found = candidate;
                 }
                 if (c > 0.98)
                     break;
+            }
+            return best;
+        };
+        int previousLag = lag;
+        for (int from = 0; from + 1920 <= played.size(); from += 1920) {
+            int localLag = previousLag;
+            double local = follow(from, 1920, previousLag, &localLag);
+            if (local <= 0.9) {
+                // A stall inside the step splits it: each half must still be
+                // heard whole, the second no earlier than the first.
+                int firstLag = previousLag;
+                const double first = follow(from, 960, previousLag, &firstLag);
+                const double second = follow(from + 960, 960, firstLag, &localLag);
+                local = std::min(first, second);
             }
             QVERIFY2(local > 0.9, qPrintable(QStringLiteral("tone at %1 correlates %2").arg(from).arg(local)));
             previousLag = localLag;

@@ -82,10 +82,10 @@ private:
     // Signing in opens the push channel; without a service it fails and signs
     // the user out again while a test waits.
     StandinServer m_server;
-    QTimer m_refuseDriverQuestion;
-    int m_driverQuestions = 0;
     // The offscreen platform has no screen to grab.
     FakeDesktopGrabber m_desktop;
+    QTimer m_refuseDriverQuestion;
+    int m_driverQuestions = 0;
 
 private slots:
     void initTestCase()

@@ -7,10 +7,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -178,6 +180,81 @@ private slots:
         QCOMPARE(m_window->pos(), start + QPoint(40, 20));
     }
 
+    // The press says where the window is. Right after a window manager has
+    // framed it, Qt can still hold the frame's origin (0, 0) as the window's
+    // place: the drag must go from where the pointer took the window.
+    void dragGoesFromWhereThePressTookTheWindow_data()
+    {
+        QTest::addColumn<QPoint>("believed");
+        QTest::addColumn<QPoint>("shown");
+        QTest::addColumn<QPoint>("distance");
+        QTest::newRow("first move large") << QPoint(300, 200) << QPoint(300, 200) << QPoint(-200, -100);
+        QTest::newRow("window system still says (0, 0)") << QPoint(0, 0) << QPoint(300, 200) << QPoint(-200, -100);
+        QTest::newRow("window system says a stale place") << QPoint(40, 30) << QPoint(320, 260) << QPoint(-290, 20);
+    }
+
+    void dragGoesFromWhereThePressTookTheWindow()
+    {
+        QFETCH(QPoint, believed);
+        QFETCH(QPoint, shown);
+        QFETCH(QPoint, distance);
+        m_window->move(believed);
+        const QPoint grabbed = m_window->robotRect().center();
+        const QPoint start = shown + grabbed;
+        QMouseEvent down(QEvent::MouseButtonPress, grabbed, grabbed, start, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &down);
+        // One move covers the whole distance, as a quick drag's first event does.
+        QMouseEvent move(QEvent::MouseMove, grabbed + distance, grabbed + distance, start + distance, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &move);
+        QCOMPARE(m_window->pos(), shown + distance);
+        QMouseEvent up(QEvent::MouseButtonRelease, grabbed, grabbed, start + distance, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &up);
+        QCOMPARE(m_window->pos(), shown + distance);
+    }
+
+    // Dragged partly off the screen, the window follows the pointer; the
+    // release brings the robot back inside the screen, and no further.
+    void releaseKeepsTheRobotOnTheScreen_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect robot = WRobotNavigation().robotRect();
+        const QPoint start(300, 200);
+        QTest::addColumn<QPoint>("distance");
+        QTest::addColumn<QPoint>("kept");
+        QTest::newRow("inside stays") << QPoint(-250, -150) << start + QPoint(-250, -150);
+        QTest::newRow("empty part off the left stays") << QPoint(-400, 0) << start + QPoint(-400, 0);
+        QTest::newRow("robot off the left")
+            << QPoint(-700, 10) << QPoint(area.left() - robot.left(), start.y() + 10);
+        QTest::newRow("robot off the top")
+            << QPoint(5, -600) << QPoint(start.x() + 5, area.top() - robot.top());
+        QTest::newRow("wholly off the bottom right")
+            << QPoint(2000, 2000)
+            << QPoint(area.right() - robot.right(), area.bottom() - robot.bottom());
+    }
+
+    void releaseKeepsTheRobotOnTheScreen()
+    {
+        QFETCH(QPoint, distance);
+        QFETCH(QPoint, kept);
+        m_window->move(300, 200);
+        const QPoint grabbed = m_window->robotRect().center();
+        const QPoint start = m_window->mapToGlobal(grabbed);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, grabbed);
+        QMouseEvent move(QEvent::MouseMove, grabbed + distance, start + distance, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &move);
+        QCOMPARE(m_window->pos(), QPoint(300, 200) + distance);
+        QMouseEvent up(QEvent::MouseButtonRelease, grabbed, start + distance, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &up);
+        QCOMPARE(m_window->pos(), kept);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.contains(m_window->robotRect().translated(m_window->pos())));
+    }
+
     void popupEntries_data()
     {
         QTest::addColumn<QString>("name");
@@ -255,6 +332,67 @@ private slots:
         QTRY_VERIFY(!window);
     }
 
+    // The tray's Float Window mark after language switches, in each state
+    // the window can be in: only the user's hiding it clears the mark, and a
+    // window shown again (as sign-in shows it) is marked.
+    void floatWindowMarkAfterLanguageSwitches_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("before sign-in, never shown") << "created" << true;
+        QTest::newRow("shown") << "shown" << true;
+        QTest::newRow("hidden by Quite Floating Window") << "popup" << false;
+        QTest::newRow("hidden by the tray entry") << "tray" << false;
+        QTest::newRow("signed out") << "signed out" << true;
+    }
+
+    void floatWindowMarkAfterLanguageSwitches()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, marked);
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral("zh_Hans.qm"), qEnvironmentVariable("VORNELLE_BIN_DIR")));
+        m_codes.reset();
+        m_window = std::make_unique<WRobotNavigation>();
+        SessionState::setAccessToken(QStringLiteral("token"));
+        if (state != QLatin1String("created"))
+            m_window->show();
+        if (state == QLatin1String("popup"))
+            popup()->findChild<QPushButton *>("pb_quite")->click();
+        else if (state == QLatin1String("tray"))
+            m_window->floatWindowAction()->trigger();
+        else if (state == QLatin1String("signed out"))
+            m_window->hide();
+        QCOMPARE(m_window->isVisible(), state == QLatin1String("shown"));
+        button("pb_voice")->click();
+
+        const auto floatText = [](bool on) {
+            return QCoreApplication::translate("WRobotNavigation", on ? "√Float Window" : "Float Window");
+        };
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::installTranslator(&chinese);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QVERIFY(floatText(true) != QStringLiteral("√Float Window"));
+            QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));
+            QCOMPARE(button("pb_voice")->text(), QCoreApplication::translate("WRobotNavigation", "√AI Translation && Talk"));
+            QCoreApplication::removeTranslator(&chinese);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));
+            QCOMPARE(button("pb_voice")->text(), QStringLiteral("√AI Translation && Talk"));
+            QCOMPARE(button("pb_chat")->text(), QStringLiteral("AI Chat"));
+        }
+
+        // Sign-in shows the window: the entry reads marked again.
+        m_window->show();
+        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
+        QCoreApplication::installTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(m_window->floatWindowAction()->text(), floatText(true));
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        SessionState::setAccessToken(QString());
+    }
+
     void languageChangeKeepsMarks()
     {
         QTranslator chinese;
@@ -265,10 +403,7 @@ private slots:
 
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(m_window.get(), &change);
-        // The first change leaves the entry marked; later ones follow the window.
-        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("√Float Window"));
         QApplication::sendEvent(m_window.get(), &change);
-        QCOMPARE(m_window->floatWindowAction()->text(), QStringLiteral("Float Window"));
         QCOMPARE(m_window->trayToolTip(), QStringLiteral("Vornelle"));
 
         SystemConfig::instance()->setLanguage(1);

@@ -13,13 +13,13 @@ void registerStreamingEndpoints(StandinServer &server); // the four WebSocket en
 void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
 void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
+// The chat service: templates, saved chats and their messages, after the two
+// above, whose chat paths it takes over.
+void registerChatRoutes(StandinServer &server);
+void registerSpeechRoutes(StandinServer &server);       // speech generation export
 void registerTaskRoutes(StandinServer &server);          // the task centre: tasks, claims, their pushes
 
 // A global configuration that offers version with forceUpdate and the given
 // installer address; site is the stand-in's own address.
 StandinReply standinUpdateOffer(const QString &site, const QString &version, bool forceUpdate,
                                 const QString &installerUrl);
-void registerSpeechRoutes(StandinServer &server);       // speech generation export
-// The chat service: templates, saved chats and their messages, after the two
-// above, whose chat paths it takes over.
-void registerChatRoutes(StandinServer &server);

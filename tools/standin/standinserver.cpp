@@ -51,8 +51,8 @@ StandinServer::StandinServer()
     registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerTaskRoutes(*this);
-    registerSpeechRoutes(*this);
     registerChatRoutes(*this);
+    registerSpeechRoutes(*this);
 }
 
 StandinServer::~StandinServer()
