@@ -70,6 +70,11 @@ private slots:
             };
             f.service.clearScripts();
             f.service.scriptReply(QStringLiteral("/api/common/domainList"), StandinReply::json(servers), -1);
+            // The stand-in names its pictures by plain http to whatever host
+            // was asked, so the banner and task icons that a sign-in loads
+            // would reach the front in clear: none are offered here.
+            f.service.scriptReply(QStringLiteral("/api/config/activityList"), StandinReply::json(QJsonArray()), -1);
+            f.service.scriptReply(QStringLiteral("/api/account/getUserTask"), StandinReply::json(QJsonArray()), -1);
         });
         QVERIFY(started);
         QVERIFY(m_front->decryptedBytes().contains("/api/common/domainList"));
