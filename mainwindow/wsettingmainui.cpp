@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
+#include "wrechargemainui.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -95,7 +96,11 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
     hide();
 }
 
-WSettingMainUi::~WSettingMainUi() = default;
+WSettingMainUi::~WSettingMainUi()
+{
+    // The recharge dialog has no parent.
+    delete m_rechargeDialog;
+}
 
 void WSettingMainUi::showWindow(bool chatLibrary)
 {
@@ -161,6 +166,8 @@ int WSettingMainUi::showOfficQRcode()
 
 void WSettingMainUi::rebuildRechargeUi()
 {
+    if (auto *dialog = qobject_cast<WRechargeMainUI *>(m_rechargeDialog.data()))
+        dialog->stopRefresh();
     delete m_rechargeDialog;
     SettingInterfaceBussiness::instance()->getUserTask();
     QTimer::singleShot(1500, this, [this] {
@@ -173,9 +180,8 @@ void WSettingMainUi::buildRechargeDialog()
 {
     if (m_rechargeDialog)
         return;
-    m_rechargeDialog = new QDialog(this);
+    m_rechargeDialog = new WRechargeMainUI;
     m_rechargeDialog->setObjectName(QStringLiteral("rechargeDialog"));
-    m_rechargeDialog->hide();
 }
 
 QDialog *WSettingMainUi::rechargeDialog() const

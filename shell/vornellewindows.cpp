@@ -7,9 +7,11 @@
 #include "navig_type.h"
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
+#include "waccountpage.h"
 #include "wconversationsuggestion.h"
 #include "windowregistry.h"
 #include "wloginui.h"
+#include "wrechargemainui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
@@ -32,6 +34,12 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    // The account page's "Recharge" runs a dialog of its own, opened at packages.
+    WAccountPage::setRechargeDialogFactory([] {
+        auto *dialog = new WRechargeMainUI;
+        dialog->showPage(false);
+        return dialog;
+    });
 }
 
 WindowRegistry &Vornelle::windows() const

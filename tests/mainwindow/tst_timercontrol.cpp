@@ -126,5 +126,5 @@ private slots:
     }
 };
 
-VORNELLE_TEST_MAIN(TestTimerControl)
+VORNELLE_TEST_MAIN_CORE(TestTimerControl)
 #include "tst_timercontrol.moc"
