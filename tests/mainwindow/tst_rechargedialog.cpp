@@ -17,7 +17,9 @@
 #include "wrechargeselect.h"
 #include "wscoremodel.h"
 #include "wscorepageui.h"
+#include "waccountpage.h"
 #include "wtip.h"
+#include "modalanswer.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -610,6 +612,7 @@ private slots:
         QVERIFY(openAtPackages(dialog));
         settle();
         QSignalSpy states(push, &CWebFunction::sig_payStauts);
+        QSignalSpy codes(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode);
         StandinPayments::pushAfterNextOrder(*m_fixture.server, { 0 });
         click(dialog.packPage()->vipPage(), "pb_vantor");
         QTRY_COMPARE(states.count(), 1);
@@ -619,6 +622,39 @@ private slots:
         QCOMPARE(last.id, 21);
         QCOMPARE(last.payPlatformType, 3);
         QVERIFY(last.checkoutUrl.endsWith(last.orderStr));
+        QTRY_COMPARE(codes.count(), 1);
+        const auto order = codes.first().at(1).value<strc_orederInfo>();
+        QCOMPARE(order.orderStr, last.orderStr);
+        QCOMPARE(order.base64Image, QString::fromLatin1(StandinPayments::qrPng(last.checkoutUrl).toBase64()));
+    }
+
+    // The account page's "Recharge", with the dialog the program gives it.
+    void theAccountPageRunsADialogThatStopsWithIt()
+    {
+        WAccountPage::setRechargeDialogFactory([] {
+            auto *dialog = new WRechargeMainUI;
+            dialog->showPage(false);
+            return dialog;
+        });
+        WAccountPage page;
+        bool sawCodes = false;
+        answerWhenShown([] { return QApplication::activeModalWidget(); }, [&](QWidget *dialog) {
+            auto *recharge = qobject_cast<WRechargeMainUI *>(dialog);
+            sawCodes = recharge && m_fixture.server->waitForRequest(kCheckout, 2)
+                && QTest::qWaitFor([recharge] {
+                       return !recharge->packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull()
+                           && !recharge->scorePage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
+                   });
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(page.findChild<QPushButton *>("pb_charge"), Qt::LeftButton);
+        QVERIFY(sawCodes);
+        QVERIFY(!TimerControl::instance()->isRunning());
+        m_fixture.server->clearRequests();
+        m_clock->advance(600000);
+        QTest::qWait(100);
+        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        WAccountPage::setRechargeDialogFactory({});
     }
 };
 
