@@ -501,6 +501,261 @@ def signin_images():
     return images
 
 
+# --- Interpretation window artwork ---------------------------------------------
+
+def gif_bytes(width, height, frames, delay_cs):
+    """An animated GIF, looping: frames are (palette indices, palette); the
+    first frame's palette of 256 RGB entries is the global colour table and
+    index 0 is transparent."""
+    def lzw(indices):
+        # Plain GIF LZW with 8-bit pixels: the table grows to 4095 codes and
+        # starts again after a clear code.
+        clear, end = 256, 257
+        out, acc, bits = bytearray(), 0, 0
+        width = 9
+
+        def put(code):
+            nonlocal acc, bits
+            acc |= code << bits
+            bits += width
+            while bits >= 8:
+                out.append(acc & 0xFF)
+                acc >>= 8
+                bits -= 8
+
+        table = {bytes((i,)): i for i in range(256)}
+        next_code = 258
+        put(clear)
+        current = b""
+        for value in indices:
+            candidate = current + bytes((value,))
+            if candidate in table:
+                current = candidate
+                continue
+            put(table[current])
+            if next_code < 4096:
+                table[candidate] = next_code
+                next_code += 1
+                if next_code > (1 << width) and width < 12:
+                    width += 1
+            else:
+                put(clear)
+                table = {bytes((i,)): i for i in range(256)}
+                next_code = 258
+                width = 9
+            current = bytes((value,))
+        if current:
+            put(table[current])
+        put(end)
+        if bits:
+            out.append(acc & 0xFF)
+        return bytes(out)
+
+    def blocks(data):
+        out = bytearray()
+        for i in range(0, len(data), 255):
+            chunk = data[i:i + 255]
+            out.append(len(chunk))
+            out += chunk
+        out.append(0)
+        return bytes(out)
+
+    data = bytearray(b"GIF89a")
+    data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
+    palette = frames[0][1]
+    for r, g, b in palette:
+        data += bytes((r, g, b))
+    data += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for indices, _ in frames:
+        data += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)  # restore to background, transparent 0
+        data += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        data += bytes((8,)) + blocks(lzw(indices))
+    data += b"\x3B"
+    return bytes(data)
+
+
+def sound_animation():
+    """Sound bars on the brand gradient that rise and fall; GIF data shipped
+    under the animation's resource name."""
+    w, h, bars = 320, 34, 40
+    gap = w / bars
+    palette = [(0, 0, 0)] + [mix(BRAND_START, BRAND_END, i / 254.0) for i in range(255)]
+    frames = []
+    for f in range(12):
+        heights = []
+        for i in range(bars):
+            phase = (i * 0.55 + f * 0.52)
+            amp = 0.25 + 0.75 * abs(math.sin(phase) * math.cos(i * 0.21 + f * 0.3))
+            heights.append(max(3, amp * (h - 8)))
+        indices = bytearray(w * h)
+        for i, bh in enumerate(heights):
+            x0 = int(i * gap + gap * 0.3)
+            x1 = int(i * gap + gap * 0.7)
+            y0 = int((h - bh) / 2)
+            y1 = int((h + bh) / 2)
+            colour = 1 + int(253 * i / (bars - 1))
+            for y in range(y0, y1):
+                for x in range(x0, max(x0 + 1, x1)):
+                    indices[y * w + x] = colour
+        frames.append((bytes(indices), palette))
+    return gif_bytes(w, h, frames, 8)
+
+
+def trans_images():
+    w = 1.8
+    images = {}
+    images["trans/min_white.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.8), WHITE)])
+    images["trans/close_white.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.8),
+                                                             segment(3.5, 12.5, 12.5, 3.5, 1.8)), WHITE)])
+    images["trans/down_white.png"] = render(10, 6, [(polyline([(1.5, 1), (5, 4.5), (8.5, 1)], 1.6), WHITE)])
+    images["trans/exchange.png"] = render(20, 20, [(union(polyline([(3, 7), (16, 7)], w), polyline([(12.5, 3.5), (16, 7), (12.5, 10.5)], w),
+                                                          polyline([(17, 13), (4, 13)], w), polyline([(7.5, 9.5), (4, 13), (7.5, 16.5)], w)),
+                                                    WHITE)])
+    images["trans/setting.png"] = render(20, 20, [(gear(10, 10, 5.5, 1.7), WHITE)])
+    talk = union(microphone(10, 2, 0.8, 1.6))
+    images["trans/talk.png"] = render(20, 20, [(talk, WHITE)])
+    images["trans/talk_open.png"] = render(20, 20, [(talk, brand(20, 20))])
+    images["trans/talk_disabled.png"] = render(20, 20, [(talk, (110, 110, 110))])
+    # The toolbar lock: a padlock shut or open.
+    body = outline(4, 9, 16, 17.5, 2, w)
+    images["trans/toolbar_locked.png"] = render(20, 20, [(union(body, arc(10, 9, 3.8, w, 180, 360),
+                                                                segment(6.2, 9, 6.2, 8.5, w), segment(13.8, 9, 13.8, 8.5, w),
+                                                                segment(10, 12, 10, 14.5, w)), WHITE)])
+    images["trans/toolbar_unlocked.png"] = render(20, 20, [(union(body, arc(10, 6, 3.8, w, 180, 360),
+                                                                  segment(13.8, 6, 13.8, 9, w),
+                                                                  segment(10, 12, 10, 14.5, w)), (150, 150, 150))])
+    pin = union(polygon([(7, 3), (13, 3), (12, 8), (15, 11), (5, 11), (8, 8)]), segment(10, 11, 10, 17.5, w))
+    images["trans/pin_on.png"] = render(20, 20, [(pin, brand(20, 20))])
+    images["trans/pin_off.png"] = render(20, 20, [(pin, WHITE)])
+    sparkle = polygon([(18.5, 8), (20.5, 14.5), (27, 16.5), (20.5, 18.5), (18.5, 25), (16.5, 18.5), (10, 16.5), (16.5, 14.5)])
+    ring_ = outline(4, 4, 33, 33, 10, 2)
+    images["trans/assistant.png"] = render(37, 37, [(ring_, WHITE), (sparkle, WHITE)])
+    images["trans/assistant_on.png"] = render(37, 37, [(box(3, 3, 34, 34, 10), brand(37, 37)), (sparkle, WHITE)])
+    images["trans/stop.png"] = render(14, 14, [(box(3, 3, 11, 11, 1.5), WHITE)])
+    images["trans/pause.png"] = render(14, 14, [(polygon([(4, 2.5), (12, 7), (4, 11.5)]), WHITE)])
+    images["trans/check_off.png"] = render(18, 18, [(outline(1.5, 1.5, 16.5, 16.5, 3, 1.4), WHITE)])
+    images["trans/check_on.png"] = render(18, 18, [(box(1, 1, 17, 17, 3), brand(18, 18)),
+                                                   (polyline([(5, 9), (8, 12), (13.5, 6)], 1.8), WHITE)])
+    lock = union(outline(3, 9, 17, 18, 2, w), arc(10, 9, 4.2, w, 180, 360),
+                 segment(5.8, 9, 5.8, 8.5, w), segment(14.2, 9, 14.2, 8.5, w))
+    images["update/lock_color.png"] = render(20, 20, [(lock, brand(20, 20))])
+    images["update/lock_white.png"] = render(20, 20, [(lock, WHITE)])
+    return images
+
+
+def busy_animation():
+    """Eight dots on a ring; the bright one goes round, the others fade behind it."""
+    size, count, steps = 40, 8, 12
+    cx = cy = size / 2.0
+    levels = 6
+    # Palette: 0 transparent, then the brand colour at falling strengths over white.
+    palette = [(0, 0, 0)]
+    for level in range(levels):
+        t = level / (levels - 1.0)
+        palette.append(mix(mix(BRAND_START, BRAND_END, 0.4), (255, 255, 255), 0.75 * t))
+    frames = []
+    for step in range(steps):
+        lead = step * count / float(steps)
+        indices = []
+        dots = []
+        for d in range(count):
+            angle = 2 * math.pi * d / count - math.pi / 2
+            behind = (lead - d) % count
+            level = min(levels - 1, int(behind))
+            radius = 4.2 - 0.35 * level
+            dots.append((circle(cx + 13 * math.cos(angle), cy + 13 * math.sin(angle), radius), 1 + level))
+        for y in range(size):
+            for x in range(size):
+                index = 0
+                for shape, colour in dots:
+                    if coverage(shape, x, y, 3) >= 0.5:
+                        index = colour
+                        break
+                indices.append(index)
+        frames.append(indices)
+    palette = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+    return gif_bytes(size, size, [(frame, palette) for frame in frames], 8)
+
+
+def capture_images():
+    images = {}
+    images["exchange.png"] = render(10, 20, [(union(polyline([(2, 6), (8, 6), (6, 3.5)], 1.4),
+                                                    polyline([(8, 14), (2, 14), (4, 16.5)], 1.4)), GREY)])
+    images["update/copy.png"] = render(20, 20, [(union(outline(3, 6, 13, 18, 2, 1.6),
+                                                       minus(outline(7, 2, 17, 14, 2, 1.6), box(3, 6, 13, 18, 2))),
+                                                 GREY)])
+    images["update/refresh.png"] = render(20, 20, [(union(arc(10, 10, 7.5, 1.7, 330, 270),
+                                                          polygon([(13.5, 1.5), (17.8, 4.8), (12.6, 6.6)])), GREY)])
+    images["update/closeBtn.png"] = render(20, 20, [(union(segment(4.5, 4.5, 15.5, 15.5, 1.8),
+                                                           segment(4.5, 15.5, 15.5, 4.5, 1.8)), GREY)])
+    images["update/translation.gif"] = busy_animation()
+    return images
+
+
+# --- Voice AI settings -------------------------------------------------------
+
+def voice_tick():
+    """15 x 16: three white bars rising and falling in turn, drawn over the
+    gradient of the Sample and Use buttons (GIF has no partial transparency,
+    so a pixel is either white or clear)."""
+    w, h = 15, 16
+    palette = [(0, 0, 0), WHITE] + [(0, 0, 0)] * 254
+    frames = []
+    count = 8
+    for f in range(count):
+        bars = []
+        for i in range(3):
+            phase = (f / count + i / 3.0) * 2 * math.pi
+            height = 5 + 4.5 * (1 + math.sin(phase))
+            cx = 2.5 + i * 5
+            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.4))
+        shape = union(*bars)
+        indices = bytes(1 if coverage(shape, x, y) >= 0.45 else 0 for y in range(h) for x in range(w))
+        frames.append((indices, palette))
+    return gif_bytes(w, h, frames, 10)
+
+
+def slash(x0, y0, x1, y1, width):
+    return segment(x0, y0, x1, y1, width)
+
+
+def voice_images():
+    images = {}
+    sb = "Setting/soundbot/"
+    grey = (0x9A, 0x9A, 0x9A)
+    images[sb + "back.png"] = render(22, 28, [(polyline([(14, 7), (7, 14), (14, 21)], 2.4), INK)])
+    images[sb + "speak.png"] = render(16, 16, [(speaker(9, 8, 0.72, 1.4), GREY)])
+    images[sb + "mic.png"] = render(16, 16, [(microphone(8, 1.2, 0.78, 1.4), GREY)])
+    images[sb + "speaker.png"] = render(20, 20, [(speaker(11, 10, 0.9, 1.7), brand(20, 20))])
+    images[sb + "mute_speaker.png"] = render(20, 20, [(union(speaker(11, 10, 0.9, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "mic_color.png"] = render(20, 20, [(microphone(10, 1.5, 1.0, 1.7), brand(20, 20))])
+    images[sb + "mute_mic.png"] = render(20, 20, [(union(microphone(10, 1.5, 1.0, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "unsel.png"] = render(16, 16, [(ring(8, 8, 6.6, 1.3), (0xB9, 0xB9, 0xB9))])
+    images[sb + "ckeck.png"] = render(16, 16, [(box(1.5, 1.5, 14.5, 14.5, 3), brand(16, 16)),
+                                               (polyline([(4.5, 8.2), (7, 10.8), (11.8, 5.4)], 1.6), WHITE)])
+    images[sb + "sel.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)), (circle(8, 8, 2.8), WHITE)])
+    images[sb + "man.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0x00, 0xA9, 0xFF)),
+                                             (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "waman.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0xF5, 0x6F, 0xB4)),
+                                               (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "little.png"] = render(12, 12, [(polygon([(6, 0.5), (7.6, 4.4), (11.5, 4.6), (8.4, 7.2), (9.5, 11.3),
+                                                          (6, 9), (2.5, 11.3), (3.6, 7.2), (0.5, 4.6), (4.4, 4.4)]),
+                                                 brand(12, 12))])
+    images[sb + "peo.png"] = render(11, 11, [(person(5.5, 1, 0.55, 1.1), (0x84, 0x84, 0x84))])
+    images[sb + "btn_2.png"] = render(14, 14, [(union(segment(7, 2.5, 7, 11.5, 1.8), segment(2.5, 7, 11.5, 7, 1.8)),
+                                                brand(14, 14))])
+    images[sb + "add_voice.png"] = render(20, 20, [(circle(10, 10, 9.5), brand(20, 20)),
+                                                   (polygon([(8, 6), (14.5, 10), (8, 14)]), WHITE)])
+    images[sb + "del.png"] = render(20, 20, [(union(
+        segment(3, 5, 17, 5, 1.6), polyline([(7.5, 5), (7.5, 2.5), (12.5, 2.5), (12.5, 5)], 1.5),
+        polyline([(5, 5.5), (6, 17.5), (14, 17.5), (15, 5.5)], 1.6),
+        segment(8.5, 8.5, 8.5, 14.5, 1.4), segment(11.5, 8.5, 11.5, 14.5, 1.4)), grey)])
+    images[sb + "edit.png"] = render(14, 14, [(union(polygon([(2, 12), (2.6, 9.2), (9.6, 2.2), (11.8, 4.4), (4.8, 11.4)]),
+                                                     segment(2, 12.8, 12, 12.8, 1.2)), brand(14, 14))])
+    images["voice_tick.apng"] = voice_tick()
+    return images
+
+
 def account_centre_images():
     """The account centre's pages: header card, page icons, toggles, fallbacks."""
     images = {}
@@ -578,6 +833,13 @@ def main():
     for name, data in kit_images().items():
         write(name, data)
     for name, data in signin_images().items():
+        write(name, data)
+    for name, data in trans_images().items():
+        write(name, data)
+    write("color_sound.apng", sound_animation())
+    for name, data in capture_images().items():
+        write(name, data)
+    for name, data in voice_images().items():
         write(name, data)
     for name, data in account_centre_images().items():
         write(name, data)

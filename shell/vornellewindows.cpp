@@ -15,6 +15,7 @@
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wsoundbotmainui.h"
 #include "wtranslationmain.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
     // The account page's "Recharge" runs a dialog of its own, opened at packages.
     WAccountPage::setRechargeDialogFactory([] {
         auto *dialog = new WRechargeMainUI;

@@ -1,4 +1,5 @@
 #include "capturescreen.h"
+#include "fakedesktopgrabber.h"
 #include "hook.h"
 #include "hotkeytype.h"
 #include "modalanswer.h"
@@ -15,6 +16,7 @@
 #include "wrobotsettingmenu.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wsubtitle.h"
 #include "wtranslationmain.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -54,15 +57,26 @@ private:
         return names;
     }
 
-    QListWidget *subtitles() const { return c->translationMain()->findChild<QListWidget *>("lw_subtitle"); }
+    WSubtitle *subtitles() const { return c->translationMain()->subtitle(); }
+    int subtitleCount() const { return int(subtitles()->entries().size()); }
     QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
     QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
-    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
+    int tabOf(const char *name) const
+    {
+        QWidget *main = c->windows().find<WSettingMainUi>();
+        // The Voice AI settings are a page of their own feature with a stack of tabs.
+        if (QWidget *voice = main->findChild<QWidget *>(QString::fromLatin1(name)))
+            if (auto *stack = voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
+                return stack->currentIndex();
+        return main->findChild<QTabWidget *>(name)->currentIndex();
+    }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
     // Signing in opens the push channel; without a service it fails and signs
     // the user out again while a test waits.
     StandinServer m_server;
+    // The offscreen platform has no screen to grab.
+    FakeDesktopGrabber m_desktop;
 
 private slots:
     void initTestCase()
@@ -113,7 +127,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("opens");
         QTest::newRow("0 AI chat") << int(Navig_AIChat) << "RobotChatMainUIClass";
-        QTest::newRow("1 translation and talk") << int(Navig_TranslationTalk) << "WTranslationMainClass";
+        QTest::newRow("1 translation and talk") << int(Navig_TranslationTalk) << "translateMain";
         QTest::newRow("2 speech generation") << int(Navig_SpeechGeneration) << "WSpeechGenerationUiClass";
         QTest::newRow("3 system settings") << int(Navig_SystemSetting) << "WSettingMainUiClass";
         QTest::newRow("4 chat-bot settings") << int(Navig_ChatbotSetting) << "WSettingMainUiClass";
@@ -157,7 +171,7 @@ private slots:
         c->slot_robot_nv_clicked(Navig_SystemSetting);
         QVERIFY(main->isVisible());
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
-        QCOMPARE(tabOf("tw_voice"), 1);
+        QCOMPARE(tabOf("WSoundBotMainUiClass"), 2);
 
         main->showMinimized();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -173,9 +187,9 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << "tw_chat" << 0;
         QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage)
-                                           << "tw_voice" << 0;
-        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << "tw_voice"
-                                       << 1;
+                                           << "WSoundBotMainUiClass" << 1;
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage)
+                                       << "WSoundBotMainUiClass" << 2;
         QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << "tw_chat" << 0;
     }
 
@@ -199,19 +213,19 @@ private slots:
     {
         signIn();
         WTranslationMain *translation = c->translationMain();
-        subtitles()->addItem(QStringLiteral("before"));
+        subtitles()->addSubtitle(QStringLiteral("before"), QString());
         c->slot_robot_nv_clicked(Navig_TranslationTalk);
         QVERIFY(translation->isVisible());
-        QCOMPARE(subtitles()->count(), 0); // hidden: refreshed
+        QCOMPARE(subtitleCount(), 0); // hidden: refreshed
 
-        subtitles()->addItem(QStringLiteral("while open"));
+        subtitles()->addSubtitle(QStringLiteral("while open"), QString());
         c->slot_robot_nv_clicked(Navig_TranslationTalk);
-        QCOMPARE(subtitles()->count(), 1); // visible: only raised
+        QCOMPARE(subtitleCount(), 1); // visible: only raised
 
         translation->showMinimized();
         c->slot_robot_nv_clicked(Navig_TranslationTalk);
         QVERIFY(!translation->isMinimized());
-        QCOMPARE(subtitles()->count(), 1); // minimised: only restored
+        QCOMPARE(subtitleCount(), 1); // minimised: only restored
 
         // An open chat is raised, never replaced by a new conversation.
         c->slot_robot_nv_clicked(Navig_AIChat);
@@ -248,7 +262,7 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("1 Ctrl+G") << int(HotKey_CtrlG) << "WTranslationMainClass";
+        QTest::newRow("1 Ctrl+G") << int(HotKey_CtrlG) << "translateMain";
         QTest::newRow("2 Ctrl+Alt+T") << int(HotKey_CtrlAltT) << "WSpeechGenerationUiClass";
         QTest::newRow("3 Ctrl+Alt+S") << int(HotKey_CtrlAltS) << "CaptureScreenClass";
         QTest::newRow("4 Esc") << int(HotKey_Esc) << "";
@@ -277,19 +291,32 @@ private slots:
         WTranslationMain *translation = c->translationMain();
         if (translation->isTranslating())
             translation->keyStartTranslate();
+        QComboBox *source = translation->findChild<QComboBox *>("cbSrc");
+        QComboBox *target = translation->findChild<QComboBox *>("cbDest");
+        // A first opening asks for the language lists: the start finds them
+        // empty and does nothing. Lists that an earlier test's event loop
+        // already delivered (the account centre's pages wait for replies of
+        // their own) let the first key start at once.
+        const bool listsArrived = source->count() > 0 && target->count() > 0;
         c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(translation->isVisible());
+        if (!listsArrived) {
+            QVERIFY(!translation->isTranslating());
+            QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+            c->slot_keyType(HotKey_CtrlG);
+        }
         QVERIFY(translation->isTranslating());
         c->slot_keyType(HotKey_CtrlG);
         QVERIFY(!translation->isTranslating());
         QVERIFY(translation->isVisible());
 
         // Minimised: restored without a refresh, and still toggled.
-        subtitles()->addItem(QStringLiteral("kept"));
+        subtitles()->addSubtitle(QStringLiteral("kept"), QString());
         translation->showMinimized();
         c->slot_keyType(HotKey_CtrlG);
         QVERIFY(!translation->isMinimized());
         QVERIFY(translation->isTranslating());
-        QCOMPARE(subtitles()->count(), 1);
+        QCOMPARE(subtitleCount(), 1);
         c->slot_keyType(HotKey_CtrlG);
 
         WSpeechGenerationUi *speech = c->speechGenerationUi();
@@ -392,9 +419,9 @@ private slots:
         c->slot_keyType(HotKey_CtrlAltT);
         c->conversationSuggestion()->show();
         messages()->addItem(QStringLiteral("m"));
-        subtitles()->addItem(QStringLiteral("s"));
+        subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
-        c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->setPlainText(QStringLiteral("x"));
+        c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
         c->windows().find<WSettingMainUi>()->showWindow(false);
 
         c->onWsStatus(20011, QString());
@@ -402,9 +429,9 @@ private slots:
         QCOMPARE(visibleWorkWindows(), QStringList());
         QVERIFY(c->robotNavigation()->isHidden());
         QCOMPARE(messages()->count(), 0);
-        QCOMPARE(subtitles()->count(), 0);
+        QCOMPARE(subtitleCount(), 0);
         QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->toPlainText().isEmpty());
-        QVERIFY(c->conversationSuggestion()->findChild<QTextEdit *>("te_suggestion")->toPlainText().isEmpty());
+        QVERIFY(c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText().isEmpty());
         QVERIFY(c->loginUi()->isVisible());
 
         // Nothing opens again until the next sign-in.
@@ -419,7 +446,7 @@ private slots:
     void pageServices()
     {
         signIn();
-        QComboBox *talkLanguage = c->translationMain()->findChild<QComboBox *>("cb_talkLanguage");
+        QComboBox *talkLanguage = c->translationMain()->findChild<QComboBox *>("comboBox_lang");
         talkLanguage->addItem(QStringLiteral("kept while hidden"));
         c->refreshTranslationSpeakers();
         QCOMPARE(talkLanguage->count(), 1);

@@ -43,7 +43,7 @@ private slots:
         for (QWidget *window : WindowRegistry::instance().windows())
             names << window->objectName();
         QCOMPARE(names,
-                 QStringList({ "WLoginUIClass", "WTranslationMainClass", "WConversationSuggestionClass",
+                 QStringList({ "WLoginUIClass", "translateMain", "ConversationSuggestion",
                                "RobotChatMainUIClass", "WSpeechGenerationUiClass", "CaptureScreenClass",
                                "WSettingMainUiClass", "UpdateProcedureUiClass" }));
         QVERIFY(controller->robotNavigation());

@@ -78,8 +78,9 @@ QList<QByteArray> SpeechTranslationHandler::results(const QList<SpeechSegmenter:
                           { QStringLiteral("dst"), translatedText(m_target, event.segment) },
                           { QStringLiteral("type"), resultType(event.final) } }));
         if (event.final && m_guide) {
+            // The assistant shows the pieces; the end's text only closes them.
             messages.append(StandinWsReply::result(
-                QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), QStringLiteral("Suggested reply") },
+                QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },
                                                     { QStringLiteral("type"), resultType(false) } }));
             messages.append(StandinWsReply::result(
                 QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },

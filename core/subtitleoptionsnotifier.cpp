@@ -1,0 +1,7 @@
+#include "subtitleoptionsnotifier.h"
+
+SubtitleOptionsNotifier *SubtitleOptionsNotifier::instance()
+{
+    static SubtitleOptionsNotifier notifier;
+    return &notifier;
+}
