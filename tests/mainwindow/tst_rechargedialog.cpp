@@ -26,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QtTest>
 
@@ -626,6 +628,16 @@ private slots:
         const auto order = codes.first().at(1).value<strc_orederInfo>();
         QCOMPARE(order.orderStr, last.orderStr);
         QCOMPARE(order.base64Image, QString::fromLatin1(StandinPayments::qrPng(last.checkoutUrl).toBase64()));
+
+        // Scanning the code opens the address: paying, then paid.
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(last.checkoutUrl))));
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QTRY_COMPARE(states.count(), 3);
+        QCOMPARE(states.at(1).first().toInt(), 0);
+        QCOMPARE(states.at(2).first().toInt(), 1);
+        QTRY_VERIFY(!dialog.mask()->shown());
     }
 
     // The account page's "Recharge", with the dialog the program gives it.
