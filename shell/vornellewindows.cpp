@@ -8,6 +8,7 @@
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
 #include "waccountpage.h"
+#include "wchatbotmainui.h"
 #include "wconversationsuggestion.h"
 #include "windowregistry.h"
 #include "wloginui.h"
@@ -32,6 +33,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_AIChat, [] { return new RobotChatMainUI; });
     registry.addWindow(Navig_SpeechGeneration, [] { return new WSpeechGenerationUi; });
     registry.addWindow(Navig_ScreenShot, [] { return new CaptureScreen; });
+    registry.addPage(WindowRegistry::ChatSettingsPage, [](QWidget *parent) { return new WChatBotMainUI(parent); });
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });

@@ -10,3 +10,6 @@ void registerOcrRoutes(StandinServer &server);          // screen-text translati
 void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
 void registerPaymentRoutes(StandinServer &server);       // packages, point bundles, payment orders
+// The chat service: templates, saved chats and their messages, after the two
+// above, whose chat paths it takes over.
+void registerChatRoutes(StandinServer &server);

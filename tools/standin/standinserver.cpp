@@ -51,6 +51,7 @@ StandinServer::StandinServer()
     registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerPaymentRoutes(*this);
+    registerChatRoutes(*this);
 }
 
 StandinServer::~StandinServer()
