@@ -5,6 +5,7 @@
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
 #include "windowregistry.h"
+#include "wrechargemainui.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -119,7 +120,11 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
     hide();
 }
 
-WSettingMainUi::~WSettingMainUi() = default;
+WSettingMainUi::~WSettingMainUi()
+{
+    // The recharge dialog has no parent.
+    delete m_rechargeDialog;
+}
 
 void WSettingMainUi::showWindow(bool chatLibrary)
 {
@@ -185,6 +190,8 @@ int WSettingMainUi::showOfficQRcode()
 
 void WSettingMainUi::rebuildRechargeUi()
 {
+    if (auto *dialog = qobject_cast<WRechargeMainUI *>(m_rechargeDialog.data()))
+        dialog->stopRefresh();
     delete m_rechargeDialog;
     SettingInterfaceBussiness::instance()->getUserTask();
     QTimer::singleShot(1500, this, [this] {
@@ -197,9 +204,8 @@ void WSettingMainUi::buildRechargeDialog()
 {
     if (m_rechargeDialog)
         return;
-    m_rechargeDialog = new QDialog(this);
+    m_rechargeDialog = new WRechargeMainUI;
     m_rechargeDialog->setObjectName(QStringLiteral("rechargeDialog"));
-    m_rechargeDialog->hide();
 }
 
 QDialog *WSettingMainUi::rechargeDialog() const

@@ -180,6 +180,13 @@
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Recharging...</source>
+        <translation>Recharging...</translation>
+    </message>
+</context>
+<context>
     <name>PulseAudioRoute</name>
     <message>
         <source>The virtual audio device has an invalid name.</source>
@@ -970,6 +977,17 @@
     </message>
 </context>
 <context>
+    <name>WPackPageUIClass</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -982,6 +1000,74 @@
     <message>
         <source>entries of %1</source>
         <translation>entries of %1</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUI</name>
+    <message>
+        <source>Recharge Fail</source>
+        <translation>Recharge Fail</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUIClass</name>
+    <message>
+        <source>Recharge Plan</source>
+        <translation>Recharge Plan</translation>
+    </message>
+    <message>
+        <source>Top-up Points</source>
+        <translation>Top-up Points</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelect</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 9 Exclusive Benefits</source>
+        <translation>Enjoy 9 Exclusive Benefits</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 10 Exclusive Benefits</source>
+        <translation>Enjoy 10 Exclusive Benefits</translation>
+    </message>
+    <message>
+        <source>Open WeChat Scan</source>
+        <translation>Open WeChat Scan</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>Open ALiPay Scan</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelectClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>Open ALiPay Scan</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>Agree and Pay</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1255,58 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModel</name>
+    <message>
+        <source>Doubled</source>
+        <translation>Doubled</translation>
+    </message>
+    <message>
+        <source>offer </source>
+        <translation>offer </translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModelClass</name>
+    <message>
+        <source>icon</source>
+        <translation>icon</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUI</name>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUIClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>loading...</translation>
+    </message>
+    <message>
+        <source>Alipay Recharge</source>
+        <translation>Alipay Recharge</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>Agree and Pay</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,13 @@
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Recharging...</source>
+        <translation>充值中...</translation>
+    </message>
+</context>
+<context>
     <name>PulseAudioRoute</name>
     <message>
         <source>The virtual audio device has an invalid name.</source>
@@ -970,6 +977,17 @@
     </message>
 </context>
 <context>
+    <name>WPackPageUIClass</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -982,6 +1000,74 @@
     <message>
         <source>entries of %1</source>
         <translation>共 %1 条</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUI</name>
+    <message>
+        <source>Recharge Fail</source>
+        <translation>充值失败</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUIClass</name>
+    <message>
+        <source>Recharge Plan</source>
+        <translation>充值套餐</translation>
+    </message>
+    <message>
+        <source>Top-up Points</source>
+        <translation>充值积分</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelect</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 9 Exclusive Benefits</source>
+        <translation>尊享 9 项专属权益</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 10 Exclusive Benefits</source>
+        <translation>尊享 10 项专属权益</translation>
+    </message>
+    <message>
+        <source>Open WeChat Scan</source>
+        <translation>打开微信扫一扫</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>打开支付宝扫一扫</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelectClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>打开支付宝扫一扫</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>同意并支付</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1255,58 @@
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModel</name>
+    <message>
+        <source>Doubled</source>
+        <translation>双倍</translation>
+    </message>
+    <message>
+        <source>offer </source>
+        <translation>赠送 </translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModelClass</name>
+    <message>
+        <source>icon</source>
+        <translation>积分</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUI</name>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUIClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Alipay Recharge</source>
+        <translation>支付宝充值</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>同意并支付</translation>
     </message>
 </context>
 <context>
