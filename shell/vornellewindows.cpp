@@ -8,6 +8,7 @@
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
 #include "wconversationsuggestion.h"
+#include "whistorydiapage.h"
 #include "windowregistry.h"
 #include "wloginui.h"
 #include "wrobotnavigation.h"
@@ -32,6 +33,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    registry.addPage(WindowRegistry::TranslationHistoryPage, [](QWidget *parent) { return new WHistoryDiaPage(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const

@@ -7,3 +7,4 @@ void registerAccountRoutes(StandinServer &server);      // account-level paths
 void registerApiRoutes(StandinServer &server);          // the API layer's paths
 void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
+void registerHistoryRoutes(StandinServer &server);       // saved interpretations and their summaries

@@ -48,6 +48,7 @@ StandinServer::StandinServer()
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
     registerAccountCentreRoutes(*this);
+    registerHistoryRoutes(*this);
 }
 
 StandinServer::~StandinServer()
