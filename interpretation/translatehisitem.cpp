@@ -354,13 +354,11 @@ void TranslateHisItem::slot_summaryBtnStatusChange(int status)
 {
     if (m_summaryRequestedFor.isEmpty())
         return;
-    const bool ours = m_summaryRequestedFor == m_conversationId;
-    if (status == 2) {
-        // The text that follows may belong to the conversation asked for
-        // earlier: the service's own state of the one shown decides.
-        requestSummaryState();
-    }
-    if (!ours) {
+    if (m_summaryRequestedFor != m_conversationId) {
+        // The summary asked for belongs to a conversation no longer shown:
+        // what the one shown has is the service's to say.
+        if (status == 2)
+            requestSummaryState();
         if (status == 2 || status == -1)
             m_summaryRequestedFor.clear();
         return;

@@ -11,8 +11,9 @@
 // the listing of a folder tree, for the record window and history tests.
 namespace RecordFixture {
 
-inline bool writeFile(const QString &path, const QByteArray &bytes)
+inline bool writeFile(const QString &name, const QByteArray &bytes)
 {
+    const QString path = QDir::cleanPath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
