@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "settinginterfacebussiness.h"
 #include "settingpagetype.h"
+#include "windowregistry.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -82,7 +83,26 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
     m_pages->setObjectName(QStringLiteral("sw_pages"));
     m_pages->insertWidget(HomePage, home);
     m_pages->insertWidget(ChatPage, m_chatTabs);
-    m_pages->insertWidget(VoicePage, m_voiceTabs);
+    // The Voice AI settings come from their feature when the shell registered them.
+    m_voicePage = WindowRegistry::instance().createPage(WindowRegistry::VoiceSettingsPage, m_pages);
+    if (m_voicePage) {
+        delete m_voiceTabs;
+        m_voiceTabs = nullptr;
+        m_pages->insertWidget(VoicePage, m_voicePage);
+        connect(m_voicePage, SIGNAL(sig_soundBack()), this, SLOT(showHomePage()));
+    } else {
+        m_pages->insertWidget(VoicePage, m_voiceTabs);
+    }
+    m_cardVoice = new QPushButton(home);
+    m_cardVoice->setObjectName(QStringLiteral("pb_cardVoice"));
+    m_cardVoice->setMinimumSize(240, 60);
+    m_cardVoice->setCursor(Qt::PointingHandCursor);
+    cards->addWidget(m_cardVoice, 2, 0, 1, 2);
+    connect(m_cardVoice, &QPushButton::clicked, this, [this] {
+        m_pages->setCurrentIndex(VoicePage);
+        if (m_voicePage)
+            QMetaObject::invokeMethod(m_voicePage, "refresh");
+    });
     m_pages->setCurrentIndex(HomePage);
 
     auto *layout = new QVBoxLayout(this);
@@ -118,12 +138,12 @@ void WSettingMainUi::openPage(int pageType)
         showChatLibrary();
         break;
     case SettingPage_VoiceTranslation:
-        m_pages->setCurrentIndex(VoicePage);
-        m_voiceTabs->setCurrentIndex(VoiceTranslationTab);
-        break;
     case SettingPage_VoiceLibrary:
         m_pages->setCurrentIndex(VoicePage);
-        m_voiceTabs->setCurrentIndex(VoiceLibraryTab);
+        if (m_voicePage)
+            QMetaObject::invokeMethod(m_voicePage, "setCurrentTab", Q_ARG(int, pageType));
+        else
+            m_voiceTabs->setCurrentIndex(pageType == SettingPage_VoiceLibrary ? VoiceLibraryTab : VoiceTranslationTab);
         break;
     default:
         break;
@@ -204,8 +224,11 @@ void WSettingMainUi::retranslate()
     m_cardScreen->setText(tr("ScreenShot translation"));
     m_chatTabs->setTabText(ChatLibraryTab, tr("Library"));
     m_chatTabs->setTabText(ChatHistoryTab, tr("History"));
-    m_voiceTabs->setTabText(VoiceTranslationTab, tr("Translation"));
-    m_voiceTabs->setTabText(VoiceLibraryTab, tr("Voice Library"));
+    m_cardVoice->setText(tr("Voice AI"));
+    if (m_voiceTabs) {
+        m_voiceTabs->setTabText(VoiceTranslationTab, tr("Translation"));
+        m_voiceTabs->setTabText(VoiceLibraryTab, tr("Voice Library"));
+    }
     if (m_officialQrDialog) {
         m_officialQrDialog->setWindowTitle(tr("Official Account"));
         if (auto *text = m_officialQrDialog->findChild<QLabel *>(QStringLiteral("lb_qrcode")))
@@ -219,6 +242,11 @@ void WSettingMainUi::openFromNavigation(int code)
         showNormal();
     showWindow(code == Navig_ChatbotSetting);
     raise();
+}
+
+void WSettingMainUi::showHomePage()
+{
+    m_pages->setCurrentIndex(HomePage);
 }
 
 void WSettingMainUi::signOut()

@@ -49,6 +49,9 @@ public slots:
 protected:
     void retranslate() override;
 
+private slots:
+    void showHomePage();
+
 private:
     void buildRechargeDialog();
     void showChatLibrary();
@@ -56,6 +59,8 @@ private:
     QStackedWidget *m_pages = nullptr;
     QTabWidget *m_chatTabs = nullptr;
     QTabWidget *m_voiceTabs = nullptr;
+    QWidget *m_voicePage = nullptr;
+    QPushButton *m_cardVoice = nullptr;
     QPushButton *m_cardTranslate = nullptr;
     QPushButton *m_cardSpeech = nullptr;
     QPushButton *m_cardChat = nullptr;

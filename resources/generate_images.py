@@ -643,6 +643,119 @@ def trans_images():
     return images
 
 
+def busy_animation():
+    """Eight dots on a ring; the bright one goes round, the others fade behind it."""
+    size, count, steps = 40, 8, 12
+    cx = cy = size / 2.0
+    levels = 6
+    # Palette: 0 transparent, then the brand colour at falling strengths over white.
+    palette = [(0, 0, 0)]
+    for level in range(levels):
+        t = level / (levels - 1.0)
+        palette.append(mix(mix(BRAND_START, BRAND_END, 0.4), (255, 255, 255), 0.75 * t))
+    frames = []
+    for step in range(steps):
+        lead = step * count / float(steps)
+        indices = []
+        dots = []
+        for d in range(count):
+            angle = 2 * math.pi * d / count - math.pi / 2
+            behind = (lead - d) % count
+            level = min(levels - 1, int(behind))
+            radius = 4.2 - 0.35 * level
+            dots.append((circle(cx + 13 * math.cos(angle), cy + 13 * math.sin(angle), radius), 1 + level))
+        for y in range(size):
+            for x in range(size):
+                index = 0
+                for shape, colour in dots:
+                    if coverage(shape, x, y, 3) >= 0.5:
+                        index = colour
+                        break
+                indices.append(index)
+        frames.append(indices)
+    palette = list(palette) + [(0, 0, 0)] * (256 - len(palette))
+    return gif_bytes(size, size, [(frame, palette) for frame in frames], 8)
+
+
+def capture_images():
+    images = {}
+    images["exchange.png"] = render(10, 20, [(union(polyline([(2, 6), (8, 6), (6, 3.5)], 1.4),
+                                                    polyline([(8, 14), (2, 14), (4, 16.5)], 1.4)), GREY)])
+    images["update/copy.png"] = render(20, 20, [(union(outline(3, 6, 13, 18, 2, 1.6),
+                                                       minus(outline(7, 2, 17, 14, 2, 1.6), box(3, 6, 13, 18, 2))),
+                                                 GREY)])
+    images["update/refresh.png"] = render(20, 20, [(union(arc(10, 10, 7.5, 1.7, 330, 270),
+                                                          polygon([(13.5, 1.5), (17.8, 4.8), (12.6, 6.6)])), GREY)])
+    images["update/closeBtn.png"] = render(20, 20, [(union(segment(4.5, 4.5, 15.5, 15.5, 1.8),
+                                                           segment(4.5, 15.5, 15.5, 4.5, 1.8)), GREY)])
+    images["update/translation.gif"] = busy_animation()
+    return images
+
+
+# --- Voice AI settings -------------------------------------------------------
+
+def voice_tick():
+    """15 x 16: three white bars rising and falling in turn, drawn over the
+    gradient of the Sample and Use buttons (GIF has no partial transparency,
+    so a pixel is either white or clear)."""
+    w, h = 15, 16
+    palette = [(0, 0, 0), WHITE] + [(0, 0, 0)] * 254
+    frames = []
+    count = 8
+    for f in range(count):
+        bars = []
+        for i in range(3):
+            phase = (f / count + i / 3.0) * 2 * math.pi
+            height = 5 + 4.5 * (1 + math.sin(phase))
+            cx = 2.5 + i * 5
+            bars.append(segment(cx, 8 - height / 2, cx, 8 + height / 2, 2.4))
+        shape = union(*bars)
+        indices = bytes(1 if coverage(shape, x, y) >= 0.45 else 0 for y in range(h) for x in range(w))
+        frames.append((indices, palette))
+    return gif_bytes(w, h, frames, 10)
+
+
+def slash(x0, y0, x1, y1, width):
+    return segment(x0, y0, x1, y1, width)
+
+
+def voice_images():
+    images = {}
+    sb = "Setting/soundbot/"
+    grey = (0x9A, 0x9A, 0x9A)
+    images[sb + "back.png"] = render(22, 28, [(polyline([(14, 7), (7, 14), (14, 21)], 2.4), INK)])
+    images[sb + "speak.png"] = render(16, 16, [(speaker(9, 8, 0.72, 1.4), GREY)])
+    images[sb + "mic.png"] = render(16, 16, [(microphone(8, 1.2, 0.78, 1.4), GREY)])
+    images[sb + "speaker.png"] = render(20, 20, [(speaker(11, 10, 0.9, 1.7), brand(20, 20))])
+    images[sb + "mute_speaker.png"] = render(20, 20, [(union(speaker(11, 10, 0.9, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "mic_color.png"] = render(20, 20, [(microphone(10, 1.5, 1.0, 1.7), brand(20, 20))])
+    images[sb + "mute_mic.png"] = render(20, 20, [(union(microphone(10, 1.5, 1.0, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
+    images[sb + "unsel.png"] = render(16, 16, [(ring(8, 8, 6.6, 1.3), (0xB9, 0xB9, 0xB9))])
+    images[sb + "ckeck.png"] = render(16, 16, [(box(1.5, 1.5, 14.5, 14.5, 3), brand(16, 16)),
+                                               (polyline([(4.5, 8.2), (7, 10.8), (11.8, 5.4)], 1.6), WHITE)])
+    images[sb + "sel.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)), (circle(8, 8, 2.8), WHITE)])
+    images[sb + "man.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0x00, 0xA9, 0xFF)),
+                                             (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "waman.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0xF5, 0x6F, 0xB4)),
+                                               (person(7.5, 3, 0.5, 1.3), WHITE)])
+    images[sb + "little.png"] = render(12, 12, [(polygon([(6, 0.5), (7.6, 4.4), (11.5, 4.6), (8.4, 7.2), (9.5, 11.3),
+                                                          (6, 9), (2.5, 11.3), (3.6, 7.2), (0.5, 4.6), (4.4, 4.4)]),
+                                                 brand(12, 12))])
+    images[sb + "peo.png"] = render(11, 11, [(person(5.5, 1, 0.55, 1.1), (0x84, 0x84, 0x84))])
+    images[sb + "btn_2.png"] = render(14, 14, [(union(segment(7, 2.5, 7, 11.5, 1.8), segment(2.5, 7, 11.5, 7, 1.8)),
+                                                brand(14, 14))])
+    images[sb + "add_voice.png"] = render(20, 20, [(circle(10, 10, 9.5), brand(20, 20)),
+                                                   (polygon([(8, 6), (14.5, 10), (8, 14)]), WHITE)])
+    images[sb + "del.png"] = render(20, 20, [(union(
+        segment(3, 5, 17, 5, 1.6), polyline([(7.5, 5), (7.5, 2.5), (12.5, 2.5), (12.5, 5)], 1.5),
+        polyline([(5, 5.5), (6, 17.5), (14, 17.5), (15, 5.5)], 1.6),
+        segment(8.5, 8.5, 8.5, 14.5, 1.4), segment(11.5, 8.5, 11.5, 14.5, 1.4)), grey)])
+    images[sb + "edit.png"] = render(14, 14, [(union(polygon([(2, 12), (2.6, 9.2), (9.6, 2.2), (11.8, 4.4), (4.8, 11.4)]),
+                                                     segment(2, 12.8, 12, 12.8, 1.2)), brand(14, 14))])
+    images["voice_tick.apng"] = voice_tick()
+    return images
+
+
 def account_centre_images():
     """The account centre's pages: header card, page icons, toggles, fallbacks."""
     images = {}
@@ -712,6 +825,10 @@ def main():
     for name, data in trans_images().items():
         write(name, data)
     write("color_sound.apng", sound_animation())
+    for name, data in capture_images().items():
+        write(name, data)
+    for name, data in voice_images().items():
+        write(name, data)
     for name, data in account_centre_images().items():
         write(name, data)
     for name, data in record_images().items():

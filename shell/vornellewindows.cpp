@@ -14,6 +14,7 @@
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
+#include "wsoundbotmainui.h"
 #include "wtranslationmain.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
+    registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
     registry.addPage(WindowRegistry::TranslationHistoryPage, [](QWidget *parent) { return new WHistoryDiaPage(parent); });
 }
 

@@ -2,10 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>Trying to translate,please hold on</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>target language</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>copy translateText</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>Translate Text</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>copy sourceText</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>recapture</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>close capture</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>Source Text</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>connect fail</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>Already copied</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>This desktop session does not allow screen capture (for example Wayland)</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>The screen could not be captured</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>The translated picture could not be shown</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
     </message>
 </context>
 <context>
@@ -102,6 +170,36 @@
     <message>
         <source>Chinese</source>
         <translation>Chinese</translation>
+    </message>
+</context>
+<context>
+    <name>QAddVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
+    </message>
+</context>
+<context>
+    <name>QAddVoiceDlgClass</name>
+    <message>
+        <source>Add Voice To My Voice</source>
+        <translation>Add Voice To My Voice</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>Play voice preview</source>
+        <translation>Play voice preview</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>Add Voice</translation>
     </message>
 </context>
 <context>
@@ -523,6 +621,32 @@
     </message>
 </context>
 <context>
+    <name>WEditVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>Please enter a name for the voice</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlgClass</name>
+    <message>
+        <source>Edit Voice</source>
+        <translation>Edit Voice</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>New voice name</translation>
+    </message>
+    <message>
+        <source>description voice name</source>
+        <translation>description voice name</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>WExpensesDlgClass</name>
     <message>
         <source>Fee details</source>
@@ -691,6 +815,39 @@
     <message>
         <source>Enter the verification code</source>
         <translation>Enter the verification code</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoiceModelClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePage</name>
+    <message>
+        <source>Address is empty</source>
+        <translation>Address is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePageClass</name>
+    <message>
+        <source>My Voice</source>
+        <translation>My Voice</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1154,36 @@
         <source>Scan the QR code to follow the official account.</source>
         <translation>Scan the QR code to follow the official account.</translation>
     </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundBotMainUiClass</name>
+    <message>
+        <source>Voice AI</source>
+        <translation>Voice AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundSourcePageClass</name>
+    <message>
+        <source>Sound source</source>
+        <translation>Sound source</translation>
+    </message>
+    <message>
+        <source>Play Device</source>
+        <translation>Play Device</translation>
+    </message>
+    <message>
+        <source>Microphone </source>
+        <translation>Microphone </translation>
+    </message>
+    <message>
+        <source>AI Send Device</source>
+        <translation>AI Send Device</translation>
+    </message>
 </context>
 <context>
     <name>WSpeechGenerationUi</name>
@@ -1087,10 +1274,133 @@
     </message>
 </context>
 <context>
+    <name>WTranslationPageClass</name>
+    <message>
+        <source>Translation </source>
+        <translation>Translation </translation>
+    </message>
+    <message>
+        <source>Translation type</source>
+        <translation>Translation type</translation>
+    </message>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>High-precision translation</source>
+        <translation>High-precision translation</translation>
+    </message>
+    <message>
+        <source>AI translation</source>
+        <translation>AI translation</translation>
+    </message>
+    <message>
+        <source>Subtitle Display</source>
+        <translation>Subtitle Display</translation>
+    </message>
+    <message>
+        <source>Translated subtitle</source>
+        <translation>Translated subtitle</translation>
+    </message>
+    <message>
+        <source>Bilingual subtitle</source>
+        <translation>Bilingual subtitle</translation>
+    </message>
+    <message>
+        <source>Translation Color</source>
+        <translation>Translation Color</translation>
+    </message>
+    <message>
+        <source>Original Color</source>
+        <translation>Original Color</translation>
+    </message>
+</context>
+<context>
     <name>WUserNameLogin</name>
     <message>
         <source>UserName</source>
         <translation>UserName</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPage</name>
+    <message>
+        <source>gender</source>
+        <translation>gender</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>man</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>woman</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <source>QuenmiraAI</source>
+        <translation>QuenmiraAI</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>url is empty</source>
+        <translation>url is empty</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPageClass</name>
+    <message>
+        <source>Voice Library</source>
+        <translation>Voice Library</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidget</name>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
+    </message>
+    <message>
+        <source>Only available for Plus members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Plus members,Come and upgrade the package experience function now</translation>
+    </message>
+    <message>
+        <source>Only available for Premium members,Come and upgrade the package experience function now</source>
+        <translation>Only available for Premium members,Come and upgrade the package experience function now</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidgetClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>General translation</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>This voice has been randomly generated</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>Add to my Voice</translation>
     </message>
 </context>
 <context>

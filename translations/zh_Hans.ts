@@ -2,10 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CTSubWidgetClass</name>
+    <message>
+        <source>Trying to translate,please hold on</source>
+        <translation>正在翻译，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgt</name>
+    <message>
+        <source>target language</source>
+        <translation>目标语言</translation>
+    </message>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>copy translateText</source>
+        <translation>复制译文</translation>
+    </message>
+    <message>
+        <source>Translate Text</source>
+        <translation>译文</translation>
+    </message>
+    <message>
+        <source>copy sourceText</source>
+        <translation>复制原文</translation>
+    </message>
+    <message>
+        <source>recapture</source>
+        <translation>重新截图</translation>
+    </message>
+    <message>
+        <source>close capture</source>
+        <translation>关闭截图</translation>
+    </message>
+</context>
+<context>
+    <name>CToolWgtClass</name>
+    <message>
+        <source>Source Text</source>
+        <translation>原文</translation>
+    </message>
+</context>
+<context>
     <name>CWebFunction</name>
     <message>
         <source>connect fail</source>
         <translation>连接失败</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureScreen</name>
+    <message>
+        <source>Already copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message>
+        <source>This desktop session does not allow screen capture (for example Wayland)</source>
+        <translation>当前桌面会话不允许截屏（例如 Wayland）</translation>
+    </message>
+    <message>
+        <source>The screen could not be captured</source>
+        <translation>无法截取屏幕</translation>
+    </message>
+    <message>
+        <source>The translated picture could not be shown</source>
+        <translation>无法显示翻译后的图片</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
     </message>
 </context>
 <context>
@@ -102,6 +170,36 @@
     <message>
         <source>Chinese</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>QAddVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>请输入声音名称</translation>
+    </message>
+</context>
+<context>
+    <name>QAddVoiceDlgClass</name>
+    <message>
+        <source>Add Voice To My Voice</source>
+        <translation>添加到我的音色</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>新声音名称</translation>
+    </message>
+    <message>
+        <source>Play voice preview</source>
+        <translation>试听声音</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Voice</source>
+        <translation>添加声音</translation>
     </message>
 </context>
 <context>
@@ -523,6 +621,32 @@
     </message>
 </context>
 <context>
+    <name>WEditVoiceDlg</name>
+    <message>
+        <source>Please enter a name for the voice</source>
+        <translation>请输入声音名称</translation>
+    </message>
+</context>
+<context>
+    <name>WEditVoiceDlgClass</name>
+    <message>
+        <source>Edit Voice</source>
+        <translation>编辑声音</translation>
+    </message>
+    <message>
+        <source>New voice name</source>
+        <translation>新声音名称</translation>
+    </message>
+    <message>
+        <source>description voice name</source>
+        <translation>声音描述</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>WExpensesDlgClass</name>
     <message>
         <source>Fee details</source>
@@ -691,6 +815,39 @@
     <message>
         <source>Enter the verification code</source>
         <translation>请输入验证码</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoiceModelClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>该声音为随机生成</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePage</name>
+    <message>
+        <source>Address is empty</source>
+        <translation>地址为空</translation>
+    </message>
+</context>
+<context>
+    <name>WMyVoicePageClass</name>
+    <message>
+        <source>My Voice</source>
+        <translation>我的音色</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1154,36 @@
         <source>Scan the QR code to follow the official account.</source>
         <translation>扫描二维码关注公众号。</translation>
     </message>
+    <message>
+        <source>Voice AI</source>
+        <translation>声音 AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundBotMainUiClass</name>
+    <message>
+        <source>Voice AI</source>
+        <translation>声音 AI</translation>
+    </message>
+</context>
+<context>
+    <name>WSoundSourcePageClass</name>
+    <message>
+        <source>Sound source</source>
+        <translation>音源</translation>
+    </message>
+    <message>
+        <source>Play Device</source>
+        <translation>播放设备</translation>
+    </message>
+    <message>
+        <source>Microphone </source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>AI Send Device</source>
+        <translation>AI 发送设备</translation>
+    </message>
 </context>
 <context>
     <name>WSpeechGenerationUi</name>
@@ -1087,10 +1274,133 @@
     </message>
 </context>
 <context>
+    <name>WTranslationPageClass</name>
+    <message>
+        <source>Translation </source>
+        <translation>翻译</translation>
+    </message>
+    <message>
+        <source>Translation type</source>
+        <translation>翻译类型</translation>
+    </message>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>High-precision translation</source>
+        <translation>高精度翻译</translation>
+    </message>
+    <message>
+        <source>AI translation</source>
+        <translation>AI 翻译</translation>
+    </message>
+    <message>
+        <source>Subtitle Display</source>
+        <translation>字幕显示</translation>
+    </message>
+    <message>
+        <source>Translated subtitle</source>
+        <translation>译文字幕</translation>
+    </message>
+    <message>
+        <source>Bilingual subtitle</source>
+        <translation>双语字幕</translation>
+    </message>
+    <message>
+        <source>Translation Color</source>
+        <translation>译文颜色</translation>
+    </message>
+    <message>
+        <source>Original Color</source>
+        <translation>原文颜色</translation>
+    </message>
+</context>
+<context>
     <name>WUserNameLogin</name>
     <message>
         <source>UserName</source>
         <translation>用户名</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPage</name>
+    <message>
+        <source>gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>man</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>woman</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <source>QuenmiraAI</source>
+        <translation>QuenmiraAI</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>url is empty</source>
+        <translation>地址为空</translation>
+    </message>
+</context>
+<context>
+    <name>WVoiceLibPageClass</name>
+    <message>
+        <source>Voice Library</source>
+        <translation>音色库</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidget</name>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>添加到我的音色</translation>
+    </message>
+    <message>
+        <source>Only available for Plus members,Come and upgrade the package experience function now</source>
+        <translation>仅限 Plus 会员使用，快来升级套餐体验该功能吧</translation>
+    </message>
+    <message>
+        <source>Only available for Premium members,Come and upgrade the package experience function now</source>
+        <translation>仅限高级会员使用，快来升级套餐体验该功能吧</translation>
+    </message>
+</context>
+<context>
+    <name>WVoicelibWidgetClass</name>
+    <message>
+        <source>General translation</source>
+        <translation>通用翻译</translation>
+    </message>
+    <message>
+        <source>This voice has been randomly generated</source>
+        <translation>该声音为随机生成</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>Add to my Voice</source>
+        <translation>添加到我的音色</translation>
     </message>
 </context>
 <context>

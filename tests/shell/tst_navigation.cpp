@@ -1,4 +1,5 @@
 #include "capturescreen.h"
+#include "fakedesktopgrabber.h"
 #include "hook.h"
 #include "hotkeytype.h"
 #include "modalanswer.h"
@@ -60,12 +61,22 @@ private:
     int subtitleCount() const { return int(subtitles()->entries().size()); }
     QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
     QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
-    int tabOf(const char *name) const { return c->windows().find<WSettingMainUi>()->findChild<QTabWidget *>(name)->currentIndex(); }
+    int tabOf(const char *name) const
+    {
+        QWidget *main = c->windows().find<WSettingMainUi>();
+        // The Voice AI settings are a page of their own feature with a stack of tabs.
+        if (QWidget *voice = main->findChild<QWidget *>(QString::fromLatin1(name)))
+            if (auto *stack = voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget")))
+                return stack->currentIndex();
+        return main->findChild<QTabWidget *>(name)->currentIndex();
+    }
 
     void signIn() { c->onLoginSucceeded(200, QString(), QStringLiteral("token-nav")); }
     // Signing in opens the push channel; without a service it fails and signs
     // the user out again while a test waits.
     StandinServer m_server;
+    // The offscreen platform has no screen to grab.
+    FakeDesktopGrabber m_desktop;
 
 private slots:
     void initTestCase()
@@ -160,7 +171,7 @@ private slots:
         c->slot_robot_nv_clicked(Navig_SystemSetting);
         QVERIFY(main->isVisible());
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::VoicePage));
-        QCOMPARE(tabOf("tw_voice"), 1);
+        QCOMPARE(tabOf("WSoundBotMainUiClass"), 2);
 
         main->showMinimized();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -176,9 +187,9 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << "tw_chat" << 0;
         QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage)
-                                           << "tw_voice" << 0;
-        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << "tw_voice"
-                                       << 1;
+                                           << "WSoundBotMainUiClass" << 1;
+        QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage)
+                                       << "WSoundBotMainUiClass" << 2;
         QTest::newRow("other value keeps the page") << 9 << int(WSettingMainUi::HomePage) << "tw_chat" << 0;
     }
 
@@ -280,15 +291,20 @@ private slots:
         WTranslationMain *translation = c->translationMain();
         if (translation->isTranslating())
             translation->keyStartTranslate();
-        // A first opening asks for the language lists: the start finds them
-        // empty and does nothing.
-        c->slot_keyType(HotKey_CtrlG);
-        QVERIFY(translation->isVisible());
-        QVERIFY(!translation->isTranslating());
         QComboBox *source = translation->findChild<QComboBox *>("cbSrc");
         QComboBox *target = translation->findChild<QComboBox *>("cbDest");
-        QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+        // A first opening asks for the language lists: the start finds them
+        // empty and does nothing. Lists that an earlier test's event loop
+        // already delivered (the account centre's pages wait for replies of
+        // their own) let the first key start at once.
+        const bool listsArrived = source->count() > 0 && target->count() > 0;
         c->slot_keyType(HotKey_CtrlG);
+        QVERIFY(translation->isVisible());
+        if (!listsArrived) {
+            QVERIFY(!translation->isTranslating());
+            QTRY_VERIFY(source->count() > 0 && target->count() > 0);
+            c->slot_keyType(HotKey_CtrlG);
+        }
         QVERIFY(translation->isTranslating());
         c->slot_keyType(HotKey_CtrlG);
         QVERIFY(!translation->isTranslating());

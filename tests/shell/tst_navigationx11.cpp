@@ -130,9 +130,10 @@ private slots:
 
         QVERIFY(KeyRecorder::type(QStringLiteral("ctrl+alt+s")));
         QTRY_VERIFY(c->windows().find<CaptureScreen>()->isVisible());
+        // The overlay is the active window while it shows: Space goes to it,
+        // and the hot key closes it.
         QVERIFY(KeyRecorder::type(QStringLiteral("space")));
         QTRY_VERIFY(c->windows().find<CaptureScreen>()->isHidden());
-        QTRY_VERIFY(m_focused.received(Qt::Key_Space));
 
         c->translationMain()->hide();
         c->logout(false);

@@ -79,7 +79,10 @@ private slots:
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"), QStringLiteral("ConversationSuggestion"),
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
-                                     QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
+                                     QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
+                                     QStringLiteral("WSettingMainUiClass"),
+                                     // The Voice AI page's own windows go with the account centre.
+                                     QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);

@@ -1,7 +1,7 @@
 // Account-level paths of the service: sign-in three ways, picture and sent
 // codes, sign-up and password reset, the language, speaker and dialing-code
-// lists, speech export, chat-bot template, screen-text translation, the
-// server list and the conversation summary state.
+// lists, speech export, chat-bot template, the server list and the
+// conversation summary state (screen-text translation: ocrroutes.cpp).
 //
 // Accounts live in the server's StandinAccounts: the seeded user "demo" /
 // "demo1234" (also demo@vornelle.test and +86 13800000000) and whoever signs
@@ -240,13 +240,6 @@ void registerAccountRoutes(StandinServer &server)
     server.route(QStringLiteral("/api/config/getSpeakers"), [](const StandinRequest &request) { return ok(speakers(request)); });
     server.route(QStringLiteral("/api/common/getMobileDialingList"),
                  [](const StandinRequest &request) { return ok(dialingCodes(request)); });
-    server.route(QStringLiteral("/api/config/ocr/getSupportLanguage"), [](const StandinRequest &request) {
-        const int type = body(request).value(QLatin1String("languageType")).toInt();
-        if (type != 11 && type != 12)
-            return StandinReply::failure(400, QStringLiteral("Unknown language type"));
-        return ok(languages(request, type == 11 ? 6 : 12));
-    });
-
     server.route(QStringLiteral("/api/chatbot/saveConversation"), [](const StandinRequest &request) {
         const QJsonObject b = body(request);
         if (text(b, "conversationId").isEmpty())
@@ -269,24 +262,6 @@ void registerAccountRoutes(StandinServer &server)
                                 { "isRecommend", id % 2 },
                                 { "name", QStringLiteral("English tutor %1").arg(id) },
                                 { "type", 1 } });
-    });
-    server.route(QStringLiteral("/business/ocr/translate"), [](const StandinRequest &request) {
-        const QJsonObject b = body(request);
-        if (text(b, "imageBase64").isEmpty())
-            return StandinReply::failure(10070, QStringLiteral("No image"));
-        const QString dst = text(b, "dstLanguage");
-        return ok(QJsonObject {
-            { "srcAll", QStringLiteral("你好，世界\n欢迎使用") },
-            { "dstAll", QStringLiteral("[%1] Hello, world\n[%1] Welcome").arg(dst) },
-            { "imageBase64", text(b, "imageBase64") },
-            { "messageList",
-              QJsonArray { QJsonObject { { "src", QStringLiteral("你好，世界") },
-                                         { "dst", QStringLiteral("[%1] Hello, world").arg(dst) },
-                                         { "left", 10 }, { "top", 12 }, { "width", 180 }, { "height", 28 } },
-                           QJsonObject { { "src", QStringLiteral("欢迎使用") },
-                                         { "dst", QStringLiteral("[%1] Welcome").arg(dst) },
-                                         { "left", 10 }, { "top", 48 }, { "width", 120 }, { "height", 28 } } } },
-        });
     });
     server.route(QStringLiteral("/api/common/domainList"), [&server](const StandinRequest &request) {
         const bool zh = chinese(request);

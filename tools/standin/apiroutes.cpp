@@ -658,7 +658,7 @@ StandinReply voiceUrl(const StandinRequest &request, const QString &kind, bool k
         return badRequest(text(request, "The voice does not exist", "声音不存在"));
     const int voiceId = request.jsonObject().value(QStringLiteral("voiceId")).toInt();
     return StandinReply::json(QJsonObject {
-        { QStringLiteral("voiceUrl"), origin(request) + QStringLiteral("/static/%1/%2.mp3").arg(kind).arg(voiceId) } });
+        { QStringLiteral("voiceUrl"), origin(request) + QStringLiteral("/static/voice-sample.wav?%1=%2").arg(kind).arg(voiceId) } });
 }
 
 StandinReply libraryVoiceUrl(const StandinRequest &request)

@@ -6,5 +6,7 @@ class StandinServer;
 void registerAccountRoutes(StandinServer &server);      // account-level paths
 void registerApiRoutes(StandinServer &server);          // the API layer's paths
 void registerStreamingEndpoints(StandinServer &server); // the four WebSocket endpoints
+void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
+void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
 void registerHistoryRoutes(StandinServer &server);       // saved interpretations and their summaries

@@ -47,6 +47,8 @@ StandinServer::StandinServer()
     registerStreamingEndpoints(*this);
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
+    registerOcrRoutes(*this);
+    registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerHistoryRoutes(*this);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QMovie;
+
+namespace Ui {
+class CTSubWidgetClass;
+}
+
+// The busy window laid over a selection while the service translates it:
+// a busy animation and "Trying to translate".
+class CTSubWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CTSubWidget(QWidget *parent = nullptr);
+    ~CTSubWidget() override;
+
+    // "icon/update/translation.gif" in the folder above the program's folder,
+    // where the installation puts it.
+    static QString animationFile();
+    // The file when it is there, else the copy compiled into the program.
+    static QString animationSource();
+    QMovie *movie() const { return m_movie; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::CTSubWidgetClass> ui;
+    QMovie *m_movie = nullptr;
+};
