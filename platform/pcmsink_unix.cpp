@@ -19,7 +19,41 @@ PcmSink::State fromAudio(QAudio::State state)
 class AudioOutputSink : public PcmSink
 {
 public:
-    AudioOutputSink()
+    ~AudioOutputSink() override { release(); }
+
+    void start(QIODevice *source) override
+    {
+        if (!m_output)
+            create();
+        m_output->start(source);
+    }
+    void suspend() override
+    {
+        if (m_output)
+            m_output->suspend();
+    }
+    void resume() override
+    {
+        if (m_output)
+            m_output->resume();
+    }
+    void stop() override
+    {
+        if (m_output)
+            m_output->stop();
+    }
+    State state() const override { return m_output ? fromAudio(m_output->state()) : StoppedState; }
+    void setNotifyInterval(int intervalMs) override
+    {
+        m_notifyMs = intervalMs;
+        if (m_output)
+            m_output->setNotifyInterval(intervalMs);
+    }
+
+private:
+    // The output is made on first use: a window that never plays holds no
+    // stream on the sound server.
+    void create()
     {
         QAudioFormat format;
         format.setSampleRate(kSampleRate);
@@ -28,21 +62,28 @@ public:
         format.setSampleType(QAudioFormat::SignedInt);
         format.setByteOrder(QAudioFormat::LittleEndian);
         format.setCodec(QStringLiteral("audio/pcm"));
-        m_output = new QAudioOutput(format, this);
+        m_output = new QAudioOutput(format);
+        m_output->setNotifyInterval(m_notifyMs);
         connect(m_output, &QAudioOutput::stateChanged, this,
                 [this](QAudio::State state) { emit stateChanged(fromAudio(state)); });
         connect(m_output, &QAudioOutput::notify, this, &PcmSink::notify);
     }
 
-    void start(QIODevice *source) override { m_output->start(source); }
-    void suspend() override { m_output->suspend(); }
-    void resume() override { m_output->resume(); }
-    void stop() override { m_output->stop(); }
-    State state() const override { return fromAudio(m_output->state()); }
-    void setNotifyInterval(int intervalMs) override { m_output->setNotifyInterval(intervalMs); }
+    void release()
+    {
+        if (!m_output)
+            return;
+        disconnect(m_output, nullptr, this, nullptr);
+        m_output->stop();
+        // The PulseAudio output's destructor runs the event loop; deleted
+        // from inside a window's destructor it would deliver events to the
+        // half-destroyed window. Later, from the loop, it is harmless.
+        m_output->deleteLater();
+        m_output = nullptr;
+    }
 
-private:
     QAudioOutput *m_output = nullptr;
+    int m_notifyMs = 1000;
 };
 
 PcmSink::Factory &factory()
@@ -56,6 +97,7 @@ PcmSink::Factory &factory()
 PcmSink::PcmSink(QObject *parent)
     : QObject(parent)
 {
+    qRegisterMetaType<PcmSink::State>("PcmSink::State");
 }
 
 PcmSink::~PcmSink() = default;

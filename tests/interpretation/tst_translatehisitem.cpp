@@ -526,6 +526,24 @@ private slots:
         QCOMPARE(m_window->findChildren<WTip *>().constFirst()->text(), QStringLiteral("Summary service unavailable"));
     }
 
+    // A language change says again what is loaded, not the form's placeholders.
+    void languageChangeKeepsWhatIsShown()
+    {
+        const QString id = QStringLiteral("st-860");
+        QVERIFY(RecordFixture::writeAudio(id, 3725000, 64000));
+        QVERIFY(RecordFixture::writeTranscript(id, { QStringLiteral("一"), QStringLiteral("one") }));
+        load(id);
+        userMovesSlider(42);
+        m_server.push(kPush, summaryPush(1)); // no request: ignored
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_window.get(), &change);
+        QCOMPARE(totalLabel(), QStringLiteral("01:56"));
+        QCOMPARE(startLabel(), QStringLiteral("00:42"));
+        QCOMPARE(summaryBtn()->text(), QStringLiteral("Summarise"));
+        QCOMPARE(transcript()->blockCount(), 2);
+        QCOMPARE(child<QComboBox>("comboBox")->currentText(), QStringLiteral("11px"));
+    }
+
     void closeStopsTheReplayAndHides()
     {
         QVERIFY(RecordFixture::writeAudio(QStringLiteral("st-850"), 4 * 32000, 4 * 32000));

@@ -81,7 +81,9 @@ private slots:
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
                                      QStringLiteral("WSettingMainUiClass"),
-                                     // The Voice AI page's own windows go with the account centre.
+                                     // The Voice AI page's own windows go with the account centre:
+                                     // its history tab's delete question and record window first.
+                                     QStringLiteral("WConformWidgetClass"), QStringLiteral("TranslateHisItemClass"),
                                      QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
