@@ -252,7 +252,7 @@ void TranslateHisItem::slot_minBtnClicked()
 void TranslateHisItem::slot_closeBtnClicked()
 {
     ui->btn_summary->setEnabled(true);
-    ui->play_btn->setEnabled(true);
+    ui->play_btn->setEnabled(m_hasLocalAudio);
     if (m_audioOutput->state() == PcmSink::ActiveState) {
         m_audioOutput->stop();
         setPlayMark(false);
