@@ -5,6 +5,7 @@
 #include "conversationid.h"
 #include "translatehisitem.h"
 #include "windowregistry.h"
+#include "wpagectlwidget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,11 @@ void recordScenes(ShotContext &context)
     context.waitUntil([&] { return table->model()->rowCount() > 0; }, 5000);
     context.settle(300);
     context.shoot(page.get(), QStringLiteral("history"));
+    auto *pager = page->findChild<WPageCtlWidget *>(QStringLiteral("widget_page"));
+    emit pager->sig_changePage(2);
+    context.waitUntil([&] { return pager->currentPage() == 2; }, 5000);
+    context.settle(300);
+    context.shoot(page.get(), QStringLiteral("history-page2"));
 
     TranslateHisItem *window = page->findChild<TranslateHisItem *>();
     if (!window) {
