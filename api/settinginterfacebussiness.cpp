@@ -334,8 +334,15 @@ void SettingInterfaceBussiness::_getChatRecord(int page_size, int pageNo, QStrin
 {
     QJsonObject body = pageBody(pageNo, page_size);
     body.insert(QStringLiteral("conversationId"), chatId);
-    sendTyped(Replay_ChatRecord, "getChatRecord", QStringLiteral("chatbot/load"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_ChatRecord, reply); });
+    const bool sent = ServiceRequest::post(
+        "getChatRecord", QStringLiteral("chatbot/load"), &body,
+        [this, chatId, pageNo](const QByteArray &reply) { _parseChatRecordReplay(chatId, pageNo, reply); },
+        [this, chatId, pageNo](bool timedOut) {
+            emitTypedFailure(Replay_ChatRecord, timedOut);
+            emit sig_chatRecordPageReplay(chatId, pageNo, false, 0, strc_PageInfo(), {});
+        });
+    if (!sent)
+        emit sig_chatRecordPageReplay(chatId, pageNo, false, 0, strc_PageInfo(), {});
 }
 
 void SettingInterfaceBussiness::_getFeeInfo()
@@ -587,6 +594,33 @@ void SettingInterfaceBussiness::_parseResultReplay(int type, const QByteArray &b
         }
         const bool ok = reply.isSuccess();
         return [=] { emit sig_common_replay(type, ok, text); };
+    });
+}
+
+void SettingInterfaceBussiness::_parseChatRecordReplay(const QString &conversationId, int pageNo,
+                                                       const QByteArray &body)
+{
+    parseThenEmit(m_mutex, [this, &conversationId, pageNo, &body]() -> Outcome {
+        const ServiceReply reply = ServiceReply::parse(body);
+        if (!reply.isJson()) {
+            return [this, conversationId, pageNo] {
+                emitTypedFailure(Replay_ChatRecord, false);
+                emit sig_chatRecordPageReplay(conversationId, pageNo, false, 0, strc_PageInfo(), {});
+            };
+        }
+        const int code = reply.code();
+        if (!reply.isSuccess()) {
+            const QString msg = reply.msg();
+            return [=] {
+                emit sig_common_replay(Replay_ChatRecord, false, msg);
+                emit sig_chatRecordPageReplay(conversationId, pageNo, false, code, strc_PageInfo(), {});
+            };
+        }
+        const auto list = ListReplyParser::chatRecords(reply);
+        return [=] {
+            emit sig_chatRecordReplay(true, code, list.page, list.rows);
+            emit sig_chatRecordPageReplay(conversationId, pageNo, true, code, list.page, list.rows);
+        };
     });
 }
 

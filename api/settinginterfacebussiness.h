@@ -123,6 +123,12 @@ signals:
     void sig_transHistoryReplay(bool, int, strc_PageInfo page, QVector<strc_transHistory> chat_info);
     void sig_chatBotListReplay(bool, int, QMap<int, QString>);
     void sig_chatRecordReplay(bool, int, strc_PageInfo page, QVector<strc_chatRecord> chat_list);
+    // Every outcome of getChatRecord, after the signals above, with the
+    // conversation and page it asked for: a reader can tell a late page of
+    // another conversation from the one it awaits. ok is false for a failure,
+    // a refusal and a request that could not be sent.
+    void sig_chatRecordPageReplay(QString conversationId, int pageNo, bool ok, int code, strc_PageInfo page,
+                                  QVector<strc_chatRecord> chat_list);
     // type is a Replay_Type; msg is the service's message, a text of ours or,
     // for a successful voice URL request, the URL.
     void sig_common_replay(int type, bool success, QString msg);
@@ -144,6 +150,7 @@ private:
     void _parseReplay(int type, const QByteArray &body);
     void _parseResultReplay(int type, const QByteArray &body);
     void _parseDelChatHistoryReplay(const QByteArray &body);
+    void _parseChatRecordReplay(const QString &conversationId, int pageNo, const QByteArray &body);
     void _parseAddVoiceReplay(const QByteArray &body);
     void _parseEditVoiceReplay(const QByteArray &body);
     void _parseDelVoiceReplay(const QByteArray &body);

@@ -1,40 +1,54 @@
 #include "robotchatmainui.h"
+#include "ui_robotchatmainui.h"
 
+#include "accountrequests.h"
+#include "chatbot.h"
+#include "kitstyle.h"
 #include "navig_type.h"
+#include "navigator.h"
+#include "sessionstate.h"
+#include "streamingclients.h"
+#include "systemconfig.h"
+#include "wname.h"
+#include "wrobotchat.h"
+#include "wtip.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 
 RobotChatMainUI::RobotChatMainUI(QWidget *parent)
     : FeatureWindow(Navig_AIChat, parent)
+    , ui(std::make_unique<Ui::RobotChatMainUIClass>())
 {
-    setObjectName(QStringLiteral("RobotChatMainUIClass"));
+    ui->setupUi(this);
     setOptions(true, 1, false);
     resize(607, 521);
-
-    m_close = new QPushButton(this);
-    m_close->setObjectName(QStringLiteral("pb_close"));
-    m_messages = new QListWidget(this);
-    m_messages->setObjectName(QStringLiteral("lw_message"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->addWidget(m_close, 0, Qt::AlignRight);
-    layout->addWidget(m_messages);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    ui->stackedWidget->setCurrentWidget(ui->chat_widget);
+    connect(findChild<QPushButton *>(QStringLiteral("pbSave")), &QPushButton::clicked, this,
+            &RobotChatMainUI::saveChatRecord);
+    connect(StreamingClients::instance()->chatBot(), &ChatBot::showMessage, this,
+            [this](const QString &msg) { WTip::showMessage(this, msg); });
+    // The base window's flags lack stay-on-top: the window starts on top.
+    on_pb_lock_clicked();
     retranslate();
     hide();
 }
 
 RobotChatMainUI::~RobotChatMainUI() = default;
 
+WRobotChat *RobotChatMainUI::chatPanel() const
+{
+    return ui->chat_widget;
+}
+
 void RobotChatMainUI::connectChatBot()
 {
-    // The chat-bot client starts here, with the access token, the
-    // "Robot/model" setting and no conversation id, once it exists.
-    m_conversationId.clear();
+    StreamingClients::instance()->chatBot()->start(SessionState::accessToken(),
+                                                   SystemConfig::instance()->getRobotModel(), QString());
 }
 
 void RobotChatMainUI::showNewChat(bool newChat)
@@ -46,13 +60,12 @@ void RobotChatMainUI::showNewChat(bool newChat)
 void RobotChatMainUI::showConversation(const QString &conversationId)
 {
     placeAndShow();
-    // The stored messages are loaded here once the chat pages exist.
-    m_conversationId = conversationId;
+    ui->chat_widget->loadConversation(conversationId);
 }
 
 void RobotChatMainUI::clearChat()
 {
-    m_messages->clear();
+    ui->chat_widget->clearChat();
 }
 
 void RobotChatMainUI::placeAndShow()
@@ -67,10 +80,83 @@ void RobotChatMainUI::placeAndShow()
     show();
 }
 
+void RobotChatMainUI::on_pb_min_clicked()
+{
+    showMinimized();
+}
+
+void RobotChatMainUI::on_pb_close_clicked()
+{
+    if (ui->chat_widget->confirmClose(x(), y()))
+        close();
+    Navigator::instance()->setNavigationChecked(false, Navig_AIChat);
+}
+
+void RobotChatMainUI::on_pb_link_clicked()
+{
+    Navigator::instance()->showSettingPage(0);
+}
+
+void RobotChatMainUI::on_pb_lock_clicked()
+{
+    const bool onTop = !(windowFlags() & Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    KitStyle::setStyleProperty(ui->pb_lock, "lock", onTop);
+    // New flags hide the window.
+    show();
+}
+
+void RobotChatMainUI::saveChatRecord()
+{
+    QPointer<WName> dialog = new WName(this);
+    m_saveDialog = dialog;
+    dialog->setGeometry(QRect(rect().center() - QPoint(238, 58), QSize(476, 145)));
+    dialog->exec();
+    m_saveDialog = nullptr;
+    if (!dialog)
+        return;
+    const bool confirmed = dialog->isConfirmed();
+    const QString name = dialog->chatName();
+    delete dialog;
+    if (!confirmed)
+        return;
+    ChatBot *bot = StreamingClients::instance()->chatBot();
+    QPointer<RobotChatMainUI> self(this);
+    AccountRequests::instance()->saveConversation(
+        name, bot->conversationId(), bot->templateId(),
+        [self](int code, const QString &msg, int, int, int, int, int) {
+            if (!self)
+                return;
+            if (code == 200)
+                self->ui->chat_widget->markSaved();
+            else
+                WTip::showMessage(self, msg);
+        });
+}
+
+void RobotChatMainUI::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    ChatBot *bot = StreamingClients::instance()->chatBot();
+    if (bot->isRunning())
+        bot->stop();
+    hide();
+}
+
+void RobotChatMainUI::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRoundedRect(rect(), 16, 16);
+    painter.fillPath(path, QColor(0, 0, 0, 204));
+}
+
 void RobotChatMainUI::retranslate()
 {
-    setWindowTitle(tr("AI Chat"));
-    m_close->setText(tr("Close"));
+    ui->retranslateUi(this);
 }
 
 void RobotChatMainUI::openFromNavigation(int code)

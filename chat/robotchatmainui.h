@@ -5,10 +5,17 @@
 
 #include <QString>
 
-class QListWidget;
-class QPushButton;
+#include <memory>
 
-// The AI chat window. Created once, hidden; closing hides it.
+class WName;
+class WRobotChat;
+
+namespace Ui {
+class RobotChatMainUIClass;
+}
+
+// The AI chat window: a title bar and the chat panel. Created once, hidden;
+// closing hides it and stops the chat-bot client.
 class RobotChatMainUI : public FeatureWindow, public ShellWindow
 {
     Q_OBJECT
@@ -17,29 +24,38 @@ public:
     explicit RobotChatMainUI(QWidget *parent = nullptr);
     ~RobotChatMainUI() override;
 
-    // Starts the chat-bot client for a new conversation.
+    // A new connection with the stored template.
     void connectChatBot();
     // Places the window at the bottom right of the primary screen, clears the
-    // messages and shows it; the argument has no effect.
+    // chat and shows it; the argument has no effect.
     void showNewChat(bool newChat);
-    // The same, then loads the stored conversation.
+    // The same, then loads the saved conversation.
     void showConversation(const QString &conversationId);
-    // At sign-out.
     void clearChat();
 
-    QString conversationId() const { return m_conversationId; }
+    WRobotChat *chatPanel() const;
+    // The save dialog while it runs, else null.
+    WName *saveDialog() const { return m_saveDialog; }
 
     // A hidden window starts a new conversation.
     void openFromNavigation(int code) override;
     void signOut() override;
 
+public slots:
+    void on_pb_close_clicked();
+    void on_pb_link_clicked();
+    void on_pb_lock_clicked();
+    void on_pb_min_clicked();
+    void saveChatRecord();
+
 protected:
     void retranslate() override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void placeAndShow();
 
-    QListWidget *m_messages = nullptr;
-    QPushButton *m_close = nullptr;
-    QString m_conversationId;
+    std::unique_ptr<Ui::RobotChatMainUIClass> ui;
+    WName *m_saveDialog = nullptr;
 };

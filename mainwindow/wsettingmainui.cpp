@@ -72,8 +72,12 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
 
     m_chatTabs = new QTabWidget;
     m_chatTabs->setObjectName(QStringLiteral("tw_chat"));
+    // The chat-bot settings come from the chat feature, when the shell has it.
+    m_chatSettings = WindowRegistry::instance().createPage(WindowRegistry::ChatSettingsPage, m_chatTabs);
+    m_chatTabs->addTab(m_chatSettings ? m_chatSettings.data() : new QWidget, QString());
     m_chatTabs->addTab(new QWidget, QString());
-    m_chatTabs->addTab(new QWidget, QString());
+    if (m_chatSettings)
+        connect(m_chatSettings, SIGNAL(sig_chatBotBack()), this, SLOT(showHomePage()));
     m_voiceTabs = new QTabWidget;
     m_voiceTabs->setObjectName(QStringLiteral("tw_voice"));
     m_voiceTabs->addTab(new QWidget, QString());
@@ -207,6 +211,9 @@ void WSettingMainUi::showChatLibrary()
 {
     m_pages->setCurrentIndex(ChatPage);
     m_chatTabs->setCurrentIndex(ChatLibraryTab);
+    // The page's library tab (9), reloaded.
+    if (m_chatSettings)
+        QMetaObject::invokeMethod(m_chatSettings, "setCurrentTab", Q_ARG(int, 9));
 }
 
 void WSettingMainUi::slot_userNotify(strc_userNotify user_notify)

@@ -69,5 +69,6 @@ private:
     QLabel *m_user = nullptr;
     QPointer<QDialog> m_rechargeDialog;
     QPointer<QDialog> m_officialQrDialog;
+    QPointer<QWidget> m_chatSettings;
     bool m_shownBefore = false;
 };

@@ -795,13 +795,134 @@ def account_centre_images():
     return images
 
 
+# --- Chat artwork ---------------------------------------------------------------
+
+def palette_gif_bytes(width, height, frames, palette, delay_cs):
+    """An animated GIF that loops: frames are lists of rows of palette indices;
+    index 0 is transparent."""
+    size_bits = max(1, (len(palette) - 1).bit_length())
+    table = list(palette) + [(0, 0, 0)] * ((1 << size_bits) - len(palette))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", width, height, 0x80 | (size_bits - 1), 0, 0)
+    for r, g, b in table:
+        out += bytes((r, g, b))
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    min_code = max(2, size_bits)
+    for frame in frames:
+        out += b"\x21\xf9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)
+        out += b"\x2c" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        out += bytes((min_code,))
+        data = palette_lzw([i for row in frame for i in row], min_code)
+        for at in range(0, len(data), 255):
+            block = data[at:at + 255]
+            out += bytes((len(block),)) + block
+        out += b"\x00"
+    out += b"\x3b"
+    return bytes(out)
+
+
+def palette_lzw(indices, min_code):
+    clear = 1 << min_code
+    end = clear + 1
+    bits = bytearray()
+    state = {"acc": 0, "count": 0}
+
+    def emit(code, width):
+        state["acc"] |= code << state["count"]
+        state["count"] += width
+        while state["count"] >= 8:
+            bits.append(state["acc"] & 0xFF)
+            state["acc"] >>= 8
+            state["count"] -= 8
+
+    width = min_code + 1
+    table = {(i,): i for i in range(clear)}
+    next_code = end + 1
+    emit(clear, width)
+    prefix = ()
+    for index in indices:
+        word = prefix + (index,)
+        if word in table:
+            prefix = word
+            continue
+        emit(table[prefix], width)
+        if next_code < 4096:
+            table[word] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear, width)
+            table = {(i,): i for i in range(clear)}
+            next_code = end + 1
+            width = min_code + 1
+        prefix = (index,)
+    if prefix:
+        emit(table[prefix], width)
+    emit(end, width)
+    if state["count"]:
+        bits.append(state["acc"] & 0xFF)
+    return bytes(bits)
+
+
+def waiting_dots():
+    """Three dots that light up in turn: the chat's waiting animation."""
+    w, h = 60, 20
+    palette = [(0, 0, 0), (255, 255, 255), (140, 160, 200), (0, 102, 255)]
+    frames = []
+    for lit in range(3):
+        frame = [[0] * w for _ in range(h)]
+        for dot in range(3):
+            cx, cy = 12 + dot * 18, 10
+            r = 5.0 if dot == lit else 3.6
+            colour = 3 if dot == lit else 2
+            for y in range(h):
+                for x in range(w):
+                    if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                        frame[y][x] = colour
+        frames.append(frame)
+    return palette_gif_bytes(w, h, frames, palette, 30)
+
+
+def chat_images():
+    w = 1.8
+    white = WHITE
+    images = {}
+    images["chat/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, w), white)])
+    images["chat/close.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, w),
+                                                       segment(3.5, 12.5, 12.5, 3.5, w)), white)])
+    images["close_btn_white.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, w),
+                                                           segment(3.5, 12.5, 12.5, 3.5, w)), white)])
+    images["Setting/soundbot/set.png"] = render(18, 18, [(gear(9, 9, 5, 1.6), white)])
+    images["chat/reconnect.png"] = render(16, 16, [(union(arc(8, 8, 6, w, 300, 240),
+                                                          polygon([(12.2, 1.2), (14.6, 5.6), (9.6, 5.4)])),
+                                                    (12, 156, 255))])
+    images["chat/send.png"] = render(36, 36, [(circle(18, 18, 18), brand(36, 36)),
+                                              (polygon([(10, 11), (27, 18), (10, 25), (12.5, 18)]), white)])
+    images["chat/save.png"] = render(36, 36, [(circle(18, 18, 18), brand(36, 36)),
+                                              (union(outline(11, 10, 25, 26, 2, 1.8), box(14, 10, 22, 15),
+                                                     box(14, 19, 22, 26, 1)), white)])
+    # The bot's avatar: the gradient disc with a white robot face.
+    face = union(outline(11, 15, 29, 30, 4, 2.2), circle(16.5, 22, 2), circle(23.5, 22, 2),
+                 segment(20, 10, 20, 15, 2.2), circle(20, 9.5, 2))
+    images["Setting/set_icon.png"] = render(40, 40, [(circle(20, 20, 20), brand(40, 40)), (face, white)])
+    images["chat/CustomerService.png"] = render(40, 40, [(circle(20, 20, 20), (236, 241, 255)),
+                                                         (person(20, 9, 1.25, 2.4), (0, 102, 255))])
+    images["copy.png"] = render(16, 16, [(union(outline(5, 5, 14, 14, 2, 1.4),
+                                                 polyline([(3, 11), (2, 11), (2, 2), (11, 2), (11, 3)], 1.4)),
+                                           (150, 150, 150))])
+    images["Setting/chatbot/left.png"] = render(13, 22, [(polyline([(10, 3), (3, 11), (10, 19)], 2.4), brand(13, 22))])
+    images["Setting/chatbot/search.png"] = render(16, 16, [(union(ring(7, 7, 5.2, 1.6),
+                                                                  segment(10.8, 10.8, 14.5, 14.5, 1.8)),
+                                                            (132, 132, 132))])
+    images["chat/wait_min.gif"] = waiting_dots()
+    return images
+
+
 def record_images():
     """The translation record window: title icon, minimise, export and replay."""
     images = {}
     w = 1.8
-    images["Setting/set_icon.png"] = render(50, 50, [(box(0, 0, 50, 50, 11), brand(50, 50)),
-                                                     (union(bubble(11, 13, 39, 33, 2.4), segment(17, 21, 33, 21, 2.2),
-                                                            segment(17, 27, 28, 27, 2.2)), WHITE)])
     images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, w), GREY)])
     images["update/export.png"] = render(18, 18, [(union(segment(9, 2, 9, 11, w), polyline([(5, 7), (9, 11), (13, 7)], w),
                                                          polyline([(2.5, 11), (2.5, 15.5), (15.5, 15.5), (15.5, 11)], w)),
@@ -830,6 +951,8 @@ def main():
     for name, data in voice_images().items():
         write(name, data)
     for name, data in account_centre_images().items():
+        write(name, data)
+    for name, data in chat_images().items():
         write(name, data)
     for name, data in record_images().items():
         write(name, data)

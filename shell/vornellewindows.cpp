@@ -7,6 +7,7 @@
 #include "navig_type.h"
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
+#include "wchatbotmainui.h"
 #include "wconversationsuggestion.h"
 #include "whistorydiapage.h"
 #include "windowregistry.h"
@@ -31,6 +32,7 @@ void Vornelle::registerWindows()
     registry.addWindow(Navig_AIChat, [] { return new RobotChatMainUI; });
     registry.addWindow(Navig_SpeechGeneration, [] { return new WSpeechGenerationUi; });
     registry.addWindow(Navig_ScreenShot, [] { return new CaptureScreen; });
+    registry.addPage(WindowRegistry::ChatSettingsPage, [](QWidget *parent) { return new WChatBotMainUI(parent); });
     registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });

@@ -203,14 +203,33 @@
     </message>
 </context>
 <context>
-    <name>RobotChatMainUI</name>
+    <name>RobotChatMainUIClass</name>
     <message>
-        <source>AI Chat</source>
-        <translation>AI Chat</translation>
+        <source>Chat</source>
+        <translation>Chat</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Al Chat</source>
+        <translation>Al Chat</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChatHistory</name>
+    <message>
+        <source>SaveChatHistory</source>
+        <translation>SaveChatHistory</translation>
+    </message>
+    <message>
+        <source>Save Chat History</source>
+        <translation>Save Chat History</translation>
+    </message>
+    <message>
+        <source>New chat  name</source>
+        <translation>New chat  name</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -550,6 +569,35 @@
     </message>
 </context>
 <context>
+    <name>WChatBotMainUI</name>
+    <message>
+        <source>All templates</source>
+        <translation>All templates</translation>
+    </message>
+</context>
+<context>
+    <name>WChatBotMainUIClass</name>
+    <message>
+        <source>WChatBotMainUI</source>
+        <translation>WChatBotMainUI</translation>
+    </message>
+    <message>
+        <source>Chat AI</source>
+        <translation>Chat AI</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activated</translation>
+    </message>
+</context>
+<context>
+    <name>WChatItem</name>
+    <message>
+        <source>Content copied</source>
+        <translation>Content copied</translation>
+    </message>
+</context>
+<context>
     <name>WCodePage</name>
     <message>
         <source>Enter the mobile phone</source>
@@ -758,6 +806,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryPage</name>
+    <message>
+        <source>Are you sure you want to delete the historical synopsis?</source>
+        <translation>Are you sure you want to delete the historical synopsis?</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryPageClass</name>
+    <message>
+        <source>WHistoryPage</source>
+        <translation>WHistoryPage</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>All History</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>Search any record</translation>
+    </message>
+</context>
+<context>
     <name>WInvitePageClass</name>
     <message>
         <source>Invite users to your team by putting there usernames in below field</source>
@@ -778,6 +848,28 @@
     <message>
         <source>Search any record</source>
         <translation>Search any record</translation>
+    </message>
+</context>
+<context>
+    <name>WLibarary</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Do you want to load this template? Unsaved conversations will be lost</source>
+        <translation>Do you want to load this template? Unsaved conversations will be lost</translation>
+    </message>
+    <message>
+        <source>WLibarary</source>
+        <translation>WLibarary</translation>
+    </message>
+</context>
+<context>
+    <name>WLibararyClass</name>
+    <message>
+        <source>WLibarary</source>
+        <translation>WLibarary</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1044,40 @@
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>(Optional) Enter the invitation code</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChat</name>
+    <message>
+        <source>Please wait for AI response to be completed before sending</source>
+        <translation>Please wait for AI response to be completed before sending</translation>
+    </message>
+    <message>
+        <source>The robot is still connecting, please send again in a moment</source>
+        <translation>The robot is still connecting, please send again in a moment</translation>
+    </message>
+    <message>
+        <source>The robot is not connected, click to reconnect the robot</source>
+        <translation>The robot is not connected, click to reconnect the robot</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Chat record not saved, exiting will lose the record</source>
+        <translation>Chat record not saved, exiting will lose the record</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChatClass</name>
+    <message>
+        <source>WRobotChat</source>
+        <translation>WRobotChat</translation>
+    </message>
+    <message>
+        <source>Click to reconnect the robot</source>
+        <translation>Click to reconnect the robot</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1527,33 @@
     <message>
         <source>Add to my Voice</source>
         <translation>Add to my Voice</translation>
+    </message>
+</context>
+<context>
+    <name>historyListModel</name>
+    <message>
+        <source>     ID</source>
+        <translation>     ID</translation>
+    </message>
+    <message>
+        <source> Chat Name</source>
+        <translation> Chat Name</translation>
+    </message>
+    <message>
+        <source> Bot Template</source>
+        <translation> Bot Template</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> Date and Time</translation>
+    </message>
+    <message>
+        <source> Synopsis</source>
+        <translation> Synopsis</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> Actions</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -203,14 +203,33 @@
     </message>
 </context>
 <context>
-    <name>RobotChatMainUI</name>
+    <name>RobotChatMainUIClass</name>
     <message>
-        <source>AI Chat</source>
-        <translation>AI 聊天</translation>
+        <source>Chat</source>
+        <translation>聊天</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>关闭</translation>
+        <source>Al Chat</source>
+        <translation>AI 聊天</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChatHistory</name>
+    <message>
+        <source>SaveChatHistory</source>
+        <translation>保存聊天记录</translation>
+    </message>
+    <message>
+        <source>Save Chat History</source>
+        <translation>保存聊天记录</translation>
+    </message>
+    <message>
+        <source>New chat  name</source>
+        <translation>新聊天名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -438,12 +457,12 @@
         <translation>翻译记录</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;翻译记录&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;翻译记录&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; color:#a2a2a2;&quot;&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; color:#a2a2a2;&quot;&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>summary</source>
@@ -547,6 +566,35 @@
     <message>
         <source>Recharge</source>
         <translation>充值</translation>
+    </message>
+</context>
+<context>
+    <name>WChatBotMainUI</name>
+    <message>
+        <source>All templates</source>
+        <translation>全部模板</translation>
+    </message>
+</context>
+<context>
+    <name>WChatBotMainUIClass</name>
+    <message>
+        <source>WChatBotMainUI</source>
+        <translation>聊天 AI</translation>
+    </message>
+    <message>
+        <source>Chat AI</source>
+        <translation>聊天 AI</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>已启用</translation>
+    </message>
+</context>
+<context>
+    <name>WChatItem</name>
+    <message>
+        <source>Content copied</source>
+        <translation>内容已复制</translation>
     </message>
 </context>
 <context>
@@ -758,6 +806,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryPage</name>
+    <message>
+        <source>Are you sure you want to delete the historical synopsis?</source>
+        <translation>确定要删除这条历史记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryPageClass</name>
+    <message>
+        <source>WHistoryPage</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>全部历史</translation>
+    </message>
+    <message>
+        <source>Search any record</source>
+        <translation>搜索记录</translation>
+    </message>
+</context>
+<context>
     <name>WInvitePageClass</name>
     <message>
         <source>Invite users to your team by putting there usernames in below field</source>
@@ -778,6 +848,28 @@
     <message>
         <source>Search any record</source>
         <translation>搜索记录</translation>
+    </message>
+</context>
+<context>
+    <name>WLibarary</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Do you want to load this template? Unsaved conversations will be lost</source>
+        <translation>要加载此模板吗？未保存的对话将会丢失</translation>
+    </message>
+    <message>
+        <source>WLibarary</source>
+        <translation>模板库</translation>
+    </message>
+</context>
+<context>
+    <name>WLibararyClass</name>
+    <message>
+        <source>WLibarary</source>
+        <translation>模板库</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1044,40 @@
     <message>
         <source>(Optional) Enter the invitation code</source>
         <translation>（选填）请输入邀请码</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChat</name>
+    <message>
+        <source>Please wait for AI response to be completed before sending</source>
+        <translation>请等待 AI 回复完成后再发送</translation>
+    </message>
+    <message>
+        <source>The robot is still connecting, please send again in a moment</source>
+        <translation>机器人正在连接，请稍后再发送</translation>
+    </message>
+    <message>
+        <source>The robot is not connected, click to reconnect the robot</source>
+        <translation>机器人未连接，请点击重新连接机器人</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Chat record not saved, exiting will lose the record</source>
+        <translation>聊天记录尚未保存，退出将丢失记录</translation>
+    </message>
+</context>
+<context>
+    <name>WRobotChatClass</name>
+    <message>
+        <source>WRobotChat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Click to reconnect the robot</source>
+        <translation>点击重新连接机器人</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1530,33 @@
     </message>
 </context>
 <context>
+    <name>historyListModel</name>
+    <message>
+        <source>     ID</source>
+        <translation>     ID</translation>
+    </message>
+    <message>
+        <source> Chat Name</source>
+        <translation> 聊天名称</translation>
+    </message>
+    <message>
+        <source> Bot Template</source>
+        <translation> 机器人模板</translation>
+    </message>
+    <message>
+        <source> Date and Time</source>
+        <translation> 日期和时间</translation>
+    </message>
+    <message>
+        <source> Synopsis</source>
+        <translation> 摘要</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
+    </message>
+</context>
+<context>
     <name>mobileLogin</name>
     <message>
         <source>Form</source>
@@ -1429,7 +1582,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <source>Let&apos;s sign up</source>
+        <source>Let's sign up</source>
         <translation>注册账号</translation>
     </message>
     <message>

@@ -3,7 +3,9 @@
 #include "hook.h"
 #include "hotkeytype.h"
 #include "modalanswer.h"
+#include "chatrowlist.h"
 #include "robotchatmainui.h"
+#include "wrobotchat.h"
 #include "settingpagetype.h"
 #include "standinserver.h"
 #include "systemconfig.h"
@@ -59,7 +61,10 @@ private:
 
     WSubtitle *subtitles() const { return c->translationMain()->subtitle(); }
     int subtitleCount() const { return int(subtitles()->entries().size()); }
-    QListWidget *messages() const { return c->robotChatMainUi()->findChild<QListWidget *>("lw_message"); }
+    WRobotChat *chat() const { return c->robotChatMainUi()->chatPanel(); }
+    // A greeting is a time row and the bot's row.
+    void addMessage(const QString &text) const { chat()->addRobotMessage(text); }
+    int messageCount() const { return chat()->rows()->count(); }
     QStackedWidget *mainPages() const { return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("sw_pages"); }
     int tabOf(const char *name) const
     {
@@ -229,12 +234,12 @@ private slots:
 
         // An open chat is raised, never replaced by a new conversation.
         c->slot_robot_nv_clicked(Navig_AIChat);
-        messages()->addItem(QStringLiteral("hello"));
+        addMessage(QStringLiteral("hello"));
         c->slot_robot_nv_clicked(Navig_AIChat);
-        QCOMPARE(messages()->count(), 1);
+        QCOMPARE(messageCount(), 2);
         c->robotChatMainUi()->hide();
         c->slot_robot_nv_clicked(Navig_AIChat);
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(messageCount(), 0);
     }
 
     void chatPlacedFromThePrimaryScreenCorner()
@@ -402,11 +407,11 @@ private slots:
     {
         signIn();
         c->slot_robot_nv_clicked(Navig_AIChat);
-        messages()->addItem(QStringLiteral("old"));
+        addMessage(QStringLiteral("old"));
         c->openChatConversation(QStringLiteral("conv-7"));
         QVERIFY(c->robotChatMainUi()->isVisible());
-        QCOMPARE(c->robotChatMainUi()->conversationId(), QStringLiteral("conv-7"));
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(chat()->conversationId(), QStringLiteral("conv-7"));
+        QCOMPARE(messageCount(), 0);
     }
 
     void signInShowsTheFloatingWindowSignOutResets()
@@ -418,7 +423,7 @@ private slots:
         c->slot_keyType(HotKey_CtrlG);
         c->slot_keyType(HotKey_CtrlAltT);
         c->conversationSuggestion()->show();
-        messages()->addItem(QStringLiteral("m"));
+        addMessage(QStringLiteral("m"));
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
@@ -428,7 +433,7 @@ private slots:
         QVERIFY(!c->isSignedIn());
         QCOMPARE(visibleWorkWindows(), QStringList());
         QVERIFY(c->robotNavigation()->isHidden());
-        QCOMPARE(messages()->count(), 0);
+        QCOMPARE(messageCount(), 0);
         QCOMPARE(subtitleCount(), 0);
         QVERIFY(c->speechGenerationUi()->findChild<QTextEdit *>("te_text")->toPlainText().isEmpty());
         QVERIFY(c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->toPlainText().isEmpty());

@@ -78,13 +78,16 @@ private slots:
 
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"), QStringLiteral("ConversationSuggestion"),
-                                     QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WSpeechGenerationUiClass"),
+                                     // Parentless questions go with the window that owns them.
+                                     QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WConformDlgClass"),
+                                     QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
                                      QStringLiteral("WSettingMainUiClass"),
                                      // The Voice AI page's own windows go with the account centre:
                                      // its history tab's delete question and record window first.
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("TranslateHisItemClass"),
                                      QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
+                                     QStringLiteral("WConformWidgetClass"), QStringLiteral("WConformDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);

@@ -1,5 +1,6 @@
 #include "chatbothandler.h"
 
+#include "standinchat.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
 
@@ -7,7 +8,15 @@
 
 ChatBotHandler::ChatBotHandler(const StandinWsContext &context)
     : m_server(context.server)
+    , m_chat(context.server ? StandinChat::of(*context.server) : nullptr)
+    , m_connection(context.connection)
 {
+}
+
+ChatBotHandler::~ChatBotHandler()
+{
+    if (m_chat)
+        m_chat->cancelPaced(m_connection);
 }
 
 QString ChatBotHandler::answerText(const QString &question, int templateId, int number)
@@ -48,13 +57,21 @@ QList<QByteArray> ChatBotHandler::onMessage(const StandinWsMessage &message)
     // A question without START still belongs to a conversation.
     if (m_conversation.isEmpty())
         m_conversation = m_server->newId(QStringLiteral("chat"));
-    const QString answer =
-        answerText(request.value(QStringLiteral("message")).toString(), m_template, ++m_answers);
+    const QString question = request.value(QStringLiteral("message")).toString();
+    const QString answer = answerText(question, m_template, ++m_answers);
     QList<QByteArray> messages;
     for (const QString &piece : pieces(answer))
         messages.append(chat(piece, false));
     messages.append(chat(answer, true));
-    return messages;
+    if (!m_chat)
+        return messages;
+    m_chat->record(m_conversation, QStringLiteral("user"), question);
+    m_chat->record(m_conversation, QStringLiteral("assistant"), answer);
+    if (m_chat->pieceInterval() <= 0)
+        return messages;
+    // Behind whatever of an earlier answer is still on its way.
+    m_chat->sendPaced(m_connection, messages);
+    return {};
 }
 
 QByteArray ChatBotHandler::chat(const QString &text, bool final) const

@@ -9,4 +9,7 @@ void registerStreamingEndpoints(StandinServer &server); // the four WebSocket en
 void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
 void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
+// The chat service: templates, saved chats and their messages, after the two
+// above, whose chat paths it takes over.
+void registerChatRoutes(StandinServer &server);
 void registerHistoryRoutes(StandinServer &server);       // saved interpretations and their summaries

@@ -50,6 +50,7 @@ StandinServer::StandinServer()
     registerOcrRoutes(*this);
     registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
+    registerChatRoutes(*this);
     registerHistoryRoutes(*this);
 }
 

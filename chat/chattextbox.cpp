@@ -1,0 +1,200 @@
+#include "chattextbox.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QTextLayout>
+#include <QTextOption>
+
+ChatTextBox::ChatTextBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+QLabel *ChatTextBox::openLabel()
+{
+    if (m_labels.size() == m_heights.size()) {
+        auto *label = new QLabel(this);
+        // Answers come from the service: shown as written, never as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(m_font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, m_colour);
+        label->setPalette(palette);
+        label->show();
+        m_labels.append(label);
+    }
+    return m_labels.last();
+}
+
+void ChatTextBox::setText(const QString &text)
+{
+    m_openHeightLength = -1;
+    qDeleteAll(m_labels);
+    m_labels.clear();
+    m_heights.clear();
+    m_text.clear();
+    m_open.clear();
+    append(text);
+    if (m_labels.isEmpty())
+        openLabel();
+    placeLabels(true);
+}
+
+void ChatTextBox::append(const QString &piece)
+{
+    if (piece.isEmpty())
+        return;
+    m_text += piece;
+    int from = 0;
+    while (from < piece.size()) {
+        // Up to the next line break, or the rest.
+        const int cut = piece.indexOf(QLatin1Char('\n'), from);
+        const int end = cut < 0 ? piece.size() : cut;
+        addToOpen(piece.mid(from, end - from));
+        if (cut < 0)
+            break;
+        if (m_open.size() >= kSoftLength)
+            closeOpen(m_open.size(), 0); // the break ends the label
+        else
+            m_open += QLatin1Char('\n');
+        from = cut + 1;
+    }
+    openLabel()->setText(m_open);
+    placeLabels(false);
+}
+
+int ChatTextBox::wrappedCut() const
+{
+    // Where the last two wrapped lines of the open text begin, laid out as
+    // its label lays it out: the lines above them are final, whatever is
+    // appended, so a label that ends there reads as the flowing text would.
+    QLabel *label = m_labels.last();
+    label->ensurePolished();
+    QTextLayout layout(m_open, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        starts.append(line.textStart());
+    }
+    layout.endLayout();
+    // The last line start within the bounded length whose line has two
+    // after it: its place no longer moves as the text grows.
+    int cut = -1;
+    for (int i = 1; i + 2 < starts.size() && starts.at(i) <= kHardLength; ++i)
+        cut = starts.at(i);
+    return cut;
+}
+
+void ChatTextBox::addToOpen(const QString &part)
+{
+    m_open += part;
+    while (m_open.size() > kHardLength) {
+        openLabel();
+        // The width as set, even before a hidden box got its resize event.
+        int at = width() > 0 ? wrappedCut() : -1;
+        if (at <= 0) {
+            // No width yet: at a blank, else anywhere.
+            for (int i = kHardLength - 1; i >= kSoftLength; --i) {
+                if (m_open.at(i).isSpace()) {
+                    at = i + 1;
+                    break;
+                }
+            }
+        }
+        if (at <= 0) {
+            at = kHardLength;
+            if (m_open.at(at - 1).isHighSurrogate())
+                --at;
+        }
+        closeOpen(at, 0);
+    }
+}
+
+int ChatTextBox::contentHeight(int width, bool exact)
+{
+    if (width != m_width) {
+        resize(width, height());
+        placeLabels(true);
+        m_openHeightLength = -1;
+    }
+    int total = 0;
+    for (int h : qAsConst(m_heights))
+        total += h;
+    if (m_labels.size() > m_heights.size()) {
+        // While an answer streams, the last label is laid out again only
+        // every few pieces, or at a line break: its layout is most of what a
+        // piece costs.
+        const int length = m_open.size();
+        if (exact || m_openHeightLength < 0 || length < m_openHeightLength
+            || length - m_openHeightLength >= kRelayoutLength || m_open.endsWith(QLatin1Char('\n'))) {
+            m_openHeight = m_labels.last()->heightForWidth(width);
+            m_openHeightLength = length;
+        }
+        total += m_openHeight;
+    }
+    return total;
+}
+
+void ChatTextBox::closeOpen(int keep, int skip)
+{
+    QLabel *label = openLabel();
+    label->setText(m_open.left(keep));
+    m_heights.append(m_width > 0 ? label->heightForWidth(m_width) : 0);
+    m_open = m_open.mid(keep + skip);
+}
+
+void ChatTextBox::setLabelLook(const QFont &font, const QColor &colour)
+{
+    m_font = font;
+    m_colour = colour;
+    for (QLabel *label : qAsConst(m_labels)) {
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    placeLabels(true);
+}
+
+void ChatTextBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeLabels(event->size().width() != m_width);
+}
+
+void ChatTextBox::placeLabels(bool all)
+{
+    const int width = this->width();
+    if (width != m_width)
+        all = true;
+    m_width = width;
+    if (m_labels.isEmpty() || width <= 0)
+        return;
+    int top = 0;
+    const int closed = m_heights.size();
+    if (all) {
+        for (int i = 0; i < closed; ++i) {
+            QLabel *label = m_labels.at(i);
+            m_heights[i] = label->heightForWidth(width);
+            label->setGeometry(0, top, width, m_heights.at(i));
+            top += m_heights.at(i);
+        }
+    } else {
+        // Only the open label changed; the closed ones keep their place.
+        for (int i = 0; i < closed; ++i)
+            top += m_heights.at(i);
+    }
+    if (m_labels.size() > closed) {
+        // The open label takes what is left of the box: no layout of its
+        // text for each piece.
+        m_labels.last()->setGeometry(0, top, width, std::max(0, height() - top));
+    }
+}

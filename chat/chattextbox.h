@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QLabel;
+
+// The selectable text of a chat bubble. A long text is held in several
+// labels stacked without gaps, each of bounded length, so that appending a
+// piece to a streaming answer lays out only the last label, however long the
+// answer has grown. A label ends at a line break once it is long, or, once
+// it is very long, where its label wrapped a line, so the labels read as one
+// flowing text.
+class ChatTextBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSoftLength = 256;
+    static constexpr int kHardLength = 512;
+    // Characters a streaming label grows by before it is laid out again.
+    static constexpr int kRelayoutLength = 24;
+
+    explicit ChatTextBox(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    void append(const QString &piece);
+    QString text() const { return m_text; }
+    // Font and colour of every label; set directly, since a style sheet per
+    // label costs a style of its own for each of thousands of labels.
+    void setLabelLook(const QFont &font, const QColor &colour);
+    QVector<QLabel *> labels() const { return m_labels; }
+    // Places the labels for the box's current size; the owner calls it after
+    // moving the box, which may be hidden and get its resize event late.
+    void fit() { placeLabels(false); }
+    // The height the labels need at that width; only the last one is laid
+    // out afresh.
+    int contentHeight(int width, bool exact);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *openLabel();
+    void addToOpen(const QString &part);
+    int wrappedCut() const;
+    void closeOpen(int keep, int skip);
+    void placeLabels(bool all);
+
+    QString m_text;
+    QString m_open; // text of the last label
+    QVector<QLabel *> m_labels;
+    QVector<int> m_heights; // of the closed labels at the current width
+    QFont m_font;
+    QColor m_colour;
+    int m_width = -1;
+    int m_openHeight = 0;
+    int m_openHeightLength = -1;
+};
