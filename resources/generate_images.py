@@ -979,6 +979,21 @@ def payment_images():
     return images
 
 
+def record_images():
+    """The translation record window: title icon, minimise, export and replay."""
+    images = {}
+    w = 1.8
+    images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, w), GREY)])
+    images["update/export.png"] = render(18, 18, [(union(segment(9, 2, 9, 11, w), polyline([(5, 7), (9, 11), (13, 7)], w),
+                                                         polyline([(2.5, 11), (2.5, 15.5), (15.5, 15.5), (15.5, 11)], w)),
+                                                   brand(18, 18))])
+    images["update/play.png"] = render(30, 30, [(circle(15, 15, 14), brand(30, 30)),
+                                                (polygon([(12, 9), (21.5, 15), (12, 21)]), WHITE)])
+    images["update/pause.png"] = render(30, 30, [(circle(15, 15, 14), brand(30, 30)),
+                                                 (union(box(10.5, 9, 13.5, 21, 1), box(16.5, 9, 19.5, 21, 1)), WHITE)])
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -1002,6 +1017,8 @@ def main():
     for name, data in payment_images().items():
         write(name, data)
     for name, data in chat_images().items():
+        write(name, data)
+    for name, data in record_images().items():
         write(name, data)
 
 

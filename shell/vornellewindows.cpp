@@ -10,6 +10,7 @@
 #include "waccountpage.h"
 #include "wchatbotmainui.h"
 #include "wconversationsuggestion.h"
+#include "whistorydiapage.h"
 #include "windowregistry.h"
 #include "wloginui.h"
 #include "wrechargemainui.h"
@@ -44,6 +45,7 @@ void Vornelle::registerWindows()
         dialog->showPage(false);
         return dialog;
     });
+    registry.addPage(WindowRegistry::TranslationHistoryPage, [](QWidget *parent) { return new WHistoryDiaPage(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const

@@ -409,6 +409,108 @@
     </message>
 </context>
 <context>
+    <name>TranslateHisItem</name>
+    <message>
+        <source>9px</source>
+        <translation>9px</translation>
+    </message>
+    <message>
+        <source>10px</source>
+        <translation>10px</translation>
+    </message>
+    <message>
+        <source>11px</source>
+        <translation>11px</translation>
+    </message>
+    <message>
+        <source>12px</source>
+        <translation>12px</translation>
+    </message>
+    <message>
+        <source>13px</source>
+        <translation>13px</translation>
+    </message>
+    <message>
+        <source>14px</source>
+        <translation>14px</translation>
+    </message>
+    <message>
+        <source>15px</source>
+        <translation>15px</translation>
+    </message>
+    <message>
+        <source>16px</source>
+        <translation>16px</translation>
+    </message>
+    <message>
+        <source>There is no transcript of this conversation on this computer.</source>
+        <translation>There is no transcript of this conversation on this computer.</translation>
+    </message>
+    <message>
+        <source>no local audio</source>
+        <translation>no local audio</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Docxs (*.doc)</source>
+        <translation>Docxs (*.doc)</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to %1.</source>
+        <translation>The transcript could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>In Summary</source>
+        <translation>In Summary</translation>
+    </message>
+    <message>
+        <source>Already Summary</source>
+        <translation>Already Summary</translation>
+    </message>
+    <message>
+        <source>Retry Summary</source>
+        <translation>Retry Summary</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateHisItemClass</name>
+    <message>
+        <source>TranslateHisItem</source>
+        <translation>TranslateHisItem</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>03:25</source>
+        <translation>03:25</translation>
+    </message>
+</context>
+<context>
     <name>UpdateProcedureUi</name>
     <message>
         <source>Update</source>
@@ -755,6 +857,28 @@
     <message>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPage</name>
+    <message>
+        <source>Are you sure you want to delete the Translation History?</source>
+        <translation>Are you sure you want to delete the Translation History?</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPageClass</name>
+    <message>
+        <source>WHistoryDiaPage</source>
+        <translation>WHistoryDiaPage</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>All History</translation>
+    </message>
+    <message>
+        <source>Search anr record</source>
+        <translation>Search anr record</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1843,21 @@
     <message>
         <source>Sign Up</source>
         <translation>Sign Up</translation>
+    </message>
+</context>
+<context>
+    <name>soundHistoryModel</name>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source> Translation Type</source>
+        <translation> Translation Type</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> Actions</translation>
     </message>
 </context>
 <context>

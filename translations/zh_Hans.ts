@@ -409,6 +409,108 @@
     </message>
 </context>
 <context>
+    <name>TranslateHisItem</name>
+    <message>
+        <source>9px</source>
+        <translation>9px</translation>
+    </message>
+    <message>
+        <source>10px</source>
+        <translation>10px</translation>
+    </message>
+    <message>
+        <source>11px</source>
+        <translation>11px</translation>
+    </message>
+    <message>
+        <source>12px</source>
+        <translation>12px</translation>
+    </message>
+    <message>
+        <source>13px</source>
+        <translation>13px</translation>
+    </message>
+    <message>
+        <source>14px</source>
+        <translation>14px</translation>
+    </message>
+    <message>
+        <source>15px</source>
+        <translation>15px</translation>
+    </message>
+    <message>
+        <source>16px</source>
+        <translation>16px</translation>
+    </message>
+    <message>
+        <source>There is no transcript of this conversation on this computer.</source>
+        <translation>这台电脑上没有该会话的文字记录。</translation>
+    </message>
+    <message>
+        <source>no local audio</source>
+        <translation>无本地音频</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Docxs (*.doc)</source>
+        <translation>Word 文档 (*.doc)</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to %1.</source>
+        <translation>无法将文字记录保存到 %1。</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>In Summary</source>
+        <translation>总结中</translation>
+    </message>
+    <message>
+        <source>Already Summary</source>
+        <translation>已总结</translation>
+    </message>
+    <message>
+        <source>Retry Summary</source>
+        <translation>重新总结</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateHisItemClass</name>
+    <message>
+        <source>TranslateHisItem</source>
+        <translation>翻译记录</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;翻译记录&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; color:#a2a2a2;&quot;&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; color:#a2a2a2;&quot;&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>03:25</source>
+        <translation>03:25</translation>
+    </message>
+</context>
+<context>
     <name>UpdateProcedureUi</name>
     <message>
         <source>Update</source>
@@ -755,6 +857,28 @@
     <message>
         <source>Send</source>
         <translation>发送</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPage</name>
+    <message>
+        <source>Are you sure you want to delete the Translation History?</source>
+        <translation>确定要删除这条翻译记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPageClass</name>
+    <message>
+        <source>WHistoryDiaPage</source>
+        <translation>翻译记录</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>全部记录</translation>
+    </message>
+    <message>
+        <source>Search anr record</source>
+        <translation>搜索记录</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1843,21 @@
     <message>
         <source>Sign Up</source>
         <translation>注册</translation>
+    </message>
+</context>
+<context>
+    <name>soundHistoryModel</name>
+    <message>
+        <source> Name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source> Translation Type</source>
+        <translation> 翻译类型</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
     </message>
 </context>
 <context>

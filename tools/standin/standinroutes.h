@@ -14,3 +14,4 @@ void registerPaymentRoutes(StandinServer &server);       // packages, point bund
 // above, whose chat paths it takes over.
 void registerChatRoutes(StandinServer &server);
 void registerSpeechRoutes(StandinServer &server);       // speech generation export
+void registerHistoryRoutes(StandinServer &server);       // saved interpretations and their summaries

@@ -53,6 +53,7 @@ StandinServer::StandinServer()
     registerPaymentRoutes(*this);
     registerChatRoutes(*this);
     registerSpeechRoutes(*this);
+    registerHistoryRoutes(*this);
 }
 
 StandinServer::~StandinServer()
