@@ -7,6 +7,7 @@
 #include "standinroutes.h"
 #include "standinserver.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,6 +31,14 @@ struct HistoryData
     QMutex mutex;
     QVector<Conversation> conversations;
 };
+
+// Each stand-in's list, for the conversations its speech endpoint saves.
+QMutex g_listsMutex;
+QHash<const StandinServer *, std::weak_ptr<HistoryData>> &historyLists()
+{
+    static QHash<const StandinServer *, std::weak_ptr<HistoryData>> lists;
+    return lists;
+}
 
 QMutex g_summaryMutex;
 QHash<QString, int> &summaryStates()
@@ -145,11 +154,33 @@ QString summaryText(const QString &conversationId)
         .arg(conversationId);
 }
 
+void addConversation(const StandinServer *server, const QString &conversationId, int transType)
+{
+    std::shared_ptr<HistoryData> data;
+    {
+        QMutexLocker lock(&g_listsMutex);
+        data = historyLists().value(server).lock();
+    }
+    if (!data)
+        return;
+    QMutexLocker lock(&data->mutex);
+    int id = 1;
+    for (const Conversation &c : data->conversations)
+        id = std::max(id, c.id + 1);
+    const QString name = QStringLiteral("Interpretation %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    // Newest first, as the service lists them.
+    data->conversations.prepend({ id, conversationId, name, transType >= 1 && transType <= 3 ? transType : 2 });
+}
+
 } // namespace StandinHistory
 
 void registerHistoryRoutes(StandinServer &server)
 {
     const auto data = std::make_shared<HistoryData>();
+    {
+        QMutexLocker lock(&g_listsMutex);
+        historyLists().insert(&server, data);
+    }
     const char *meetings[] = { "Weekly sync", "Customer call", "Lecture notes", "Interview", "Daily stand-up" };
     for (int i = 1; i <= 14; ++i) {
         const QString name = i == 4 ? QStringLiteral("产品评审会议 %1").arg(i)
