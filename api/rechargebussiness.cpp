@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+#include <atomic>
+
 namespace {
 
 // Shown as written in both languages.
@@ -27,10 +29,13 @@ reChargeBussiness *reChargeBussiness::instance()
     return orders;
 }
 
-void reChargeBussiness::createRechargeUrl(const strc_rechargeInfo &recharge_info)
+int reChargeBussiness::createRechargeUrl(strc_rechargeInfo recharge_info)
 {
+    static std::atomic<int> lastSequence { 0 };
+    recharge_info.sequence = ++lastSequence;
     QMetaObject::invokeMethod(this, "_createRechargeUrl", Qt::QueuedConnection,
                               Q_ARG(strc_rechargeInfo, recharge_info));
+    return recharge_info.sequence;
 }
 
 void reChargeBussiness::_createRechargeUrl(strc_rechargeInfo recharge_info)
@@ -42,8 +47,10 @@ void reChargeBussiness::_createRechargeUrl(strc_rechargeInfo recharge_info)
     ServiceRequest::post(
         "createRechargeUrl", QStringLiteral("pay/create-checkout-session"), &body,
         [this, recharge_info](const QByteArray &reply) { onCheckoutReplay(reply, recharge_info); },
-        [this](bool timedOut) {
-            emit sigChargeCode(false, strc_orederInfo(), QString::fromLatin1(timedOut ? kTimeoutText : kFailureText));
+        [this, recharge_info](bool timedOut) {
+            strc_orederInfo order;
+            order.sequence = recharge_info.sequence;
+            emit sigChargeCode(false, order, QString::fromLatin1(timedOut ? kTimeoutText : kFailureText));
         });
 }
 
@@ -51,6 +58,7 @@ reChargeBussiness::Outcome reChargeBussiness::checkoutOutcome(const ServiceReply
                                                                const strc_rechargeInfo &request)
 {
     Outcome outcome;
+    outcome.order.sequence = request.sequence;
     if (!reply.isJson()) {
         outcome.str = QString::fromLatin1(kFailureText);
         return outcome;

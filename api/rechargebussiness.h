@@ -19,8 +19,9 @@ class reChargeBussiness : public BusinessClass
 public:
     static reChargeBussiness *instance();
 
-    // Returns at once; the request runs on the worker thread.
-    void createRechargeUrl(const strc_rechargeInfo &recharge_info);
+    // Returns at once with the sequence number given to the request (its
+    // reply carries it); the request runs on the worker thread.
+    int createRechargeUrl(strc_rechargeInfo recharge_info);
 
     // What a reply means for the page that asked: the outcome of sigChargeCode.
     struct Outcome

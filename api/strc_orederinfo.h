@@ -3,7 +3,8 @@
 #include <QMetaType>
 #include <QString>
 
-// A payment QR reply; id, payPlatformType, kind and pageType are the request's.
+// A payment QR reply; id, payPlatformType, kind, pageType and sequence are the
+// request's (a failure keeps only the sequence).
 struct strc_orederInfo
 {
     int id = 0;
@@ -13,6 +14,7 @@ struct strc_orederInfo
     QString checkoutUrl;
     int kind = 1;
     int pageType = 0;
+    int sequence = 0;
 };
 
 Q_DECLARE_METATYPE(strc_orederInfo)

@@ -11,6 +11,9 @@ struct strc_rechargeInfo
     int payReturnShowType = 2;
     int kind = 1;     // 1 package page, 0 points page
     int pageType = 0; // the package page's tier, 0 for the points page
+    // Not sent either: numbers the request so that a page can tell the reply
+    // to its latest request from an older one or from another dialog's.
+    int sequence = 0;
 };
 
 Q_DECLARE_METATYPE(strc_rechargeInfo)

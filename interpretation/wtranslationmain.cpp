@@ -13,8 +13,7 @@
 #include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
 #include "translation.h"
-#include "voicechoice.h"
-#include "voicecompositor.h"
+#include "waitalkpanel.h"
 #include "wconversationsuggestion.h"
 #include "windowregistry.h"
 #include "windowshape.h"
@@ -47,14 +46,16 @@ WTranslationMain::WTranslationMain(QWidget *parent)
     , ui(std::make_unique<Ui::translateMain>())
 {
     ui->setupUi(this);
+    m_talk = new WAiTalkPanel(ui->splitter);
+    ui->splitter->addWidget(m_talk);
+    m_talk->setTargetLanguageBox(ui->cbDest);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(false);
     ui->frame->installEventFilter(this);
     setOptions(true, 1, false);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // A plain list view, so that the style sheet's item height applies.
-    for (QComboBox *box : { ui->cbSound, ui->cbSrc, ui->cbDest, ui->comboBox_lang, ui->comboBox_sex,
-                            ui->comboBox_vector })
+    for (QComboBox *box : { ui->cbSound, ui->cbSrc, ui->cbDest })
         box->setView(new QListView(box));
 
     connect(ui->stopBtn, &QPushButton::clicked, this, &WTranslationMain::slot_stopBtnClicked);
@@ -106,7 +107,6 @@ WTranslationMain::WTranslationMain(QWidget *parent)
     setMinimumSize(1034, 315);
     m_fontSize = SystemConfig::instance()->getFontSize();
     onFontSizeChanged(m_fontSize);
-    m_lastClickTime = QDateTime::currentDateTime();
     updateButtons();
     hide();
 }
@@ -226,10 +226,7 @@ void WTranslationMain::keyStartTranslate()
 
 void WTranslationMain::refreshVoiceList()
 {
-    ui->comboBox_lang->clear();
-    ui->comboBox_sex->clear();
-    ui->comboBox_vector->clear();
-    VoiceChoice::requestLanguages(ui->comboBox_lang);
+    m_talk->refreshVoiceList();
 }
 
 void WTranslationMain::setShowSource(bool show)
@@ -476,9 +473,7 @@ void WTranslationMain::slot_showCtrlTools(bool bVisible)
 void WTranslationMain::onFontSizeChanged(int size)
 {
     m_fontSize = size;
-    QFont font = ui->textEdit->font();
-    font.setPointSize(size);
-    ui->textEdit->setFont(font);
+    m_talk->setFontSize(size);
     if (m_assistant)
         m_assistant->setFontSize(size);
     ui->subtitleWidget->setFontSize(size);
@@ -503,10 +498,8 @@ void WTranslationMain::on_pb_link_clicked()
 
 void WTranslationMain::on_pb_speech_clicked()
 {
-    // The AI Talk panel's own behaviour comes with the panel; opening and
-    // closing it is the window's.
-    m_talkPanelOpen = !m_talkPanelOpen;
-    ui->frame_speech->setVisible(m_talkPanelOpen);
+    m_talk->togglePanel();
+    m_talkPanelOpen = m_talk->isPanelOpen();
     KitStyle::setStyleProperty(ui->pb_speech, "open", m_talkPanelOpen);
 }
 
@@ -548,10 +541,7 @@ void WTranslationMain::closeEvent(QCloseEvent *event)
         ui->checkBox->setEnabled(true);
         translation->stop();
     }
-    VoiceCompositor *talk = StreamingClients::instance()->voiceCompositor();
-    if (talk && talk->isRunning())
-        talk->stop();
-    ui->cbAutoSend->setChecked(false);
+    m_talk->windowClosed();
     // FeatureWindow clears the navigation mark; the window only hides.
     FeatureWindow::closeEvent(event);
     event->ignore();

@@ -6,7 +6,6 @@
 #include "translationlanguage.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class WAiTalkPanel;
 class WConversationSuggestion;
 class WSubtitle;
 class WSubtitleAutoScroll;
@@ -119,6 +119,6 @@ private:
     bool m_lastWasFinal = true;
     bool m_saveFlag = false;
     int m_fontSize = 12;
+    WAiTalkPanel *m_talk = nullptr;
     bool m_talkPanelOpen = true;
-    QDateTime m_lastClickTime;
 };

@@ -10,6 +10,7 @@
 #include "windowflagspolicy.h"
 #include "windowregistry.h"
 #include "windowshape.h"
+#include "wrechargemainui.h"
 #include "wofficworkqrcode.h"
 #include "wsettingselectwidget.h"
 #include "wtaskmaindlg.h"
@@ -33,11 +34,7 @@ bool g_firstChatSetup = true;
 
 WSettingMainUi::RechargeDialogFactory &rechargeFactory()
 {
-    static WSettingMainUi::RechargeDialogFactory factory = [] {
-        auto *dialog = new QDialog;
-        dialog->setObjectName(QStringLiteral("WRechargeMainUIClass"));
-        return dialog;
-    };
+    static WSettingMainUi::RechargeDialogFactory factory = [] { return new WRechargeMainUI; };
     return factory;
 }
 
@@ -167,7 +164,9 @@ void WSettingMainUi::refreshAfterLogin()
 void WSettingMainUi::rebuildRechargeUi()
 {
     if (m_rechargeDialog) {
-        if (m_rechargeDialog->metaObject()->indexOfMethod("stopRefresh()") >= 0)
+        if (auto *recharge = qobject_cast<WRechargeMainUI *>(m_rechargeDialog.data()))
+            recharge->stopRefresh();
+        else
             QMetaObject::invokeMethod(m_rechargeDialog, "stopRefresh");
         delete m_rechargeDialog;
     }
@@ -257,7 +256,9 @@ void WSettingMainUi::openRecharge(bool pointsTab)
     if (!m_rechargeDialog)
         return;
     closePopup();
-    if (m_rechargeDialog->metaObject()->indexOfMethod("showPage(bool)") >= 0)
+    if (auto *recharge = qobject_cast<WRechargeMainUI *>(m_rechargeDialog.data()))
+        recharge->showPage(pointsTab);
+    else
         QMetaObject::invokeMethod(m_rechargeDialog, "showPage", Q_ARG(bool, pointsTab));
     m_rechargeDialog->exec();
 }

@@ -832,7 +832,6 @@ def centre_images():
     pale_gold = lambda x, y: mix((0xFF, 0xE8, 0xA0), (0xFF, 0xC9, 0x74), min(1.0, y / 408.0))
     coin = lambda s: [(circle(s / 2.0, s / 2.0, s / 2.0 - 0.5), gold),
                       (ring(s / 2.0, s / 2.0, s / 2.0 - 3, 1.2), (0xFF, 0xE0, 0x8A))]
-    images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.6), GREY)])
     images["Setting/charge/score.png"] = render(18, 18, coin(18))
     images["Setting/charge/score_min.png"] = render(14, 14, coin(14))
     crown = polygon([(1, 13), (1, 3), (6, 7.5), (10, 1), (14, 7.5), (19, 3), (19, 13)])
@@ -974,6 +973,51 @@ def chat_images():
     return images
 
 
+def payment_images():
+    """The recharge dialog: payment method marks, tier crowns, badges, backgrounds."""
+    images = {}
+    gold = (0xFF, 0xB4, 0x1E)
+    purple = (0x8A, 0x3D, 0xFF)
+    images["Setting/Score/ostrel_icon.png"] = render(28, 28, [
+        (box(0, 0, 28, 28, 6), (0x16, 0x77, 0xFF)),
+        (union(segment(8, 21, 14, 6, 2.4), segment(14, 6, 20, 21, 2.4), segment(10, 15, 18, 15, 2.2)), WHITE)])
+    images["Setting/Score/wechat_icon.png"] = render(28, 28, [
+        (box(0, 0, 28, 28, 6), (0x07, 0xC1, 0x60)),
+        (union(circle(11, 12, 6.5), circle(18, 16, 5.5)), WHITE),
+        (union(circle(9, 11, 1.1), circle(13, 11, 1.1)), (0x07, 0xC1, 0x60))])
+    crown = lambda: polygon([(3, 22), (3, 9), (9, 14), (15, 5), (21, 14), (27, 9), (27, 22)])
+    images["Setting/Score/vip_icon.png"] = render(30, 26, [(crown(), gold), (box(3, 19, 27, 22, 1), (0xE0, 0x8A, 0x00))])
+    images["Setting/Score/svip_icon.png"] = render(30, 26, [(crown(), purple), (box(3, 19, 27, 22, 1), brand(30, 26))])
+    images["Setting/Score/red_flag.png"] = render(86, 26, [
+        (polygon([(0, 0), (86, 0), (86, 26), (8, 26), (0, 13)]), (0xFF, 0x4D, 0x3A))])
+    images["Setting/Score/line_v.png"] = render(2, 18, [(box(0, 0, 2, 18), (0xB8, 0xC4, 0xD8))])
+    images["Setting/Score/line.png"] = render(240, 2, [(box(0, 0, 240, 2), (0xD0, 0xDC, 0xF0))])
+    # Backgrounds are drawn small: the page stretches them to its size.
+    soft = lambda a, b: (lambda x, y: mix(a, b, min(1.0, max(0.0, (x + 2 * y) / 600.0))))
+    images["Setting/Score/base_bg.png"] = render(288, 151, [
+        (box(0, 0, 288, 151, 6), soft((0xFF, 0xF6, 0xE2), (0xE5, 0xF0, 0xFF))),
+        (ring(250, 20, 40, 6), (0xFF, 0xE9, 0xB8))], samples=1)
+    images["Setting/Score/plus_bg.png"] = render(288, 151, [
+        (box(0, 0, 288, 151, 6), soft((0xEC, 0xE2, 0xFF), (0xE5, 0xF0, 0xFF))),
+        (ring(250, 20, 40, 6), (0xDC, 0xCB, 0xFF))], samples=1)
+    return images
+
+
+def record_images():
+    """The translation record window: title icon, minimise, export and replay."""
+    images = {}
+    w = 1.8
+    images["Setting/min.png"] = render(16, 16, [(segment(3, 8, 13, 8, w), GREY)])
+    images["update/export.png"] = render(18, 18, [(union(segment(9, 2, 9, 11, w), polyline([(5, 7), (9, 11), (13, 7)], w),
+                                                         polyline([(2.5, 11), (2.5, 15.5), (15.5, 15.5), (15.5, 11)], w)),
+                                                   brand(18, 18))])
+    images["update/play.png"] = render(30, 30, [(circle(15, 15, 14), brand(30, 30)),
+                                                (polygon([(12, 9), (21.5, 15), (12, 21)]), WHITE)])
+    images["update/pause.png"] = render(30, 30, [(circle(15, 15, 14), brand(30, 30)),
+                                                 (union(box(10.5, 9, 13.5, 21, 1), box(16.5, 9, 19.5, 21, 1)), WHITE)])
+    return images
+
+
 def main():
     sizes = (16, 32, 48, 64)
     pngs = [(s, png_bytes(s, s, app_icon(s))) for s in sizes]
@@ -996,7 +1040,11 @@ def main():
         write(name, data)
     for name, data in centre_images().items():
         write(name, data)
+    for name, data in payment_images().items():
+        write(name, data)
     for name, data in chat_images().items():
+        write(name, data)
+    for name, data in record_images().items():
         write(name, data)
 
 

@@ -11,6 +11,8 @@ packages=(
   libqt5x11extras5-dev libx11-dev libxtst-dev
   libcpp-httplib-dev libssl-dev libboost-dev libpulse-dev libmp3lame-dev
   libbenchmark-dev libsimdjson-dev
+  # the stand-in draws real payment QR codes
+  libqrencode-dev
   fonts-noto-cjk qttranslations5-l10n
   # run.sh edits its settings file with it
   python3

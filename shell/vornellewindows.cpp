@@ -7,10 +7,13 @@
 #include "navig_type.h"
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
+#include "waccountpage.h"
 #include "wchatbotmainui.h"
 #include "wconversationsuggestion.h"
+#include "whistorydiapage.h"
 #include "windowregistry.h"
 #include "wloginui.h"
+#include "wrechargemainui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 #include "wspeechgenerationui.h"
@@ -36,6 +39,13 @@ void Vornelle::registerWindows()
     registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
     registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
+    // The account page's "Recharge" runs a dialog of its own, opened at packages.
+    WAccountPage::setRechargeDialogFactory([] {
+        auto *dialog = new WRechargeMainUI;
+        dialog->showPage(false);
+        return dialog;
+    });
+    registry.addPage(WindowRegistry::TranslationHistoryPage, [](QWidget *parent) { return new WHistoryDiaPage(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const

@@ -180,6 +180,13 @@
     </message>
 </context>
 <context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Recharging...</source>
+        <translation>Recharging...</translation>
+    </message>
+</context>
+<context>
     <name>PulseAudioRoute</name>
     <message>
         <source>The virtual audio device has an invalid name.</source>
@@ -403,6 +410,108 @@
     <message>
         <source>System Error</source>
         <translation>System Error</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateHisItem</name>
+    <message>
+        <source>9px</source>
+        <translation>9px</translation>
+    </message>
+    <message>
+        <source>10px</source>
+        <translation>10px</translation>
+    </message>
+    <message>
+        <source>11px</source>
+        <translation>11px</translation>
+    </message>
+    <message>
+        <source>12px</source>
+        <translation>12px</translation>
+    </message>
+    <message>
+        <source>13px</source>
+        <translation>13px</translation>
+    </message>
+    <message>
+        <source>14px</source>
+        <translation>14px</translation>
+    </message>
+    <message>
+        <source>15px</source>
+        <translation>15px</translation>
+    </message>
+    <message>
+        <source>16px</source>
+        <translation>16px</translation>
+    </message>
+    <message>
+        <source>There is no transcript of this conversation on this computer.</source>
+        <translation>There is no transcript of this conversation on this computer.</translation>
+    </message>
+    <message>
+        <source>no local audio</source>
+        <translation>no local audio</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Docxs (*.doc)</source>
+        <translation>Docxs (*.doc)</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to %1.</source>
+        <translation>The transcript could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>In Summary</source>
+        <translation>In Summary</translation>
+    </message>
+    <message>
+        <source>Already Summary</source>
+        <translation>Already Summary</translation>
+    </message>
+    <message>
+        <source>Retry Summary</source>
+        <translation>Retry Summary</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>The server is abnormal,please contact the administrator</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateHisItemClass</name>
+    <message>
+        <source>TranslateHisItem</source>
+        <translation>TranslateHisItem</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>03:25</source>
+        <translation>03:25</translation>
     </message>
 </context>
 <context>
@@ -782,6 +891,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryDiaPage</name>
+    <message>
+        <source>Are you sure you want to delete the Translation History?</source>
+        <translation>Are you sure you want to delete the Translation History?</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPageClass</name>
+    <message>
+        <source>WHistoryDiaPage</source>
+        <translation>WHistoryDiaPage</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>All History</translation>
+    </message>
+    <message>
+        <source>Search anr record</source>
+        <translation>Search anr record</translation>
+    </message>
+</context>
+<context>
     <name>WHistoryPage</name>
     <message>
         <source>Are you sure you want to delete the historical synopsis?</source>
@@ -1001,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>WPackPageUIClass</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -1013,6 +1155,74 @@
     <message>
         <source>entries of %1</source>
         <translation>entries of %1</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUI</name>
+    <message>
+        <source>Recharge Fail</source>
+        <translation>Recharge Fail</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUIClass</name>
+    <message>
+        <source>Recharge Plan</source>
+        <translation>Recharge Plan</translation>
+    </message>
+    <message>
+        <source>Top-up Points</source>
+        <translation>Top-up Points</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelect</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 9 Exclusive Benefits</source>
+        <translation>Enjoy 9 Exclusive Benefits</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 10 Exclusive Benefits</source>
+        <translation>Enjoy 10 Exclusive Benefits</translation>
+    </message>
+    <message>
+        <source>Open WeChat Scan</source>
+        <translation>Open WeChat Scan</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>Open ALiPay Scan</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelectClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>Open ALiPay Scan</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>Agree and Pay</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1410,58 @@
     <message>
         <source>Exit</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModel</name>
+    <message>
+        <source>Doubled</source>
+        <translation>Doubled</translation>
+    </message>
+    <message>
+        <source>offer </source>
+        <translation>offer </translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModelClass</name>
+    <message>
+        <source>icon</source>
+        <translation>icon</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUI</name>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUIClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>Alipay Payment</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>WeChat Payment</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>loading...</translation>
+    </message>
+    <message>
+        <source>Alipay Recharge</source>
+        <translation>Alipay Recharge</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>Agree and Pay</translation>
     </message>
 </context>
 <context>
@@ -1624,6 +1886,21 @@
     </message>
 </context>
 <context>
+    <name>soundHistoryModel</name>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source> Translation Type</source>
+        <translation> Translation Type</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> Actions</translation>
+    </message>
+</context>
+<context>
     <name>teamListModel</name>
     <message>
         <source> Name</source>
@@ -1675,18 +1952,6 @@
     <message>
         <source>AI Conversation Assistant</source>
         <translation>AI Conversation Assistant</translation>
-    </message>
-    <message>
-        <source>Start Talk</source>
-        <translation>Start Talk</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>Send</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AccountRequests</name>
     <message>
-        <source>The server&apos;s certificate was refused, so nothing was sent</source>
+        <source>The server's certificate was refused, so nothing was sent</source>
         <translation>服务器证书未通过验证，未发送任何内容</translation>
     </message>
 </context>
@@ -177,6 +177,13 @@
     <message>
         <source>Chinese</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>MaskWidget</name>
+    <message>
+        <source>Recharging...</source>
+        <translation>充值中...</translation>
     </message>
 </context>
 <context>
@@ -406,6 +413,108 @@
     </message>
 </context>
 <context>
+    <name>TranslateHisItem</name>
+    <message>
+        <source>9px</source>
+        <translation>9px</translation>
+    </message>
+    <message>
+        <source>10px</source>
+        <translation>10px</translation>
+    </message>
+    <message>
+        <source>11px</source>
+        <translation>11px</translation>
+    </message>
+    <message>
+        <source>12px</source>
+        <translation>12px</translation>
+    </message>
+    <message>
+        <source>13px</source>
+        <translation>13px</translation>
+    </message>
+    <message>
+        <source>14px</source>
+        <translation>14px</translation>
+    </message>
+    <message>
+        <source>15px</source>
+        <translation>15px</translation>
+    </message>
+    <message>
+        <source>16px</source>
+        <translation>16px</translation>
+    </message>
+    <message>
+        <source>There is no transcript of this conversation on this computer.</source>
+        <translation>这台电脑上没有该会话的文字记录。</translation>
+    </message>
+    <message>
+        <source>no local audio</source>
+        <translation>无本地音频</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Docxs (*.doc)</source>
+        <translation>Word 文档 (*.doc)</translation>
+    </message>
+    <message>
+        <source>The transcript could not be saved to %1.</source>
+        <translation>无法将文字记录保存到 %1。</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>In Summary</source>
+        <translation>总结中</translation>
+    </message>
+    <message>
+        <source>Already Summary</source>
+        <translation>已总结</translation>
+    </message>
+    <message>
+        <source>Retry Summary</source>
+        <translation>重新总结</translation>
+    </message>
+    <message>
+        <source>The server is abnormal,please contact the administrator</source>
+        <translation>服务器异常，请联系管理员</translation>
+    </message>
+</context>
+<context>
+    <name>TranslateHisItemClass</name>
+    <message>
+        <source>TranslateHisItem</source>
+        <translation>翻译记录</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;翻译记录&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" color:#a2a2a2;"&gt;|&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>summary</source>
+        <translation>总结</translation>
+    </message>
+    <message>
+        <source>00:00</source>
+        <translation>00:00</translation>
+    </message>
+    <message>
+        <source>03:25</source>
+        <translation>03:25</translation>
+    </message>
+</context>
+<context>
     <name>UpdateProcedureUi</name>
     <message>
         <source>updating</source>
@@ -546,11 +655,11 @@
         <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
     </message>
     <message>
-        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
         <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
     </message>
     <message>
-        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
         <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
     </message>
     <message>
@@ -782,6 +891,28 @@
     </message>
 </context>
 <context>
+    <name>WHistoryDiaPage</name>
+    <message>
+        <source>Are you sure you want to delete the Translation History?</source>
+        <translation>确定要删除这条翻译记录吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WHistoryDiaPageClass</name>
+    <message>
+        <source>WHistoryDiaPage</source>
+        <translation>翻译记录</translation>
+    </message>
+    <message>
+        <source>All History</source>
+        <translation>全部记录</translation>
+    </message>
+    <message>
+        <source>Search anr record</source>
+        <translation>搜索记录</translation>
+    </message>
+</context>
+<context>
     <name>WHistoryPage</name>
     <message>
         <source>Are you sure you want to delete the historical synopsis?</source>
@@ -1001,6 +1132,17 @@
     </message>
 </context>
 <context>
+    <name>WPackPageUIClass</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+</context>
+<context>
     <name>WPageCtlWidgetClass</name>
     <message>
         <source>Show</source>
@@ -1013,6 +1155,74 @@
     <message>
         <source>entries of %1</source>
         <translation>共 %1 条</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUI</name>
+    <message>
+        <source>Recharge Fail</source>
+        <translation>充值失败</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeMainUIClass</name>
+    <message>
+        <source>Recharge Plan</source>
+        <translation>充值套餐</translation>
+    </message>
+    <message>
+        <source>Top-up Points</source>
+        <translation>充值积分</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelect</name>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 9 Exclusive Benefits</source>
+        <translation>尊享 9 项专属权益</translation>
+    </message>
+    <message>
+        <source>SVIP</source>
+        <translation>SVIP</translation>
+    </message>
+    <message>
+        <source>Enjoy 10 Exclusive Benefits</source>
+        <translation>尊享 10 项专属权益</translation>
+    </message>
+    <message>
+        <source>Open WeChat Scan</source>
+        <translation>打开微信扫一扫</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>打开支付宝扫一扫</translation>
+    </message>
+</context>
+<context>
+    <name>WRechargeSelectClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Open ALiPay Scan</source>
+        <translation>打开支付宝扫一扫</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>同意并支付</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1413,58 @@
     </message>
 </context>
 <context>
+    <name>WScoreModel</name>
+    <message>
+        <source>Doubled</source>
+        <translation>双倍</translation>
+    </message>
+    <message>
+        <source>offer </source>
+        <translation>赠送 </translation>
+    </message>
+</context>
+<context>
+    <name>WScoreModelClass</name>
+    <message>
+        <source>icon</source>
+        <translation>积分</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUI</name>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+</context>
+<context>
+    <name>WScorePageUIClass</name>
+    <message>
+        <source>Alipay Payment</source>
+        <translation>支付宝支付</translation>
+    </message>
+    <message>
+        <source>WeChat Payment</source>
+        <translation>微信支付</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Alipay Recharge</source>
+        <translation>支付宝充值</translation>
+    </message>
+    <message>
+        <source>Agree and Pay</source>
+        <translation>同意并支付</translation>
+    </message>
+</context>
+<context>
     <name>WSettingMainUiClass</name>
     <message>
         <source>System Settings</source>
@@ -1302,11 +1564,11 @@
         <translation>检测到您尚未安装音频驱动，将无法使用 Talvero 同声传译功能。是否立即安装？</translation>
     </message>
     <message>
-        <source>Note: After installation, your system&apos;s default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click &apos;Sound&apos; in the lower right corner of the taskbar, click &apos;Play&apos; &apos;, &apos;Recording&apos; tab settings.)</source>
+        <source>Note: After installation, your system's default device will become the installed audio driver, which will cause you to be unable to hear the sound. You need to manually change it to your own commonly used device (right-click 'Sound' in the lower right corner of the taskbar, click 'Play' ', 'Recording' tab settings.)</source>
         <translation>注意：安装后，系统默认设备将变为所安装的音频驱动，导致您听不到声音。您需要手动改回自己常用的设备（右键单击任务栏右下角的“声音”，在“播放”、“录制”选项卡中设置）。</translation>
     </message>
     <message>
-        <source>Note: The virtual device &quot;VoiceMeeter Input&quot; and the microphone &quot;VoiceMeeter Output&quot; are added to the sound server and last until it restarts; your default devices stay as they are. Choose &quot;VoiceMeeter Output&quot; as the microphone in the program that should hear AI Talk.</source>
+        <source>Note: The virtual device "VoiceMeeter Input" and the microphone "VoiceMeeter Output" are added to the sound server and last until it restarts; your default devices stay as they are. Choose "VoiceMeeter Output" as the microphone in the program that should hear AI Talk.</source>
         <translation>注意：虚拟设备“VoiceMeeter Input”和麦克风“VoiceMeeter Output”将添加到声音服务中，在声音服务重启前一直有效；您的默认设备保持不变。请在需要听到 AI 对话的程序中选择“VoiceMeeter Output”作为麦克风。</translation>
     </message>
 </context>
@@ -1607,7 +1869,7 @@
         <translation>表单</translation>
     </message>
     <message>
-        <source>Let&apos;s sign up</source>
+        <source>Let's sign up</source>
         <translation>注册账号</translation>
     </message>
     <message>
@@ -1621,6 +1883,21 @@
     <message>
         <source>Sign Up</source>
         <translation>注册</translation>
+    </message>
+</context>
+<context>
+    <name>soundHistoryModel</name>
+    <message>
+        <source> Name</source>
+        <translation> 名称</translation>
+    </message>
+    <message>
+        <source> Translation Type</source>
+        <translation> 翻译类型</translation>
+    </message>
+    <message>
+        <source> Actions</source>
+        <translation> 操作</translation>
     </message>
 </context>
 <context>
@@ -1675,18 +1952,6 @@
     <message>
         <source>AI Conversation Assistant</source>
         <translation>AI对话助手</translation>
-    </message>
-    <message>
-        <source>Start Talk</source>
-        <translation>开始说话</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation>发送</translation>
     </message>
 </context>
 <context>

@@ -285,13 +285,13 @@ private slots:
         SessionState::setLanguage(1);
         QVERIFY(fetch());
         const QList<strc_packpageInfo> chinese = layer()->packageCache(QStringLiteral("zh_cn"));
-        QCOMPARE(chinese.size(), 7);
+        QCOMPARE(chinese.size(), 10);
         QCOMPARE(chinese.at(2).name, QString::fromUtf8("VIP会员"));
         m_fixture.server().scriptReply(path, StandinReply::json(QJsonArray { QJsonObject {
                                                  { "packageType", 1 }, { "name", "Other" },
                                                  { "priceList", QJsonArray { QJsonObject { { "id", 1 } } } } } }));
         QVERIFY(fetch());
-        QCOMPARE(layer()->packageCache(QStringLiteral("zh_cn")).size(), 7);
+        QCOMPARE(layer()->packageCache(QStringLiteral("zh_cn")).size(), 10);
 
         SessionState::setLanguage(0);
         m_fixture.server().scriptReply(path, StandinReply::json(QJsonArray()));
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(layer()->packageCache(QStringLiteral("en_us")).isEmpty());
         QVERIFY(fetch());
         const QList<strc_packpageInfo> english = layer()->packageCache(QStringLiteral("en_us"));
-        QCOMPARE(english.size(), 7);
+        QCOMPARE(english.size(), 10);
         QCOMPARE(english.at(2).name, QStringLiteral("VIP"));
         QCOMPARE(english.last().count3, 2);
         QCOMPARE(layer()->packageCache(QStringLiteral("zh_cn")).at(2).name, QString::fromUtf8("VIP会员"));

@@ -83,7 +83,9 @@ private slots:
                                      QStringLiteral("WSpeechGenerationUiClass"),
                                      QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
                                      QStringLiteral("WSettingMainUiClass"),
-                                     // The Voice AI page's own windows go with the account centre.
+                                     // The Voice AI page's own windows go with the account centre:
+                                     // its history tab's delete question and record window first.
+                                     QStringLiteral("WConformWidgetClass"), QStringLiteral("TranslateHisItemClass"),
                                      QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("WConformDlgClass"),
                                      QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),

@@ -519,6 +519,37 @@ private slots:
         QVERIFY(m_server->waitFor([&] { return client->withStatus(QStringLiteral("START")).size() == (replace ? 1 : 2); }));
     }
 
+    // What the history list holds after START with the given saveFlag.
+    QJsonArray historyAfterStart(bool save)
+    {
+        auto client = started(kSt, { { QStringLiteral("saveFlag"), save }, { QStringLiteral("transType"), 3 } });
+        if (!client)
+            return {};
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(m_server->baseUrl() + QStringLiteral("/api/translate/getTransHistoryList")));
+        request.setRawHeader("access_token", kToken.toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        QNetworkReply *reply = network.post(request, QByteArray(R"({"pageNo":1,"pageSize":100,"searchText":""})"));
+        if (!m_server->waitFor([reply] { return reply->isFinished(); }))
+            return {};
+        reply->deleteLater();
+        return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toObject()
+            .value(QStringLiteral("records")).toArray();
+    }
+
+    void stSavedConversationsJoinTheHistory()
+    {
+        const QJsonArray unsaved = historyAfterStart(false);
+        QVERIFY(!unsaved.isEmpty());
+        for (const QJsonValue &row : unsaved)
+            QVERIFY(row.toObject().value(QStringLiteral("conversationId")).toString() != QStringLiteral("st-1"));
+
+        const QJsonArray saved = historyAfterStart(true);
+        QCOMPARE(saved.size(), unsaved.size() + 1);
+        // Newest first.
+        QCOMPARE(saved.first().toObject().value(QStringLiteral("conversationId")).toString(), QStringLiteral("st-2"));
+    }
+
     void stopIsPromptWithConnectionsOpen()
     {
         QNetworkAccessManager network;

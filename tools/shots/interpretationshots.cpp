@@ -80,6 +80,13 @@ void interpretationScenes(ShotContext &context)
                                    != window->tr("Stop Translate"); },
                       3000);
     window->setShowSource(SystemConfig::instance()->getTransSD() == 2);
+
+    // The AI Talk panel opened below the subtitles.
+    auto *talk = window->findChild<QPushButton *>(QStringLiteral("pb_speech"));
+    talk->click();
+    context.settle(500);
+    context.shoot(window, QStringLiteral("talk-panel"));
+    talk->click();
     window->close();
     window->clearSubtitle();
 }

@@ -1,5 +1,6 @@
 #include "accountpushhandler.h"
 
+#include "standinhistory.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
 
@@ -12,6 +13,16 @@ constexpr int kSummaryRunning = 1;
 constexpr int kSummaryDone = 2;
 constexpr int kSummaryFailed = -1;
 
+// A summary push that also names its conversation, as the service is asked
+// to; the client must not rely on it.
+QByteArray summaryPush(int summaryStatus, const QString &summary, const QString &conversationId)
+{
+    return StandinWsReply::result(QStringLiteral("GPT_SUMMARY"),
+                                  QJsonObject { { QStringLiteral("summaryStatus"), summaryStatus },
+                                                { QStringLiteral("summary"), summary },
+                                                { QStringLiteral("conversationId"), conversationId } });
+}
+
 } // namespace
 
 AccountPushHandler::AccountPushHandler(const StandinWsContext &context)
@@ -21,8 +32,7 @@ AccountPushHandler::AccountPushHandler(const StandinWsContext &context)
 
 QString AccountPushHandler::summaryText(const QString &conversationId)
 {
-    return QStringLiteral("Summary of conversation %1: the speakers went through their topics one by one.")
-        .arg(conversationId);
+    return StandinHistory::summaryText(conversationId);
 }
 
 QList<QByteArray> AccountPushHandler::onMessage(const StandinWsMessage &message)
@@ -38,8 +48,15 @@ QList<QByteArray> AccountPushHandler::onMessage(const StandinWsMessage &message)
         const QString conversation = request.value(QStringLiteral("conversationId")).toString();
         if (conversation.isEmpty())
             return { StandinWsReply::summary(kSummaryFailed, QString()) };
-        return { StandinWsReply::summary(kSummaryRunning, QString()),
-                 StandinWsReply::summary(kSummaryDone, summaryText(conversation)) };
+        // A conversation whose id says "fail" cannot be summarised.
+        if (conversation.contains(QLatin1String("fail"))) {
+            StandinHistory::setSummaryStatus(conversation, kSummaryFailed);
+            return { summaryPush(kSummaryRunning, QString(), conversation),
+                     summaryPush(kSummaryFailed, QString(), conversation) };
+        }
+        StandinHistory::setSummaryStatus(conversation, kSummaryDone);
+        return { summaryPush(kSummaryRunning, QString(), conversation),
+                 summaryPush(kSummaryDone, summaryText(conversation), conversation) };
     }
     return {};
 }

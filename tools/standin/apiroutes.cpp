@@ -21,13 +21,6 @@ namespace {
 const qint64 kDay = 24 * 3600 * 1000LL;
 const qint64 kBaseTime = 1717200000000LL; // 2024-06-01 00:00 UTC
 
-// A small QR-like picture (PNG) for the payment orders.
-const char *const kQrPng =
-    "iVBORw0KGgoAAAANSUhEUgAAAHQAAAB0AQAAAAB84SuKAAAAxklEQVR42sWVyw3DMAxDuQH331IbqKScfnIUC7RJEOjlYFgkraDvF37OAOhn"
-    "ioDZTWHRRcJQVbqnyLi03DesrVTM7kdi3Ppb8MjYlvKt74bnoj98+LtgiSlBJIkqBlx2A7Ck1QF3OUy249rfkrVcTUNAxjV+aD9qKWBFUTCN"
-    "Rdw8y0mSYsCQGTpOs27CfEaJiHhc8IHg5eeST5573gz4zBOOGREbZMlIE7IiBRvSKXsceCYl7EQoS6pe82jDZ55j8pjwf/9fD0jazcb1MnOC"
-    "AAAAAElFTkSuQmCC";
-
 bool chinese(const StandinRequest &request)
 {
     return request.header("language") == "zh_cn";
@@ -172,7 +165,6 @@ struct ApiData
     QVector<SavedChat> chats;
     QVector<SavedTranslation> translations;
     QVector<UserTask> tasks;
-    int nextOrder = 1;
 };
 
 using Data = std::shared_ptr<ApiData>;
@@ -326,168 +318,6 @@ StandinReply globalConfig(const StandinRequest &request)
         { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
         { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
         { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
-}
-
-// ---- Packages, points and payment ----------------------------------------
-
-struct Price
-{
-    int id;
-    double amount;
-    const char *historyAmount; // the service sends former prices as texts
-    bool isTrial;
-    const char *interval;
-    const char *intervalName;
-    const char *intervalNameZh;
-};
-
-struct PackageGroup
-{
-    int packageType;
-    const char *name;
-    const char *nameZh;
-    QVector<Price> prices;
-};
-
-const QVector<PackageGroup> &packageGroups()
-{
-    static const QVector<PackageGroup> groups = {
-        { 1, "Basic", "基础版",
-          { { 11, 19.9, "29.9", false, "MONTH", "Monthly", "月度" },
-            { 12, 199.0, "358.8", false, "YEAR", "Yearly", "年度" } } },
-        { 2, "VIP", "VIP会员",
-          { { 21, 1.0, "49.9", true, "WEEK", "7-day trial", "7天体验" },
-            { 22, 49.9, "69.9", false, "MONTH", "Monthly", "月度" },
-            { 23, 499.0, "838.8", false, "YEAR", "Yearly", "年度" } } },
-        { 3, "SVIP", "SVIP会员",
-          { { 31, 99.9, "129.9", false, "MONTH", "Monthly", "月度" },
-            { 32, 999.0, "1558.8", false, "YEAR", "Yearly", "年度" } } },
-    };
-    return groups;
-}
-
-QJsonArray benefitLines(const PackageGroup &group, const StandinRequest &request)
-{
-    const int minutes[] = { 0, 300, 1200, 6000 };
-    return { QJsonObject { { QStringLiteral("icon"), QStringLiteral("interpret") },
-                           { QStringLiteral("message"), text(request, "Interpretation minutes", "同传时长") },
-                           { QStringLiteral("extra"), QString::number(minutes[group.packageType]) } },
-             QJsonObject { { QStringLiteral("icon"), QStringLiteral("voice") },
-                           { QStringLiteral("message"), text(request, "Custom voices", "自定义声音") },
-                           { QStringLiteral("extra"), QString::number(group.packageType * 5) } } };
-}
-
-QJsonObject priceEntry(const Price &price, const StandinRequest &request)
-{
-    return { { QStringLiteral("id"), price.id },
-             { QStringLiteral("amount"), price.amount },
-             { QStringLiteral("historyAmount"), QString::fromLatin1(price.historyAmount) },
-             { QStringLiteral("isTrial"), price.isTrial },
-             { QStringLiteral("priceInterval"), QString::fromLatin1(price.interval) },
-             { QStringLiteral("priceIntervalName"), text(request, price.intervalName, price.intervalNameZh) } };
-}
-
-StandinReply packagesGrouped(const StandinRequest &request)
-{
-    QJsonArray groups;
-    for (const PackageGroup &group : packageGroups()) {
-        QJsonArray prices;
-        for (const Price &price : group.prices)
-            prices.append(priceEntry(price, request));
-        groups.append(QJsonObject { { QStringLiteral("packageType"), group.packageType },
-                                    { QStringLiteral("name"), text(request, group.name, group.nameZh) },
-                                    { QStringLiteral("descriptionList"), benefitLines(group, request) },
-                                    { QStringLiteral("priceList"), prices } });
-    }
-    return StandinReply::json(groups);
-}
-
-StandinReply packagesFlat(const StandinRequest &request)
-{
-    QJsonArray entries;
-    for (const PackageGroup &group : packageGroups()) {
-        for (const Price &price : group.prices) {
-            QJsonObject entry = priceEntry(price, request);
-            entry.insert(QStringLiteral("name"), text(request, group.name, group.nameZh));
-            entry.insert(QStringLiteral("packageType"), group.packageType);
-            entry.insert(QStringLiteral("discount"), price.isTrial ? text(request, "Trial", "体验") : QString());
-            entry.insert(QStringLiteral("billType"), QStringLiteral("ONCE"));
-            entry.insert(QStringLiteral("descriptionList"), benefitLines(group, request));
-            entries.append(entry);
-        }
-    }
-    return StandinReply::json(entries);
-}
-
-struct PointBundle
-{
-    int id;
-    double amount;
-    int balance;
-    int sendBalance;
-    bool doubleFlag;
-    const char *historyAmount;
-};
-
-const PointBundle kBundles[] = {
-    { 101, 6.0, 600, 0, false, "6" },      { 102, 30.0, 3000, 300, false, "30" },
-    { 103, 68.0, 6800, 1000, true, "88" }, { 104, 128.0, 12800, 2500, false, "158" },
-    { 105, 328.0, 32800, 8000, false, "398" }, { 106, 648.0, 64800, 20000, true, "798" },
-};
-
-StandinReply pointBundles(const StandinRequest &request)
-{
-    QJsonArray rows;
-    for (const PointBundle &bundle : kBundles) {
-        rows.append(QJsonObject {
-            { QStringLiteral("id"), bundle.id },
-            { QStringLiteral("amount"), bundle.amount },
-            { QStringLiteral("balance"), bundle.balance },
-            { QStringLiteral("sendBalance"), bundle.sendBalance },
-            { QStringLiteral("doubleFlag"), bundle.doubleFlag },
-            { QStringLiteral("historyAmount"), QString::fromLatin1(bundle.historyAmount) },
-            { QStringLiteral("isTrial"), false },
-            { QStringLiteral("name"), text(request, "%1 points", "%1积分").arg(bundle.balance) },
-            { QStringLiteral("packageType"), 4 },
-            { QStringLiteral("billType"), QStringLiteral("ONCE") } });
-    }
-    return StandinReply::json(rows);
-}
-
-bool knownOffer(int id)
-{
-    for (const PackageGroup &group : packageGroups()) {
-        for (const Price &price : group.prices) {
-            if (price.id == id)
-                return true;
-        }
-    }
-    for (const PointBundle &bundle : kBundles) {
-        if (bundle.id == id)
-            return true;
-    }
-    return false;
-}
-
-StandinReply checkout(const Data &data, const StandinRequest &request)
-{
-    const QJsonObject body = request.jsonObject();
-    const int id = body.value(QStringLiteral("id")).toInt();
-    const int platform = body.value(QStringLiteral("payPlatformType")).toInt();
-    if (!knownOffer(id))
-        return badRequest(text(request, "The product does not exist", "商品不存在"));
-    if (platform != 2 && platform != 3)
-        return badRequest(text(request, "Unsupported payment method", "不支持的支付方式"));
-    int order = 0;
-    {
-        QMutexLocker lock(&data->mutex);
-        order = data->nextOrder++;
-    }
-    const QString orderStr = QStringLiteral("ORD%1%2").arg(id).arg(order, 6, 10, QLatin1Char('0'));
-    return StandinReply::json(QJsonObject {
-        { QStringLiteral("base64Image"), QString::fromLatin1(kQrPng) },
-        { QStringLiteral("orderStr"), orderStr },
-        { QStringLiteral("checkoutUrl"), origin(request) + QStringLiteral("/pay/checkout/") + orderStr } });
 }
 
 // ---- Chat bots -----------------------------------------------------------
@@ -812,8 +642,4 @@ void registerApiRoutes(StandinServer &server)
     server.route(QStringLiteral("/api/account/getUserTask"), withData(userTasks));
     server.route(QStringLiteral("/api/account/finishUserTask"), withData(finishTask));
     server.route(QStringLiteral("/api/account/getWechatOfficialQRCode"), officialQr);
-    server.route(QStringLiteral("/api/config/getPackageConfig/group"), packagesGrouped);
-    server.route(QStringLiteral("/api/config/getPackageConfig"), packagesFlat);
-    server.route(QStringLiteral("/api/config/getChargePointsConfig"), pointBundles);
-    server.route(QStringLiteral("/api/pay/create-checkout-session"), withData(checkout));
 }

@@ -1,5 +1,6 @@
 #include "speechtranslationhandler.h"
 
+#include "standinhistory.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
 
@@ -42,6 +43,8 @@ QList<QByteArray> SpeechTranslationHandler::onMessage(const StandinWsMessage &me
     if (type == QLatin1String("START")) {
         // Every START opens a conversation of its own.
         m_conversation = m_server->newId(QStringLiteral("st"));
+        if (request.value(QStringLiteral("saveFlag")).toBool())
+            StandinHistory::addConversation(m_server, m_conversation, request.value(QStringLiteral("transType")).toInt());
         m_target = request.value(QStringLiteral("to")).toString();
         m_guide = request.value(QStringLiteral("guideFlag")).toBool();
         m_segmenter = SpeechSegmenter();

@@ -13,6 +13,7 @@ void registerStreamingEndpoints(StandinServer &server); // the four WebSocket en
 void registerOcrRoutes(StandinServer &server);          // screen-text translation and its languages
 void registerVoiceRoutes(StandinServer &server);         // the voice library's list and playable samples
 void registerAccountCentreRoutes(StandinServer &server); // activity list and the pictures it names
+void registerPaymentRoutes(StandinServer &server);       // packages, point bundles, payment orders
 // The chat service: templates, saved chats and their messages, after the two
 // above, whose chat paths it takes over.
 void registerChatRoutes(StandinServer &server);
@@ -23,3 +24,4 @@ void registerTaskRoutes(StandinServer &server);          // the task centre: tas
 // installer address; site is the stand-in's own address.
 StandinReply standinUpdateOffer(const QString &site, const QString &version, bool forceUpdate,
                                 const QString &installerUrl);
+void registerHistoryRoutes(StandinServer &server);       // saved interpretations and their summaries

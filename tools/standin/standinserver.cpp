@@ -51,8 +51,10 @@ StandinServer::StandinServer()
     registerVoiceRoutes(*this);
     registerAccountCentreRoutes(*this);
     registerTaskRoutes(*this);
+    registerPaymentRoutes(*this);
     registerChatRoutes(*this);
     registerSpeechRoutes(*this);
+    registerHistoryRoutes(*this);
 }
 
 StandinServer::~StandinServer()

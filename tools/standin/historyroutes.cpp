@@ -1,0 +1,200 @@
+// The saved interpretations: the paged list with its search, the delete and
+// each conversation's summary state. A refused or unanswered delete is
+// scripted with StandinServer::scriptReply on "/api/translate/deletetTransHistory"
+// (a failure, or a reply delayed past the client's time-out).
+
+#include "standinhistory.h"
+#include "standinroutes.h"
+#include "standinserver.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutex>
+#include <QVector>
+
+#include <memory>
+
+namespace {
+
+struct Conversation
+{
+    int id;
+    QString conversationId;
+    QString name;
+    int transType; // 1 high precision, 2 general, 3 AI
+};
+
+struct HistoryData
+{
+    QMutex mutex;
+    QVector<Conversation> conversations;
+};
+
+// Each stand-in's list, for the conversations its speech endpoint saves.
+QMutex g_listsMutex;
+QHash<const StandinServer *, std::weak_ptr<HistoryData>> &historyLists()
+{
+    static QHash<const StandinServer *, std::weak_ptr<HistoryData>> lists;
+    return lists;
+}
+
+QMutex g_summaryMutex;
+QHash<QString, int> &summaryStates()
+{
+    static QHash<QString, int> states;
+    return states;
+}
+
+bool chinese(const StandinRequest &request)
+{
+    return request.header("language") == "zh_cn";
+}
+
+QString text(const StandinRequest &request, const char *english, const char *chineseText)
+{
+    return QString::fromUtf8(chinese(request) ? chineseText : english);
+}
+
+StandinReply badRequest(const QString &msg)
+{
+    return StandinReply::failure(400, msg);
+}
+
+StandinReply list(const std::shared_ptr<HistoryData> &data, const StandinRequest &request)
+{
+    const QJsonObject body = request.jsonObject();
+    const int pageNo = body.value(QStringLiteral("pageNo")).toInt();
+    const int pageSize = body.value(QStringLiteral("pageSize")).toInt();
+    const QString search = body.value(QStringLiteral("searchText")).toString();
+    if (pageNo < 1 || pageSize < 1)
+        return badRequest(text(request, "Invalid paging parameters", "分页参数错误"));
+    const char *types[] = { "", "High precision", "General", "AI" };
+    const char *typesZh[] = { "", "高精度", "通用", "AI" };
+    QJsonArray rows;
+    {
+        QMutexLocker lock(&data->mutex);
+        for (const Conversation &c : data->conversations) {
+            if (!search.isEmpty() && !c.name.contains(search, Qt::CaseInsensitive))
+                continue;
+            rows.append(QJsonObject { { QStringLiteral("id"), c.id },
+                                      { QStringLiteral("conversationId"), c.conversationId },
+                                      { QStringLiteral("transName"), c.name },
+                                      { QStringLiteral("transTypeName"), text(request, types[c.transType], typesZh[c.transType]) } });
+        }
+    }
+    QJsonArray records;
+    const qint64 first = qint64(pageNo - 1) * pageSize;
+    for (qint64 i = first; i < rows.size() && i < first + pageSize; ++i)
+        records.append(rows.at(int(i)));
+    const int total = rows.size();
+    return StandinReply::json(QJsonObject { { QStringLiteral("records"), records },
+                                            { QStringLiteral("total"), total },
+                                            { QStringLiteral("size"), pageSize },
+                                            { QStringLiteral("current"), pageNo },
+                                            { QStringLiteral("pages"), (total + pageSize - 1) / pageSize } });
+}
+
+StandinReply remove(const std::shared_ptr<HistoryData> &data, const StandinRequest &request)
+{
+    const QJsonArray ids = request.jsonObject().value(QStringLiteral("idList")).toArray();
+    if (ids.isEmpty())
+        return badRequest(text(request, "Nothing to delete", "没有要删除的记录"));
+    QMutexLocker lock(&data->mutex);
+    for (const QJsonValue &id : ids) {
+        for (int i = 0; i < data->conversations.size(); ++i) {
+            if (data->conversations.at(i).id == id.toInt()) {
+                data->conversations.removeAt(i);
+                break;
+            }
+        }
+    }
+    return StandinReply::json(QJsonValue::Null);
+}
+
+StandinReply summaryState(const StandinRequest &request)
+{
+    const QString id = request.jsonObject().value(QStringLiteral("conversationId")).toString();
+    if (id.isEmpty())
+        return StandinReply::failure(10080, text(request, "Conversation not found", "找不到该会话"));
+    const int status = StandinHistory::summaryStatus(id);
+    QString name;
+    switch (status) {
+    case 1: name = text(request, "Summarising", "总结中"); break;
+    case 2: name = text(request, "Summarised", "已总结"); break;
+    case -1: name = text(request, "Summary failed", "总结失败"); break;
+    default: name = text(request, "Summarise", "生成总结"); break;
+    }
+    return StandinReply::json(QJsonObject { { QStringLiteral("summaryStatus"), status },
+                                            { QStringLiteral("summaryStatusName"), name },
+                                            { QStringLiteral("summary"),
+                                              status == 2 ? StandinHistory::summaryText(id) : QString() } });
+}
+
+} // namespace
+
+namespace StandinHistory {
+
+int summaryStatus(const QString &conversationId)
+{
+    QMutexLocker lock(&g_summaryMutex);
+    return summaryStates().value(conversationId, 0);
+}
+
+void setSummaryStatus(const QString &conversationId, int status)
+{
+    QMutexLocker lock(&g_summaryMutex);
+    summaryStates().insert(conversationId, status);
+}
+
+QString summaryText(const QString &conversationId)
+{
+    return QStringLiteral("Summary of conversation %1: the speakers went through their topics one by one.")
+        .arg(conversationId);
+}
+
+void addConversation(const StandinServer *server, const QString &conversationId, int transType)
+{
+    std::shared_ptr<HistoryData> data;
+    {
+        QMutexLocker lock(&g_listsMutex);
+        data = historyLists().value(server).lock();
+    }
+    if (!data)
+        return;
+    QMutexLocker lock(&data->mutex);
+    int id = 1;
+    for (const Conversation &c : data->conversations)
+        id = std::max(id, c.id + 1);
+    const QString name = QStringLiteral("Interpretation %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    // Newest first, as the service lists them.
+    data->conversations.prepend({ id, conversationId, name, transType >= 1 && transType <= 3 ? transType : 2 });
+}
+
+} // namespace StandinHistory
+
+void registerHistoryRoutes(StandinServer &server)
+{
+    const auto data = std::make_shared<HistoryData>();
+    {
+        QMutexLocker lock(&g_listsMutex);
+        historyLists().insert(&server, data);
+    }
+    const char *meetings[] = { "Weekly sync", "Customer call", "Lecture notes", "Interview", "Daily stand-up" };
+    for (int i = 1; i <= 14; ++i) {
+        const QString name = i == 4 ? QStringLiteral("产品评审会议 %1").arg(i)
+                                    : QStringLiteral("%1 %2").arg(QString::fromLatin1(meetings[i % 5])).arg(i);
+        data->conversations.append({ 700 + i, QStringLiteral("st-%1").arg(700 + i), name, 1 + i % 3 });
+    }
+    // One conversation of each summary state besides "none yet".
+    StandinHistory::setSummaryStatus(QStringLiteral("st-701"), 2);
+    StandinHistory::setSummaryStatus(QStringLiteral("st-702"), 1);
+    StandinHistory::setSummaryStatus(QStringLiteral("st-703"), -1);
+
+    server.route(QStringLiteral("/api/translate/getTransHistoryList"),
+                 [data](const StandinRequest &request) { return list(data, request); });
+    server.route(QStringLiteral("/api/translate/deletetTransHistory"),
+                 [data](const StandinRequest &request) { return remove(data, request); });
+    server.route(QStringLiteral("/api/translate/getTranHistory"), summaryState);
+}
