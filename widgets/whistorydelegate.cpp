@@ -5,12 +5,11 @@
 #include <QEvent>
 
 WHistoryDelegate::WHistoryDelegate(QWidget *page, int buttonCount)
-    : QStyledItemDelegate(nullptr)
+    : QStyledItemDelegate(page)
     , m_buttons(new RowButtons(
           RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/history.png"), buttonCount), false,
           this))
 {
-    Q_UNUSED(page)
 }
 
 WHistoryDelegate::~WHistoryDelegate() = default;

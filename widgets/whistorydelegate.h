@@ -13,7 +13,7 @@ class WHistoryDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // The page keeps the delegate for its table's life; it is not the parent.
+    // The page owns the delegate (its parent) for its table's life.
     WHistoryDelegate(QWidget *page, int buttonCount);
     ~WHistoryDelegate() override;
 

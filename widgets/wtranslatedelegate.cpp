@@ -5,12 +5,11 @@
 #include <QEvent>
 
 WTranslateDelegate::WTranslateDelegate(QWidget *page, int buttonCount)
-    : QStyledItemDelegate(nullptr)
+    : QStyledItemDelegate(page)
     , m_buttons(new RowButtons(RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/eye.png"),
                                                  buttonCount),
                                true, this))
 {
-    Q_UNUSED(page)
     installEventFilter(this);
 }
 

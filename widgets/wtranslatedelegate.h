@@ -13,7 +13,7 @@ class WTranslateDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // The page keeps the delegate for its table's life; it is not the parent.
+    // The page owns the delegate (its parent) for its table's life.
     WTranslateDelegate(QWidget *page, int buttonCount);
     ~WTranslateDelegate() override;
 

@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "timercontrol.h"
 
+#include <QPointer>
 #include <QtTest>
 
 // The renewal count of the payment QR codes, on a clock the test moves.
@@ -10,7 +11,8 @@ class TestTimerControl : public QObject
     Q_OBJECT
 
 private:
-    ManualRenewalClock *m_clock = nullptr;
+    // The timer owns its clock: a test that swaps it deletes this one.
+    QPointer<ManualRenewalClock> m_clock;
     QList<QPair<qint64, int>> m_signals; // (clock time, index)
 
     TimerControl *timer() { return TimerControl::instance(); }
@@ -33,7 +35,7 @@ private slots:
         timer()->setClock(m_clock);
         m_signals.clear();
         connect(timer(), &TimerControl::sig_refresh_index, this,
-                [this](int index) { m_signals.append({ m_clock->now(), index }); });
+                [this](int index) { m_signals.append({ m_clock ? m_clock->now() : -1, index }); });
     }
     void cleanup()
     {

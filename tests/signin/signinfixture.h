@@ -65,8 +65,10 @@ struct SigninFixture
         pushStarts = std::make_unique<QSignalSpy>(controller, &Vornelle::sig_startPushClient);
         controller->init();
         controller->showLoginWindow();
+        // The hidden windows are built right after the login window's first
+        // frame, which takes a while in a sanitizer build.
         return QTest::qWaitForWindowExposed(window())
-            && QTest::qWaitFor([this] { return dialingReplies >= 1 && domainCount() == 3; });
+            && QTest::qWaitFor([this] { return dialingReplies >= 1 && domainCount() == 3; }, 20000);
     }
 
     void stop()
