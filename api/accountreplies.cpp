@@ -41,7 +41,7 @@ struct Envelope
     QJsonValue data;
 };
 
-template<typename T>
+template <typename T>
 std::vector<T> listOf(const QJsonValue &data)
 {
     const QJsonArray array = data.toArray();
@@ -52,7 +52,7 @@ std::vector<T> listOf(const QJsonValue &data)
     return list;
 }
 
-template<typename Sig, typename... Args>
+template <typename Sig, typename... Args>
 void call(HttpCallbackPacketRaw *packet, Args &&...args)
 {
     auto *typed = dynamic_cast<HttpCallbackPacket<Sig> *>(packet);
@@ -65,7 +65,7 @@ void call(HttpCallbackPacketRaw *packet, Args &&...args)
 }
 
 // The callback always gets what this reply holds; the cache only a good one.
-template<typename Sig, typename T>
+template <typename Sig, typename T>
 void answerList(HttpCallbackPacketRaw *packet, const Envelope &reply, std::vector<T> &cache)
 {
     std::vector<T> list = listOf<T>(reply.data);
@@ -74,7 +74,7 @@ void answerList(HttpCallbackPacketRaw *packet, const Envelope &reply, std::vecto
     call<Sig>(packet, reply.code, reply.msg, std::move(list));
 }
 
-template<typename Sig, typename T>
+template <typename Sig, typename T>
 void answerObject(HttpCallbackPacketRaw *packet, const Envelope &reply, T &cache)
 {
     const T value = T::fromJson(reply.data.toObject());
@@ -161,12 +161,12 @@ void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult
         break;
     case HttpCallbackPacketRaw::SaveConversation:
         // "records" is sometimes the list itself; it then reads as 0.
-        call<PageReply>(p, reply.code, reply.msg, number("current"), number("pages"), number("records"),
-                        number("size"), number("total"));
+        call<PageReply>(p, reply.code, reply.msg, number("current"), number("pages"), number("records"), number("size"),
+                        number("total"));
         break;
     case HttpCallbackPacketRaw::ChatbotTemplate:
-        call<ChatbotTemplateReply>(p, reply.code, reply.msg, text("description"), number("id"),
-                                   text("initialMessage"), number("isRecommend") == 1, text("name"), number("type"));
+        call<ChatbotTemplateReply>(p, reply.code, reply.msg, text("description"), number("id"), text("initialMessage"),
+                                   number("isRecommend") == 1, text("name"), number("type"));
         break;
     case HttpCallbackPacketRaw::OcrTranslate:
         answerObject<ScreenShotReply>(p, reply, m_screenShotData);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace AccountCallbacks;
 
-template<typename Sig>
+template <typename Sig>
 HttpCallbackPacketRaw *packet(int type, std::function<Sig> callback)
 {
     return new HttpCallbackPacket<Sig>(type, std::move(callback));
@@ -99,15 +99,16 @@ void AccountRequests::loginByPwd(const QString &username, const QString &passwor
                        { { QStringLiteral("password"), password }, { QStringLiteral("username"), username } });
 }
 
-void AccountRequests::loginByMail(const QString &mailAddress, const QString &verifyCode, std::function<TokenReply> callback)
+void AccountRequests::loginByMail(const QString &mailAddress, const QString &verifyCode,
+                                  std::function<TokenReply> callback)
 {
-    postAccountRequest(packet(HttpCallbackPacketRaw::Login, std::move(callback)),
-                       QStringLiteral("api/user/loginByMail"),
-                       { { QStringLiteral("mailAddress"), mailAddress }, { QStringLiteral("verifyCode"), verifyCode } });
+    postAccountRequest(
+        packet(HttpCallbackPacketRaw::Login, std::move(callback)), QStringLiteral("api/user/loginByMail"),
+        { { QStringLiteral("mailAddress"), mailAddress }, { QStringLiteral("verifyCode"), verifyCode } });
 }
 
 void AccountRequests::loginByMobile(const QString &dialingCode, const QString &mobileNumber, const QString &verifyCode,
-                             std::function<TokenReply> callback)
+                                    std::function<TokenReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::Login, std::move(callback)),
                        QStringLiteral("api/user/loginByMobile"),
@@ -123,18 +124,18 @@ void AccountRequests::getImgVerifyCode(const QString &moduleType, std::function<
 }
 
 void AccountRequests::userRegister(const QString &dialingCode, const QString &account, const QString &password,
-                            const QString &rePassword, const QString &recommendCode, const QString &verifyCode,
-                            std::function<TokenReply> callback)
+                                   const QString &rePassword, const QString &recommendCode, const QString &verifyCode,
+                                   std::function<TokenReply> callback)
 {
     QJsonObject body = accountBody(dialingCode, account, password, rePassword, verifyCode);
     if (!recommendCode.isEmpty())
         body.insert(QStringLiteral("recommendCode"), recommendCode);
-    postAccountRequest(packet(HttpCallbackPacketRaw::Register, std::move(callback)), QStringLiteral("api/user/register"),
-                       body);
+    postAccountRequest(packet(HttpCallbackPacketRaw::Register, std::move(callback)),
+                       QStringLiteral("api/user/register"), body);
 }
 
 void AccountRequests::sendMailVerifyCode(const QString &mailAddress, const QString &imgVerifyCode, const QString &uuid,
-                                  const QString &moduleType, std::function<ResultReply> callback)
+                                         const QString &moduleType, std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SendVerifyCode, std::move(callback)),
                        QStringLiteral("api/user/sendMailVerifyCode"),
@@ -144,8 +145,9 @@ void AccountRequests::sendMailVerifyCode(const QString &mailAddress, const QStri
                          { QStringLiteral("uuid"), uuid } });
 }
 
-void AccountRequests::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber, const QString &imgVerifyCode,
-                                 const QString &uuid, const QString &moduleType, std::function<ResultReply> callback)
+void AccountRequests::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber,
+                                        const QString &imgVerifyCode, const QString &uuid, const QString &moduleType,
+                                        std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SendVerifyCode, std::move(callback)),
                        QStringLiteral("api/user/sendSmsVerifyCode"),
@@ -181,7 +183,8 @@ void AccountRequests::getMobileDialingList(std::function<DialingCodesReply> call
 }
 
 void AccountRequests::modifyPassword(const QString &dialingCode, const QString &account, const QString &password,
-                              const QString &rePassword, const QString &verifyCode, std::function<ResultReply> callback)
+                                     const QString &rePassword, const QString &verifyCode,
+                                     std::function<ResultReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::ModifyPassword, std::move(callback)),
                        QStringLiteral("api/user/modify/password"),
@@ -189,7 +192,7 @@ void AccountRequests::modifyPassword(const QString &dialingCode, const QString &
 }
 
 void AccountRequests::saveConversation(const QString &chatName, const QString &conversationId, int templateId,
-                                std::function<PageReply> callback)
+                                       std::function<PageReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::SaveConversation, std::move(callback)),
                        QStringLiteral("api/chatbot/saveConversation"),
@@ -213,7 +216,8 @@ void AccountRequests::voiceGenPlay(const QString &message, int ttsSpeaker, std::
 void AccountRequests::getChatbotTemplate(int templateId, std::function<ChatbotTemplateReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::ChatbotTemplate, std::move(callback)),
-                       QStringLiteral("api/config/getChatbotTemplate"), { { QStringLiteral("templateId"), templateId } });
+                       QStringLiteral("api/config/getChatbotTemplate"),
+                       { { QStringLiteral("templateId"), templateId } });
 }
 
 void AccountRequests::getOcrSourceLanguages(std::function<LanguagesReply> callback)
@@ -229,7 +233,7 @@ void AccountRequests::getOcrTargetLanguages(std::function<LanguagesReply> callba
 }
 
 void AccountRequests::ocrTranslate(const QString &imageBase64, const QString &srcLanguage, const QString &dstLanguage,
-                            std::function<ScreenShotReply> callback)
+                                   std::function<ScreenShotReply> callback)
 {
     postAccountRequest(packet(HttpCallbackPacketRaw::OcrTranslate, std::move(callback)),
                        QStringLiteral("business/ocr/translate"),

@@ -27,7 +27,8 @@ bool ActivityListRequest::fetch(const QString &baseUrl, const QString &languageC
     QString host = base.host(QUrl::FullyEncoded);
     if (host.contains(QLatin1Char(':')))
         host = QLatin1Char('[') + host + QLatin1Char(']');
-    const QString origin = QStringLiteral("%1://%2:%3").arg(scheme, host).arg(base.port(scheme == QLatin1String("https") ? 443 : 80));
+    const QString origin
+        = QStringLiteral("%1://%2:%3").arg(scheme, host).arg(base.port(scheme == QLatin1String("https") ? 443 : 80));
     httplib::Client client(origin.toStdString());
     if (!client.is_valid())
         return false;

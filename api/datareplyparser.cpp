@@ -69,10 +69,17 @@ QList<strc_packpageInfo> DataReplyParser::groupedPackages(const ServiceReply &re
         if (!prices.isArray())
             return;
         switch (working.packageType) {
-        case 1: working.count1 = prices.size(); break;
-        case 2: working.count2 = prices.size(); break;
-        case 3: working.count3 = prices.size(); break;
-        default: break;
+        case 1:
+            working.count1 = prices.size();
+            break;
+        case 2:
+            working.count2 = prices.size();
+            break;
+        case 3:
+            working.count3 = prices.size();
+            break;
+        default:
+            break;
         }
         prices.forEachElement([&](const JsonView &entry) {
             working.id = entry["id"].toInt();

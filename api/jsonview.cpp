@@ -102,10 +102,14 @@ double JsonView::toDouble() const
     if (!m_present)
         return 0.0;
     switch (m_element.type()) {
-    case element_type::INT64: return double(m_element.get_int64().value_unsafe());
-    case element_type::UINT64: return double(m_element.get_uint64().value_unsafe());
-    case element_type::DOUBLE: return m_element.get_double().value_unsafe();
-    default: return 0.0;
+    case element_type::INT64:
+        return double(m_element.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return double(m_element.get_uint64().value_unsafe());
+    case element_type::DOUBLE:
+        return m_element.get_double().value_unsafe();
+    default:
+        return 0.0;
     }
 }
 

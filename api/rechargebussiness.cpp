@@ -55,7 +55,7 @@ void reChargeBussiness::_createRechargeUrl(strc_rechargeInfo recharge_info)
 }
 
 reChargeBussiness::Outcome reChargeBussiness::checkoutOutcome(const ServiceReply &reply,
-                                                               const strc_rechargeInfo &request)
+                                                              const strc_rechargeInfo &request)
 {
     Outcome outcome;
     outcome.order.sequence = request.sequence;

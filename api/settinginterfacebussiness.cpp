@@ -34,37 +34,51 @@ const FailureTexts kFailureTexts[] = {
               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "select user info fail"), true },
     /* 1 */ { "invite user timeout", "invite user fail", false },
     /* 2 */ { "查询团队成员超时", "查询团队成员失败", false },
-    /* 3 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "remove user timeout"),
-              QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "remove user fail"), true },
+    /* 3 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "remove user timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "remove user fail"), true },
     /* 4 */ { "反馈超时", "反馈请求失败", false },
     /* 5 */ { "获取ChatBot超时", "获取ChatBot失败", false },
     /* 6 */ { "获取声音列表超时", "获取声音列表失败", false },
-    /* 7 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search chatbot history timeout"),
-              QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search chatbot history fail"), true },
-    /* 8 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot type timeout"),
-              QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot type fail"), true },
-    /* 9 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "del chat history timeout"),
-              QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "del chat history fail"), true },
-    /* 10 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get sound list timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get sound list fail"), true },
-    /* 11 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "add voice timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "add voice fail"), true },
-    /* 12 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "edit voice timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "edit voice fail"), true },
-    /* 13 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice list timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice list fail"), true },
-    /* 14 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete voice timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete voice fail"), true },
-    /* 15 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url fail"), true },
-    /* 16 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url fail"), true },
-    /* 17 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search Trans history timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search Trans history fail"), true },
-    /* 18 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete trans timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete trans fail"), true },
-    /* 19 */ { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot record timeout"),
-               QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot record fail"), true },
+    /* 7 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search chatbot history timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search chatbot history fail"), true },
+    /* 8 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot type timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot type fail"), true },
+    /* 9 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "del chat history timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "del chat history fail"), true },
+    /* 10 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get sound list timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get sound list fail"), true },
+    /* 11 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "add voice timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "add voice fail"), true },
+    /* 12 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "edit voice timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "edit voice fail"), true },
+    /* 13 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice list timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice list fail"), true },
+    /* 14 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete voice timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete voice fail"), true },
+    /* 15 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url fail"), true },
+    /* 16 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get voice url fail"), true },
+    /* 17 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search Trans history timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "search Trans history fail"), true },
+    /* 18 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete trans timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "delete trans fail"), true },
+    /* 19 */
+    { QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot record timeout"),
+      QT_TRANSLATE_NOOP("SettingInterfaceBussiness", "get chatbot record fail"), true },
 };
 
 bool hasFailureTexts(int type)
@@ -184,8 +198,8 @@ void SettingInterfaceBussiness::getUserInfoReq()
 
 void SettingInterfaceBussiness::getTeamRecordReq(int page, int pageSize, const QString &search)
 {
-    QMetaObject::invokeMethod(this, "_getTeamRecordReq", Qt::QueuedConnection, Q_ARG(int, page),
-                              Q_ARG(int, pageSize), Q_ARG(QString, search));
+    QMetaObject::invokeMethod(this, "_getTeamRecordReq", Qt::QueuedConnection, Q_ARG(int, page), Q_ARG(int, pageSize),
+                              Q_ARG(QString, search));
 }
 
 void SettingInterfaceBussiness::removeTeamReq(qint64 userId)
@@ -195,14 +209,14 @@ void SettingInterfaceBussiness::removeTeamReq(qint64 userId)
 
 void SettingInterfaceBussiness::getCharBotListReq(int page, int page_size, int type)
 {
-    QMetaObject::invokeMethod(this, "_getCharBotListReq", Qt::QueuedConnection, Q_ARG(int, page),
-                              Q_ARG(int, page_size), Q_ARG(int, type));
+    QMetaObject::invokeMethod(this, "_getCharBotListReq", Qt::QueuedConnection, Q_ARG(int, page), Q_ARG(int, page_size),
+                              Q_ARG(int, type));
 }
 
 void SettingInterfaceBussiness::getSoundLIbReq(int pageNo, int pageSize, const strc_SoundType &soundType)
 {
-    QMetaObject::invokeMethod(this, "_getSoundLIbReq", Qt::QueuedConnection, Q_ARG(int, pageNo),
-                              Q_ARG(int, pageSize), Q_ARG(strc_SoundType, soundType));
+    QMetaObject::invokeMethod(this, "_getSoundLIbReq", Qt::QueuedConnection, Q_ARG(int, pageNo), Q_ARG(int, pageSize),
+                              Q_ARG(strc_SoundType, soundType));
 }
 
 void SettingInterfaceBussiness::getVoiceListReq(int cur_page, int page_size)
@@ -219,8 +233,8 @@ void SettingInterfaceBussiness::getVoiceUrlReq(int voiceId, bool ownVoice)
 
 void SettingInterfaceBussiness::getChatRecord(int page_size, int pageNo, const QString &chatId)
 {
-    QMetaObject::invokeMethod(this, "_getChatRecord", Qt::QueuedConnection, Q_ARG(int, page_size),
-                              Q_ARG(int, pageNo), Q_ARG(QString, chatId));
+    QMetaObject::invokeMethod(this, "_getChatRecord", Qt::QueuedConnection, Q_ARG(int, page_size), Q_ARG(int, pageNo),
+                              Q_ARG(QString, chatId));
 }
 
 void SettingInterfaceBussiness::getFeeInfo()
@@ -260,8 +274,9 @@ void SettingInterfaceBussiness::_getGlobalInfo()
     const QJsonObject body { { QStringLiteral("clientId"), getClientId() },
                              { QStringLiteral("winVersion"), SystemConfig::instance()->getLocalVersion() } };
     // Without an answer the controller keeps the addresses it has and offers no update.
-    ServiceRequest::post("getGlobalInfo", QStringLiteral("config/getGlobalConfig"), &body,
-         [this](const QByteArray &reply) { _parseGlobalReplay(reply); }, [](bool) {});
+    ServiceRequest::post(
+        "getGlobalInfo", QStringLiteral("config/getGlobalConfig"), &body,
+        [this](const QByteArray &reply) { _parseGlobalReplay(reply); }, [](bool) {});
 }
 
 void SettingInterfaceBussiness::_getUserInfoReq()
@@ -347,60 +362,62 @@ void SettingInterfaceBussiness::_getChatRecord(int page_size, int pageNo, QStrin
 
 void SettingInterfaceBussiness::_getFeeInfo()
 {
-    ServiceRequest::post("getFeeInfo", QStringLiteral("config/pointCostList"), nullptr,
-         [this](const QByteArray &reply) { _parseFeeInfoReplay(reply); },
-         [this](bool) { emitFeeInfoFailed(); });
+    ServiceRequest::post(
+        "getFeeInfo", QStringLiteral("config/pointCostList"), nullptr,
+        [this](const QByteArray &reply) { _parseFeeInfoReplay(reply); }, [this](bool) { emitFeeInfoFailed(); });
 }
 
 void SettingInterfaceBussiness::_getUserTask()
 {
-    ServiceRequest::post("getUserTask", QStringLiteral("account/getUserTask"), nullptr,
-         [this](const QByteArray &reply) { _parseUserTaskReplay(reply); },
-         [this](bool) { emitUserTaskFailed(); });
+    ServiceRequest::post(
+        "getUserTask", QStringLiteral("account/getUserTask"), nullptr,
+        [this](const QByteArray &reply) { _parseUserTaskReplay(reply); }, [this](bool) { emitUserTaskFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfox()
 {
-    ServiceRequest::post("getPackageInfox", QStringLiteral("config/getPackageConfig"), nullptr,
-         [this](const QByteArray &reply) { _parsePackageReplay(reply); },
-         [this](bool) { emitPackagesFailed(); });
+    ServiceRequest::post(
+        "getPackageInfox", QStringLiteral("config/getPackageConfig"), nullptr,
+        [this](const QByteArray &reply) { _parsePackageReplay(reply); }, [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getPackageInfo()
 {
-    ServiceRequest::post("getPackageInfo", QStringLiteral("config/getPackageConfig/group"), nullptr,
-         [this](const QByteArray &reply) { _parsePackageGroupReplay(reply); },
-         [this](bool) { emitPackagesFailed(); });
+    ServiceRequest::post(
+        "getPackageInfo", QStringLiteral("config/getPackageConfig/group"), nullptr,
+        [this](const QByteArray &reply) { _parsePackageGroupReplay(reply); }, [this](bool) { emitPackagesFailed(); });
 }
 
 void SettingInterfaceBussiness::_getRechargePointInfo()
 {
-    ServiceRequest::post("getRechargePointInfo", QStringLiteral("config/getChargePointsConfig"), nullptr,
-         [this](const QByteArray &reply) { _parseRechargePointReplay(reply); },
-         [this](bool) { emitRechargePointFailed(); });
+    ServiceRequest::post(
+        "getRechargePointInfo", QStringLiteral("config/getChargePointsConfig"), nullptr,
+        [this](const QByteArray &reply) { _parseRechargePointReplay(reply); },
+        [this](bool) { emitRechargePointFailed(); });
 }
 
 void SettingInterfaceBussiness::_getOfficAccountUrl()
 {
-    ServiceRequest::post("getOfficAccountUrl", QStringLiteral("account/getWechatOfficialQRCode"), nullptr,
-         [this](const QByteArray &reply) { _parseOfficAccountReplay(reply); },
-         [this](bool) { emitOfficAccountFailed(); });
+    ServiceRequest::post(
+        "getOfficAccountUrl", QStringLiteral("account/getWechatOfficialQRCode"), nullptr,
+        [this](const QByteArray &reply) { _parseOfficAccountReplay(reply); },
+        [this](bool) { emitOfficAccountFailed(); });
 }
 
 void SettingInterfaceBussiness::_reqCompleteTask(int taskId)
 {
     const QJsonObject body { { QStringLiteral("taskId"), taskId } };
     // The task centre shows a claim as received only once the service said so.
-    ServiceRequest::post("reqCompleteTask", QStringLiteral("account/finishUserTask"), &body,
-         [this, taskId](const QByteArray &reply) {
-             const ServiceReply parsed = ServiceReply::parse(reply);
-             const bool ok = parsed.isSuccess();
-             const QString msg = ok ? QString() : (parsed.isJson() && !parsed.msg().isEmpty() ? parsed.msg() : tr("System Error"));
-             emit sig_completeTaskReplay(taskId, ok, msg);
-         },
-         [this, taskId](bool) {
-             emit sig_completeTaskReplay(taskId, false, tr("System Error"));
-         });
+    ServiceRequest::post(
+        "reqCompleteTask", QStringLiteral("account/finishUserTask"), &body,
+        [this, taskId](const QByteArray &reply) {
+            const ServiceReply parsed = ServiceReply::parse(reply);
+            const bool ok = parsed.isSuccess();
+            const QString msg
+                = ok ? QString() : (parsed.isJson() && !parsed.msg().isEmpty() ? parsed.msg() : tr("System Error"));
+            emit sig_completeTaskReplay(taskId, ok, msg);
+        },
+        [this, taskId](bool) { emit sig_completeTaskReplay(taskId, false, tr("System Error")); });
 }
 
 // ---- Direct entries --------------------------------------------------------
@@ -582,21 +599,43 @@ void SettingInterfaceBussiness::_parseResultReplay(int type, const QByteArray &b
         QString text;
         if (!reply.isJson()) {
             switch (type) {
-            case Replay_DeleteChatHistory: text = tr("del chat history"); break;
-            case Replay_AddVoice: text = tr("add voice fail"); break;
-            case Replay_EditVoice: text = tr("edit voice fail"); break;
-            case Replay_DeleteVoice: text = tr("delete voice fail"); break;
-            case Replay_DeleteTransHistory: text = tr("delete trans fail"); break;
-            default: break;
+            case Replay_DeleteChatHistory:
+                text = tr("del chat history");
+                break;
+            case Replay_AddVoice:
+                text = tr("add voice fail");
+                break;
+            case Replay_EditVoice:
+                text = tr("edit voice fail");
+                break;
+            case Replay_DeleteVoice:
+                text = tr("delete voice fail");
+                break;
+            case Replay_DeleteTransHistory:
+                text = tr("delete trans fail");
+                break;
+            default:
+                break;
             }
         } else if (reply.isSuccess()) {
             switch (type) {
-            case Replay_DeleteChatHistory: text = tr("del Success"); break;
-            case Replay_AddVoice: text = tr("add Success"); break;
-            case Replay_EditVoice: text = tr("edit Success"); break;
-            case Replay_DeleteVoice: text = tr("delete voice Success"); break;
-            case Replay_DeleteTransHistory: text = tr("delete trans Success"); break;
-            default: break;
+            case Replay_DeleteChatHistory:
+                text = tr("del Success");
+                break;
+            case Replay_AddVoice:
+                text = tr("add Success");
+                break;
+            case Replay_EditVoice:
+                text = tr("edit Success");
+                break;
+            case Replay_DeleteVoice:
+                text = tr("delete voice Success");
+                break;
+            case Replay_DeleteTransHistory:
+                text = tr("delete trans Success");
+                break;
+            default:
+                break;
             }
         } else {
             text = reply.msg();
@@ -724,27 +763,33 @@ void SettingInterfaceBussiness::emitOfficAccountFailed()
 
 void SettingInterfaceBussiness::_parseFeeInfoReplay(const QByteArray &body)
 {
-    parseData(body, [this] { emitFeeInfoFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QList<QString> lines = DataReplyParser::feeLines(reply);
-        return [=] { emit sig_fee_infoList(true, lines); };
-    });
+    parseData(
+        body, [this] { emitFeeInfoFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QList<QString> lines = DataReplyParser::feeLines(reply);
+            return [=] { emit sig_fee_infoList(true, lines); };
+        });
 }
 
 void SettingInterfaceBussiness::_parseUserTaskReplay(const QByteArray &body)
 {
-    parseData(body, [this] { emitUserTaskFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QList<strc_userTask> tasks = DataReplyParser::userTasks(reply);
-        const bool newTask = DataReplyParser::hasNewTask(tasks);
-        return [=] { emit sig_userTaskReplay(true, newTask, tasks, QString()); };
-    });
+    parseData(
+        body, [this] { emitUserTaskFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QList<strc_userTask> tasks = DataReplyParser::userTasks(reply);
+            const bool newTask = DataReplyParser::hasNewTask(tasks);
+            return [=] { emit sig_userTaskReplay(true, newTask, tasks, QString()); };
+        });
 }
 
 void SettingInterfaceBussiness::_parseRechargePointReplay(const QByteArray &body)
 {
-    parseData(body, [this] { emitRechargePointFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QList<strc_pointInfo> bundles = DataReplyParser::pointBundles(reply);
-        return [=] { emit sig_rechargePointReplay(true, bundles, QString()); };
-    });
+    parseData(
+        body, [this] { emitRechargePointFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QList<strc_pointInfo> bundles = DataReplyParser::pointBundles(reply);
+            return [=] { emit sig_rechargePointReplay(true, bundles, QString()); };
+        });
 }
 
 void SettingInterfaceBussiness::_parseGlobalReplay(const QByteArray &body)
@@ -765,33 +810,39 @@ void SettingInterfaceBussiness::_parseGlobalReplay(const QByteArray &body)
 
 void SettingInterfaceBussiness::_parsePackageGroupReplay(const QByteArray &body)
 {
-    parseData(body, [this] { emitPackagesFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QList<strc_packpageInfo> packages = DataReplyParser::groupedPackages(reply);
-        // Each language keeps the first list it received; an empty one does not count.
-        const QString language = SessionState::languageCode();
-        if (pack_list_zh_cn.isEmpty() && language == QLatin1String("zh_cn"))
-            pack_list_zh_cn = packages;
-        else if (pack_list_en_us.isEmpty() && language == QLatin1String("en_us"))
-            pack_list_en_us = packages;
-        return [=] { emit sig_packPageReplay(true, packages, QString()); };
-    });
+    parseData(
+        body, [this] { emitPackagesFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QList<strc_packpageInfo> packages = DataReplyParser::groupedPackages(reply);
+            // Each language keeps the first list it received; an empty one does not count.
+            const QString language = SessionState::languageCode();
+            if (pack_list_zh_cn.isEmpty() && language == QLatin1String("zh_cn"))
+                pack_list_zh_cn = packages;
+            else if (pack_list_en_us.isEmpty() && language == QLatin1String("en_us"))
+                pack_list_en_us = packages;
+            return [=] { emit sig_packPageReplay(true, packages, QString()); };
+        });
 }
 
 void SettingInterfaceBussiness::_parsePackageReplay(const QByteArray &body)
 {
-    parseData(body, [this] { emitPackagesFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QList<strc_packpageInfo> packages = DataReplyParser::flatPackages(reply);
-        return [=] { emit sig_packPageReplay(true, packages, QString()); };
-    });
+    parseData(
+        body, [this] { emitPackagesFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QList<strc_packpageInfo> packages = DataReplyParser::flatPackages(reply);
+            return [=] { emit sig_packPageReplay(true, packages, QString()); };
+        });
 }
 
 void SettingInterfaceBussiness::_parseOfficAccountReplay(const QByteArray &body)
 {
     // A refusal leaves the QR dialog without an image.
-    parseData(body, [this] { emitOfficAccountFailed(); }, [this](const ServiceReply &reply) -> Outcome {
-        const QString address = DataReplyParser::dataText(reply);
-        return [=] { emit sig_officAccountReplay(true, address, QString()); };
-    });
+    parseData(
+        body, [this] { emitOfficAccountFailed(); },
+        [this](const ServiceReply &reply) -> Outcome {
+            const QString address = DataReplyParser::dataText(reply);
+            return [=] { emit sig_officAccountReplay(true, address, QString()); };
+        });
 }
 
 QList<strc_packpageInfo> SettingInterfaceBussiness::packageCache(const QString &languageCode) const

@@ -8,7 +8,7 @@ struct strc_pointInfo
 {
     int id = 0;
     double amount = 0.0; // the price
-    int balance = 0;     // points bought
+    int balance = 0; // points bought
     bool doubleFlag = false;
     double historyAmount = 0.0; // the former price
     bool isTrial = false;

@@ -8,7 +8,7 @@ struct strc_SoundFilter
 {
     bool isLabel = false;
     QString value; // the shown name
-    int id = 0;    // the value sent back as a filter
+    int id = 0; // the value sent back as a filter
 };
 
 Q_DECLARE_METATYPE(strc_SoundFilter)

@@ -12,7 +12,7 @@ struct stru_UserInfo
     QString username;
     QString packageName;
     qint64 expireTime = 0; // epoch milliseconds
-    double balance = 0.0;  // points
+    double balance = 0.0; // points
 };
 
 Q_DECLARE_METATYPE(stru_UserInfo)

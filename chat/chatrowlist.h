@@ -22,7 +22,10 @@ public:
     int rowHeight(int row) const;
     // Position of the row's top in the list's content.
     int rowTop(int row) const;
-    int contentHeight() const { return m_rows.empty() ? 0 : int(m_rows.back().top - m_rows.front().top + m_rows.back().height); }
+    int contentHeight() const
+    {
+        return m_rows.empty() ? 0 : int(m_rows.back().top - m_rows.front().top + m_rows.back().height);
+    }
 
     // The list takes the widget over.
     void appendRow(QWidget *widget, int height);

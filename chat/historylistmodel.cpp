@@ -39,8 +39,7 @@ void historyListModel::setHistoryList(const QVector<strc_ChatHistory> &list)
 
 QVariant historyListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size()
-        || index.column() >= ColumnCount)
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount)
         return QVariant();
     const strc_ChatHistory &row = m_rows.at(index.row());
     const QString blank = QStringLiteral(" ");
@@ -65,13 +64,20 @@ QVariant historyListModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case IdColumn: return tr("     ID");
-    case NameColumn: return tr(" Chat Name");
-    case TemplateColumn: return tr(" Bot Template");
-    case TimeColumn: return tr(" Date and Time");
-    case SynopsisColumn: return tr(" Synopsis");
-    case ActionsColumn: return tr(" Actions");
-    default: return QVariant();
+    case IdColumn:
+        return tr("     ID");
+    case NameColumn:
+        return tr(" Chat Name");
+    case TemplateColumn:
+        return tr(" Bot Template");
+    case TimeColumn:
+        return tr(" Date and Time");
+    case SynopsisColumn:
+        return tr(" Synopsis");
+    case ActionsColumn:
+        return tr(" Actions");
+    default:
+        return QVariant();
     }
 }
 

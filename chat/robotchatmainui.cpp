@@ -124,16 +124,15 @@ void RobotChatMainUI::saveChatRecord()
         return;
     ChatBot *bot = StreamingClients::instance()->chatBot();
     QPointer<RobotChatMainUI> self(this);
-    AccountRequests::instance()->saveConversation(
-        name, bot->conversationId(), bot->templateId(),
-        [self](int code, const QString &msg, int, int, int, int, int) {
-            if (!self)
-                return;
-            if (code == 200)
-                self->ui->chat_widget->markSaved();
-            else
-                WTip::showMessage(self, msg);
-        });
+    AccountRequests::instance()->saveConversation(name, bot->conversationId(), bot->templateId(),
+                                                  [self](int code, const QString &msg, int, int, int, int, int) {
+                                                      if (!self)
+                                                          return;
+                                                      if (code == 200)
+                                                          self->ui->chat_widget->markSaved();
+                                                      else
+                                                          WTip::showMessage(self, msg);
+                                                  });
 }
 
 void RobotChatMainUI::closeEvent(QCloseEvent *event)

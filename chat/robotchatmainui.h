@@ -16,7 +16,9 @@ class RobotChatMainUIClass;
 
 // The AI chat window: a title bar and the chat panel. Created once, hidden;
 // closing hides it and stops the chat-bot client.
-class RobotChatMainUI : public FeatureWindow, public ShellWindow
+class RobotChatMainUI
+    : public FeatureWindow
+    , public ShellWindow
 {
     Q_OBJECT
 

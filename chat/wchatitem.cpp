@@ -201,21 +201,19 @@ void WChatItem::paintEvent(QPaintEvent *event)
     if (m_kind == ChatItem_Robot) {
         painter.drawPixmap(m_robotAvatar, robotPicture());
         painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRect(m_robotBubble.x(), m_robotBubble.y() - c, m_robotBubble.width() + 2,
-                                      m_robotBubble.height() + 2),
-                                4, 4);
-        const QPointF arrow[3] = { QPointF(m_robotArrow.x(), 34),
-                                   QPointF(m_robotArrow.x() + m_robotArrow.width(), 29),
+        painter.drawRoundedRect(
+            QRect(m_robotBubble.x(), m_robotBubble.y() - c, m_robotBubble.width() + 2, m_robotBubble.height() + 2), 4,
+            4);
+        const QPointF arrow[3] = { QPointF(m_robotArrow.x(), 34), QPointF(m_robotArrow.x() + m_robotArrow.width(), 29),
                                    QPointF(m_robotArrow.x() + m_robotArrow.width(), 39) };
         painter.drawPolygon(arrow, 3);
     } else if (m_kind == ChatItem_User) {
         painter.drawPixmap(m_userAvatar, userPicture());
         painter.setBrush(kUserBlue);
-        painter.drawRoundedRect(QRect(m_userBubble.x(), m_userBubble.y() - c, m_userBubble.width(),
-                                      m_userBubble.height()),
-                                4, 4);
-        const QPointF arrow[3] = { QPointF(m_userArrow.x() + m_userArrow.width(), 35),
-                                   QPointF(m_userArrow.x(), 30), QPointF(m_userArrow.x(), 40) };
+        painter.drawRoundedRect(
+            QRect(m_userBubble.x(), m_userBubble.y() - c, m_userBubble.width(), m_userBubble.height()), 4, 4);
+        const QPointF arrow[3] = { QPointF(m_userArrow.x() + m_userArrow.width(), 35), QPointF(m_userArrow.x(), 30),
+                                   QPointF(m_userArrow.x(), 40) };
         painter.drawPolygon(arrow, 3);
     } else {
         QFont font(QStringLiteral("MicrosoftYaHei"));

@@ -57,8 +57,7 @@ WRobotChat::WRobotChat(QWidget *parent)
     applyInputFont();
     connect(ui->textEdit, &QTextEdit::textChanged, this, &WRobotChat::slot_textEditChanged);
     connect(ui->reconnect_btn, &QPushButton::clicked, this, &WRobotChat::slot_reconnectBtnClicked);
-    connect(ui->listWidget->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &WRobotChat::onScrollValueChanged);
+    connect(ui->listWidget->verticalScrollBar(), &QScrollBar::valueChanged, this, &WRobotChat::onScrollValueChanged);
     connect(Navigator::instance(), &Navigator::sig_fontChange, this, &WRobotChat::slot_fontChange);
 
     ChatBot *bot = chatBot();
@@ -143,9 +142,9 @@ void WRobotChat::on_pb_send_clicked()
         // Nothing could carry it: the text stays for when the robot is back.
         if (m_link == Link::Down)
             ui->reconnect_btn->show();
-        WTip::showMessage(this, m_link == Link::Opening
-                                    ? tr("The robot is still connecting, please send again in a moment")
-                                    : tr("The robot is not connected, click to reconnect the robot"));
+        WTip::showMessage(this,
+                          m_link == Link::Opening ? tr("The robot is still connecting, please send again in a moment")
+                                                  : tr("The robot is not connected, click to reconnect the robot"));
         ui->listWidget->scrollToBottom();
         return;
     }
@@ -285,13 +284,13 @@ void WRobotChat::requestTemplateGreeting()
 {
     QPointer<WRobotChat> self(this);
     const int generation = m_generation;
-    AccountRequests::instance()->getChatbotTemplate(
-        chatBot()->templateId(),
-        [self, generation](int code, const QString &, const QString &, int, const QString &initialMessage, bool,
-                           const QString &, int) {
-            if (self && code == 200 && generation == self->m_generation)
-                self->addRobotMessage(initialMessage);
-        });
+    AccountRequests::instance()->getChatbotTemplate(chatBot()->templateId(),
+                                                    [self, generation](int code, const QString &, const QString &, int,
+                                                                       const QString &initialMessage, bool,
+                                                                       const QString &, int) {
+                                                        if (self && code == 200 && generation == self->m_generation)
+                                                            self->addRobotMessage(initialMessage);
+                                                    });
 }
 
 void WRobotChat::slot_reconnectVisible()
@@ -362,8 +361,7 @@ void WRobotChat::onScrollValueChanged(int value)
 void WRobotChat::slot_chatRecordPage(QString conversationId, int pageNo, bool ok, int code, strc_PageInfo page,
                                      QVector<strc_chatRecord> chat_list)
 {
-    if (!m_pageRequest.outstanding || conversationId != m_pageRequest.conversationId
-        || pageNo != m_pageRequest.pageNo)
+    if (!m_pageRequest.outstanding || conversationId != m_pageRequest.conversationId || pageNo != m_pageRequest.pageNo)
         return;
     m_pageRequest = PageRequest();
     if (conversationId != m_conversationId)
@@ -432,8 +430,7 @@ bool WRobotChat::confirmClose(int x, int y)
     const QWidget *holder = parentWidget() ? parentWidget() : this;
     m_closeQuestion->move(x + (holder->width() - m_closeQuestion->width()) / 2,
                           y + (holder->height() - m_closeQuestion->height()) / 2);
-    if (m_closeQuestion->setMessage(tr("Confirmation"), tr("Chat record not saved, exiting will lose the record"),
-                                    true)
+    if (m_closeQuestion->setMessage(tr("Confirmation"), tr("Chat record not saved, exiting will lose the record"), true)
         != 1)
         return false;
     m_unsaved = false;

@@ -24,8 +24,8 @@ void AiDebug::attachView(QObject *view)
     QObject::disconnect(hub->m_viewGone);
     hub->m_view.store(view, std::memory_order_release);
     if (view) {
-        hub->m_viewGone = QObject::connect(view, &QObject::destroyed, hub, [hub] {
-            hub->m_view.store(nullptr, std::memory_order_release);
-        }, Qt::DirectConnection);
+        hub->m_viewGone = QObject::connect(
+            view, &QObject::destroyed, hub, [hub] { hub->m_view.store(nullptr, std::memory_order_release); },
+            Qt::DirectConnection);
     }
 }

@@ -11,8 +11,8 @@ bool ConversationId::isValid(const QString &id)
         return false;
     for (const QChar c : id) {
         const ushort u = c.unicode();
-        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-'
-            || u == '_';
+        const bool plain
+            = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
         if (!plain)
             return false;
     }

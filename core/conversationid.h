@@ -16,8 +16,7 @@ public:
 
     // The file "<id><suffix>" inside folder, or an empty text when the id is
     // no plain name or the path would leave the folder; why says which.
-    static QString recordPath(const QString &folder, const QString &id, const QString &suffix,
-                              QString *why = nullptr);
+    static QString recordPath(const QString &folder, const QString &id, const QString &suffix, QString *why = nullptr);
     static QString recordPath(const QString &id, const QString &suffix, QString *why = nullptr)
     {
         return recordPath(dataFolder(), id, suffix, why);

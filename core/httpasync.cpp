@@ -43,10 +43,13 @@ void HttpAsync::init()
     // Runs on the worker thread once every loop there has ended: the worker
     // and its manager go back to their owner, so that they are destroyed on
     // the thread they then belong to.
-    connect(&m_thread, &QThread::finished, this, [this] {
-        m_manager.clearConnectionCache();
-        moveToThread(m_ownerThread);
-    }, Qt::DirectConnection);
+    connect(
+        &m_thread, &QThread::finished, this,
+        [this] {
+            m_manager.clearConnectionCache();
+            moveToThread(m_ownerThread);
+        },
+        Qt::DirectConnection);
     moveToThread(&m_thread);
     m_thread.start(QThread::InheritPriority);
 }

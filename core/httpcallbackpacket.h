@@ -6,7 +6,7 @@
 #include <utility>
 
 // A pending request with its typed callback.
-template<typename Sig>
+template <typename Sig>
 class HttpCallbackPacket : public HttpCallbackPacketRaw
 {
 public:

@@ -29,7 +29,10 @@ public:
         TranHistory = 17,
     };
 
-    explicit HttpCallbackPacketRaw(int type) : type(type) {}
+    explicit HttpCallbackPacketRaw(int type)
+        : type(type)
+    {
+    }
     virtual ~HttpCallbackPacketRaw() = default;
 
     HttpCallbackPacketRaw(const HttpCallbackPacketRaw &) = delete;

@@ -91,10 +91,11 @@ struct HttpRequestHelper::Private
                 else
                     ++it;
             }
-            headers.insert(kContentType, jsonBody ? QStringLiteral("application/json; charset=utf-8")
-                                                  : QStringLiteral("application/x-www-form-urlencoded"));
+            headers.insert(kContentType,
+                           jsonBody ? QStringLiteral("application/json; charset=utf-8")
+                                    : QStringLiteral("application/x-www-form-urlencoded"));
         }
-        QNetworkRequest request{QUrl(url)};
+        QNetworkRequest request { QUrl(url) };
         for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
             // Qt drops a header whose value is null; an empty one must still go out.
             QByteArray value = it.value().toUtf8();
@@ -184,10 +185,18 @@ void HttpRequestHelper::Private::run(Operation operation)
 
     QNetworkReply *reply = nullptr;
     switch (operation) {
-    case Operation::Get: reply = run->manager->get(request); break;
-    case Operation::Post: reply = run->manager->post(request, payload()); break;
-    case Operation::Put: reply = run->manager->put(request, payload()); break;
-    case Operation::Delete: reply = run->manager->deleteResource(request); break;
+    case Operation::Get:
+        reply = run->manager->get(request);
+        break;
+    case Operation::Post:
+        reply = run->manager->post(request, payload());
+        break;
+    case Operation::Put:
+        reply = run->manager->put(request, payload());
+        break;
+    case Operation::Delete:
+        reply = run->manager->deleteResource(request);
+        break;
     }
 
     QEventLoop loop;

@@ -12,8 +12,8 @@ class QObject;
 struct RemoteDownloadOptions
 {
     enum QueryMode {
-        DropQuery,        // the path alone
-        SendQuery,        // the path, and "?" with the query when there is one
+        DropQuery, // the path alone
+        SendQuery, // the path, and "?" with the query when there is one
         SendQueryWithMark // the path, "?" and the query, the "?" also when it is empty
     };
 
@@ -21,7 +21,7 @@ struct RemoteDownloadOptions
     int readTimeoutUs = 3000000;
     QueryMode query = DropQuery;
     qint64 maxBytes = 512000; // 0: no limit
-    bool logFailures = true;  // a line on the debug hub for a failed transfer
+    bool logFailures = true; // a line on the debug hub for a failed transfer
     // Called on the worker as the body arrives: bytes so far, announced total
     // (0 for none).
     std::function<void(qint64 received, qint64 total)> progress;
@@ -31,21 +31,21 @@ struct RemoteDownloadOptions
 struct RemoteDownloadResult
 {
     enum Outcome {
-        Complete,     // accepted status, every announced byte received
-        Incomplete,   // no length announced, or fewer bytes than announced
-        Refused,      // a status other than 200, or 206 from byte 0
-        TooLarge,     // the body would have passed maxBytes
-        SinkFailed,   // the sink refused a chunk
-        Failed,       // connection, time-out, TLS or certificate failure
+        Complete, // accepted status, every announced byte received
+        Incomplete, // no length announced, or fewer bytes than announced
+        Refused, // a status other than 200, or 206 from byte 0
+        TooLarge, // the body would have passed maxBytes
+        SinkFailed, // the sink refused a chunk
+        Failed, // connection, time-out, TLS or certificate failure
         NotSupported, // no http or https address with a host
     };
 
     Outcome outcome = NotSupported;
-    int status = 0;      // the HTTP status, 0 without a response
-    int error = 0;       // the HTTP client's error number, 0 without one
+    int status = 0; // the HTTP status, 0 without a response
+    int error = 0; // the HTTP client's error number, 0 without one
     qint64 received = 0; // body bytes taken
     qint64 announced = 0; // the length the response announced, 0 for none
-    QByteArray data;     // the body, unless a sink took it
+    QByteArray data; // the body, unless a sink took it
 
     bool isComplete() const { return outcome == Complete; }
 };
@@ -70,8 +70,8 @@ public:
 
     // Runs fetch on a thread of its own and returns at once. done runs on
     // receiver's thread, queued, and only while receiver still exists.
-    static void start(const QUrl &url, const QString &urlText, const RemoteDownloadOptions &options,
-                      QObject *receiver, Done done);
+    static void start(const QUrl &url, const QString &urlText, const RemoteDownloadOptions &options, QObject *receiver,
+                      Done done);
     // Any blocking work on a thread of its own; the closure it returns runs
     // on receiver's thread, queued, and only while receiver still exists.
     static void run(QObject *receiver, Work work);

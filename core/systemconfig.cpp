@@ -134,37 +134,130 @@ void SystemConfig::write(const char *key, const QVariant &value)
         m_settings->setValue(QLatin1String(key), value);
 }
 
-int SystemConfig::getFontSize() const { return readInt(kFontSize, 12, 12); }
-void SystemConfig::setFontSize(int size) { write(kFontSize, size); }
-int SystemConfig::getFontCustom() const { return readInt(kFontCustom, 0, 0); }
-void SystemConfig::setFontCustom(int custom) { write(kFontCustom, custom); }
-int SystemConfig::getLanguage() const { return readInt(kLanguage, 1, 1); }
-void SystemConfig::setLanguage(int language) { write(kLanguage, language); }
-QString SystemConfig::getSettingHost() const { return readText(kHost, defaultHost(), defaultHost()); }
-bool SystemConfig::getRobotBot() const { return readBool(kRobotBot, true, true); }
-void SystemConfig::setRobotBot(bool on) { write(kRobotBot, on); }
-bool SystemConfig::getSoundBot() const { return readBool(kSoundBot, true, true); }
-void SystemConfig::setSoundBot(bool on) { write(kSoundBot, on); }
-QString SystemConfig::getUserName() const { return readText(kUserName, QString(), QString()); }
-void SystemConfig::setUserName(const QString &name) { write(kUserName, name); }
-bool SystemConfig::getRememberPassword() const { return readBool(kRememberPassword, false, false); }
-void SystemConfig::setRememberPassword(bool remember) { write(kRememberPassword, remember); }
-int SystemConfig::getRobotModel() const { return readInt(kRobotModel, 1, 0); }
-void SystemConfig::setRobotModel(int model) { write(kRobotModel, model); }
-int SystemConfig::getSpeechBk() const { return readInt(kSpeechBk, 1, 1); }
-void SystemConfig::setSpeechBk(int value) { write(kSpeechBk, value); }
-int SystemConfig::getSpeechOg() const { return readInt(kSpeechOg, 1, 1); }
-void SystemConfig::setSpeechOg(int value) { write(kSpeechOg, value); }
-int SystemConfig::getTransBk() const { return readInt(kTransBk, 1, 1); }
-void SystemConfig::setTransBk(int value) { write(kTransBk, value); }
-int SystemConfig::getTransOg() const { return readInt(kTransOg, 5, 1); }
-void SystemConfig::setTransOg(int value) { write(kTransOg, value); }
-int SystemConfig::getTransSD() const { return readInt(kTransSD, 2, 1); }
-void SystemConfig::setTransSD(int value) { write(kTransSD, value); }
-int SystemConfig::getTransTT() const { return readInt(kTransTT, 1, 1); }
-void SystemConfig::setTransTT(int value) { write(kTransTT, value); }
-int SystemConfig::getTransTl() const { return readInt(kTransTl, 6, 3); }
-void SystemConfig::setTransTl(int value) { write(kTransTl, value); }
+int SystemConfig::getFontSize() const
+{
+    return readInt(kFontSize, 12, 12);
+}
+void SystemConfig::setFontSize(int size)
+{
+    write(kFontSize, size);
+}
+int SystemConfig::getFontCustom() const
+{
+    return readInt(kFontCustom, 0, 0);
+}
+void SystemConfig::setFontCustom(int custom)
+{
+    write(kFontCustom, custom);
+}
+int SystemConfig::getLanguage() const
+{
+    return readInt(kLanguage, 1, 1);
+}
+void SystemConfig::setLanguage(int language)
+{
+    write(kLanguage, language);
+}
+QString SystemConfig::getSettingHost() const
+{
+    return readText(kHost, defaultHost(), defaultHost());
+}
+bool SystemConfig::getRobotBot() const
+{
+    return readBool(kRobotBot, true, true);
+}
+void SystemConfig::setRobotBot(bool on)
+{
+    write(kRobotBot, on);
+}
+bool SystemConfig::getSoundBot() const
+{
+    return readBool(kSoundBot, true, true);
+}
+void SystemConfig::setSoundBot(bool on)
+{
+    write(kSoundBot, on);
+}
+QString SystemConfig::getUserName() const
+{
+    return readText(kUserName, QString(), QString());
+}
+void SystemConfig::setUserName(const QString &name)
+{
+    write(kUserName, name);
+}
+bool SystemConfig::getRememberPassword() const
+{
+    return readBool(kRememberPassword, false, false);
+}
+void SystemConfig::setRememberPassword(bool remember)
+{
+    write(kRememberPassword, remember);
+}
+int SystemConfig::getRobotModel() const
+{
+    return readInt(kRobotModel, 1, 0);
+}
+void SystemConfig::setRobotModel(int model)
+{
+    write(kRobotModel, model);
+}
+int SystemConfig::getSpeechBk() const
+{
+    return readInt(kSpeechBk, 1, 1);
+}
+void SystemConfig::setSpeechBk(int value)
+{
+    write(kSpeechBk, value);
+}
+int SystemConfig::getSpeechOg() const
+{
+    return readInt(kSpeechOg, 1, 1);
+}
+void SystemConfig::setSpeechOg(int value)
+{
+    write(kSpeechOg, value);
+}
+int SystemConfig::getTransBk() const
+{
+    return readInt(kTransBk, 1, 1);
+}
+void SystemConfig::setTransBk(int value)
+{
+    write(kTransBk, value);
+}
+int SystemConfig::getTransOg() const
+{
+    return readInt(kTransOg, 5, 1);
+}
+void SystemConfig::setTransOg(int value)
+{
+    write(kTransOg, value);
+}
+int SystemConfig::getTransSD() const
+{
+    return readInt(kTransSD, 2, 1);
+}
+void SystemConfig::setTransSD(int value)
+{
+    write(kTransSD, value);
+}
+int SystemConfig::getTransTT() const
+{
+    return readInt(kTransTT, 1, 1);
+}
+void SystemConfig::setTransTT(int value)
+{
+    write(kTransTT, value);
+}
+int SystemConfig::getTransTl() const
+{
+    return readInt(kTransTl, 6, 3);
+}
+void SystemConfig::setTransTl(int value)
+{
+    write(kTransTl, value);
+}
 
 // The key file sits beside "system.ini", so the protected value and its key
 // travel (and are removed) together.
@@ -184,8 +277,7 @@ void SystemConfig::setPassword(const QString &password)
     QMutexLocker lock(&m_mutex);
     if (!m_settings)
         return;
-    const QString stored =
-        SecretProtector(QFileInfo(m_settings->fileName()).absolutePath()).protect(password);
+    const QString stored = SecretProtector(QFileInfo(m_settings->fileName()).absolutePath()).protect(password);
     m_settings->setValue(QLatin1String(kPassword), stored);
 }
 
@@ -202,13 +294,20 @@ QString SystemConfig::getBaseUrl() const
 QColor SystemConfig::subtitleColor(int code)
 {
     switch (code) {
-    case 2: return QColor(155, 155, 155);
-    case 3: return QColor(0, 215, 244);
-    case 4: return QColor(0, 169, 255);
-    case 5: return QColor(107, 251, 206);
-    case 6: return QColor(241, 220, 164);
-    case 7: return QColor(241, 133, 223);
-    default: return QColor(19, 19, 19);
+    case 2:
+        return QColor(155, 155, 155);
+    case 3:
+        return QColor(0, 215, 244);
+    case 4:
+        return QColor(0, 169, 255);
+    case 5:
+        return QColor(107, 251, 206);
+    case 6:
+        return QColor(241, 220, 164);
+    case 7:
+        return QColor(241, 133, 223);
+    default:
+        return QColor(19, 19, 19);
     }
 }
 
@@ -217,8 +316,14 @@ QColor SystemConfig::getSpeechBkColor() const
     return getSpeechBk() == 2 ? QColor(155, 155, 155, 204) : QColor(19, 19, 19, 204);
 }
 
-QColor SystemConfig::getTransTlColor() const { return subtitleColor(getTransTl()); }
-QColor SystemConfig::getTransOgColor() const { return subtitleColor(getTransOg()); }
+QColor SystemConfig::getTransTlColor() const
+{
+    return subtitleColor(getTransTl());
+}
+QColor SystemConfig::getTransOgColor() const
+{
+    return subtitleColor(getTransOg());
+}
 
 void SystemConfig::setCustomHost(const QString &address)
 {

@@ -87,8 +87,7 @@ public:
     void setOutputDeviceName(const QString &name);
     QString getRechargeUrl() const;
     void setRechargeUrl(const QString &url);
-    void setWebPageUrls(const QString &assistWechatUrl, const QString &inviteActivityUrl,
-                        const QString &helpDocUrl);
+    void setWebPageUrls(const QString &assistWechatUrl, const QString &inviteActivityUrl, const QString &helpDocUrl);
     QString getAssistWechatUrl() const;
     QString getInviteActivityUrl() const;
     QString getHelpDocUrl() const;

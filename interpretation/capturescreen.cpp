@@ -311,8 +311,9 @@ void CaptureScreen::updateHandles()
     const QRect s = m_selection;
     const int xm = (s.left() + s.right()) / 2;
     const int ym = (s.top() + s.bottom()) / 2;
-    const QPoint points[8] = { s.topLeft(),         s.topRight(),         s.bottomLeft(),        s.bottomRight(),
-                               QPoint(s.left(), ym), QPoint(xm, s.top()), QPoint(s.right(), ym), QPoint(xm, s.bottom()) };
+    const QPoint points[8]
+        = { s.topLeft(),          s.topRight(),        s.bottomLeft(),        s.bottomRight(),
+            QPoint(s.left(), ym), QPoint(xm, s.top()), QPoint(s.right(), ym), QPoint(xm, s.bottom()) };
     for (int i = 0; i < 8; ++i)
         m_handleRects[i] = QRect(points[i] - QPoint(3, 3), QSize(kHandleSize, kHandleSize));
 }
@@ -497,8 +498,7 @@ void CaptureScreen::startOcrRequest()
     emit sigStopTranslation();
 }
 
-void CaptureScreen::sendOcrRequest(quint64 number, const QString &imageBase64, const QString &src,
-                                   const QString &dst)
+void CaptureScreen::sendOcrRequest(quint64 number, const QString &imageBase64, const QString &src, const QString &dst)
 {
     QPointer<CaptureScreen> self(this);
     AccountRequests::instance()->ocrTranslate(imageBase64, src, dst,

@@ -25,7 +25,9 @@ class QClipboard;
 // and resizes by eight handles. The toolbar sits under the selection; the
 // selection goes to the service and its translated picture is shown over it.
 // Created once, hidden; closing hides it and forgets the selection.
-class CaptureScreen : public QWidget, public ShellWindow
+class CaptureScreen
+    : public QWidget
+    , public ShellWindow
 {
     Q_OBJECT
 

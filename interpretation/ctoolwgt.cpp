@@ -9,7 +9,8 @@
 
 namespace {
 
-const char kHoverStyle[] = "background-color: rgba(181, 181, 181,0);border:none;color:white;background-repeat:no-repeat;";
+const char kHoverStyle[]
+    = "background-color: rgba(181, 181, 181,0);border:none;color:white;background-repeat:no-repeat;";
 const char kRestStyle[] = "border:none;background-repeat:no-repeat;";
 
 } // namespace

@@ -28,8 +28,7 @@ CTSubWidget::~CTSubWidget() = default;
 
 QString CTSubWidget::animationFile()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath()
-                           + QStringLiteral("/../icon/update/translation.gif"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../icon/update/translation.gif"));
 }
 
 QString CTSubWidget::animationSource()

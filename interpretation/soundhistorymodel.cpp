@@ -31,13 +31,17 @@ int soundHistoryModel::columnCount(const QModelIndex &parent) const
 
 QVariant soundHistoryModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size() || index.column() >= m_headers.size())
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size()
+        || index.column() >= m_headers.size())
         return QVariant();
     const strc_transHistory &row = m_rows.at(index.row());
     switch (index.column()) {
-    case 0: return QStringLiteral(" ") + row.transName;
-    case 1: return QStringLiteral(" ") + row.transTypeName;
-    default: return QVariant();
+    case 0:
+        return QStringLiteral(" ") + row.transName;
+    case 1:
+        return QStringLiteral(" ") + row.transTypeName;
+    default:
+        return QVariant();
     }
 }
 

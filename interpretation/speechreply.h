@@ -13,7 +13,7 @@ struct SpeechReply
     enum Kind { Audio, Refusal, TransportFailure, Timeout, Empty };
 
     Kind kind = Empty;
-    int code = 0;    // Refusal: the envelope's "code"
+    int code = 0; // Refusal: the envelope's "code"
     QString message; // Refusal: its "msg"
 
     static SpeechReply read(HttpResult result, const QByteArray &body);

@@ -296,10 +296,11 @@ void TranslateHisItem::exportTranscript()
     QTextDocument document;
     document.setPlainText(text);
 
-    const QString target = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/DOCX_")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".doc");
-    const QString path =
-        FileDialogProvider::instance()->getSaveFileName(this, tr("Save File"), target, tr("Docxs (*.doc)"));
+    const QString target = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QStringLiteral("/DOCX_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
+        + QStringLiteral(".doc");
+    const QString path
+        = FileDialogProvider::instance()->getSaveFileName(this, tr("Save File"), target, tr("Docxs (*.doc)"));
     if (path.isEmpty())
         return;
     // The head names its character set, so word processors read Chinese right;
@@ -319,11 +320,12 @@ void TranslateHisItem::requestSummaryState()
         return;
     QPointer<TranslateHisItem> self(this);
     const QString id = m_conversationId;
-    AccountRequests::instance()->getTranHistory(id, [self, id](int code, const QString &msg, const SummaryStatus &state) {
-        // A late reply of a conversation no longer shown says nothing here.
-        if (self && self->m_conversationId == id)
-            self->onSummaryStatusReply(code, msg, state);
-    });
+    AccountRequests::instance()->getTranHistory(id,
+                                                [self, id](int code, const QString &msg, const SummaryStatus &state) {
+                                                    // A late reply of a conversation no longer shown says nothing here.
+                                                    if (self && self->m_conversationId == id)
+                                                        self->onSummaryStatusReply(code, msg, state);
+                                                });
 }
 
 void TranslateHisItem::onSummaryStatusReply(int code, const QString &msg, const SummaryStatus &state)
@@ -364,13 +366,18 @@ void TranslateHisItem::slot_summaryBtnStatusChange(int status)
         return;
     }
     switch (status) {
-    case 1: applySummaryButton(SummaryButton::InSummary, false); break;
-    case 2: applySummaryButton(SummaryButton::Already, ui->btn_summary->isEnabled()); break;
+    case 1:
+        applySummaryButton(SummaryButton::InSummary, false);
+        break;
+    case 2:
+        applySummaryButton(SummaryButton::Already, ui->btn_summary->isEnabled());
+        break;
     case -1:
         applySummaryButton(SummaryButton::Retry, true);
         m_summaryRequestedFor.clear();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -401,11 +408,21 @@ void TranslateHisItem::applySummaryButton()
 {
     QString text;
     switch (m_summaryButton) {
-    case SummaryButton::Default: text = tr("summary"); break;
-    case SummaryButton::ServiceLabel: text = m_serviceLabel.isEmpty() ? tr("summary") : m_serviceLabel; break;
-    case SummaryButton::InSummary: text = tr("In Summary"); break;
-    case SummaryButton::Already: text = tr("Already Summary"); break;
-    case SummaryButton::Retry: text = tr("Retry Summary"); break;
+    case SummaryButton::Default:
+        text = tr("summary");
+        break;
+    case SummaryButton::ServiceLabel:
+        text = m_serviceLabel.isEmpty() ? tr("summary") : m_serviceLabel;
+        break;
+    case SummaryButton::InSummary:
+        text = tr("In Summary");
+        break;
+    case SummaryButton::Already:
+        text = tr("Already Summary");
+        break;
+    case SummaryButton::Retry:
+        text = tr("Retry Summary");
+        break;
     }
     ui->btn_summary->setText(text);
 }
@@ -434,7 +451,8 @@ void TranslateHisItem::retranslate()
         return;
     // The form's placeholders would hide what is loaded.
     ui->label_start->setText(formatDuration(ui->horizontalSlider->value()));
-    ui->label_total->setText(m_hasLocalAudio ? formatDuration(m_pcmFile.size() / kBytesPerSecond) : tr("no local audio"));
+    ui->label_total->setText(m_hasLocalAudio ? formatDuration(m_pcmFile.size() / kBytesPerSecond)
+                                             : tr("no local audio"));
     showTranscriptPlaceholder();
 }
 

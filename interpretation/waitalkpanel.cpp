@@ -37,9 +37,10 @@ QString buttonCss(const QString &name)
 QString startCss()
 {
     return buttonCss(QStringLiteral("pb_start"))
-        + QStringLiteral("QPushButton#pb_start{text-align:right;}"
-                         "QPushButton#pb_start[play=\"true\"]{background-image:url(:/Kestrin/icon/stop.png);}"
-                         "QPushButton#pb_start[play=\"false\"]{background-image:url(:/Kestrin/icon/Speech/pause.png);}");
+        + QStringLiteral(
+               "QPushButton#pb_start{text-align:right;}"
+               "QPushButton#pb_start[play=\"true\"]{background-image:url(:/Kestrin/icon/stop.png);}"
+               "QPushButton#pb_start[play=\"false\"]{background-image:url(:/Kestrin/icon/Speech/pause.png);}");
 }
 
 QString sendCss()

@@ -12,7 +12,9 @@ class ConversationSuggestion;
 // The "AI Conversation Assistant": streams in the replies the service
 // suggests while an interpretation runs. Created once, hidden; closing hides
 // it and tells the interpretation window.
-class WConversationSuggestion : public FeatureWindow, public ShellWindow
+class WConversationSuggestion
+    : public FeatureWindow
+    , public ShellWindow
 {
     Q_OBJECT
 

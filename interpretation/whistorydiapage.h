@@ -42,7 +42,8 @@ public slots:
     void slot_changePage(int index);
     void on_pb_search_clicked();
     void slot_commonReplay(int type, bool ok, const QString &msg);
-    void slot_transHistoryReplay(bool ok, int code, const strc_PageInfo &page, const QVector<strc_transHistory> &chat_info);
+    void slot_transHistoryReplay(bool ok, int code, const strc_PageInfo &page,
+                                 const QVector<strc_transHistory> &chat_info);
     void slot_enterDelegate();
     void slot_leaveDelegate();
 

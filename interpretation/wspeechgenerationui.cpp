@@ -235,17 +235,19 @@ void WSpeechGenerationUi::buildForm()
     m_play->setMinimumSize(100, 53);
     m_play->setMaximumSize(120, 53);
     m_play->setCursor(Qt::PointingHandCursor);
-    m_play->setStyleSheet(actionCss(QStringLiteral("play_btn"))
-                          + QStringLiteral("QPushButton#play_btn[play=\"false\"]{background-image:url(:/Kestrin/icon/Speech/pause.png);}"
-                                           "QPushButton#play_btn[play=\"true\"]{background-image:url(:/Kestrin/icon/stop.png);}"));
+    m_play->setStyleSheet(
+        actionCss(QStringLiteral("play_btn"))
+        + QStringLiteral("QPushButton#play_btn[play=\"false\"]{background-image:url(:/Kestrin/icon/Speech/pause.png);}"
+                         "QPushButton#play_btn[play=\"true\"]{background-image:url(:/Kestrin/icon/stop.png);}"));
     row->addWidget(m_play);
     m_export = new QPushButton(this);
     m_export->setObjectName(QStringLiteral("pb_export"));
     m_export->setMinimumSize(100, 53);
     m_export->setMaximumSize(120, 53);
     m_export->setCursor(Qt::PointingHandCursor);
-    m_export->setStyleSheet(actionCss(QStringLiteral("pb_export"))
-                            + QStringLiteral("QPushButton#pb_export{background-image:url(:/Kestrin/icon/Speech/export.png);}"));
+    m_export->setStyleSheet(
+        actionCss(QStringLiteral("pb_export"))
+        + QStringLiteral("QPushButton#pb_export{background-image:url(:/Kestrin/icon/Speech/export.png);}"));
     row->addWidget(m_export);
     layout->addLayout(row);
 }
@@ -369,17 +371,18 @@ void WSpeechGenerationUi::exportMp3()
     const QString text = m_textEdit->toPlainText();
     if (text.isEmpty())
         return;
-    const QString suggested = QStringLiteral("%1/out-put-%2").arg(QDir::homePath()).arg(QDateTime::currentMSecsSinceEpoch());
-    const QString path = FileDialogProvider::instance()->getSaveFileName(this, QStringLiteral("Save Mp3 File"), suggested,
-                                                                        QStringLiteral("mp3(*.mp3)"), QStringLiteral("mp3"));
+    const QString suggested
+        = QStringLiteral("%1/out-put-%2").arg(QDir::homePath()).arg(QDateTime::currentMSecsSinceEpoch());
+    const QString path = FileDialogProvider::instance()->getSaveFileName(
+        this, QStringLiteral("Save Mp3 File"), suggested, QStringLiteral("mp3(*.mp3)"), QStringLiteral("mp3"));
     if (path.isEmpty())
         return;
     const QPointer<WSpeechGenerationUi> self(this);
-    AccountRequests::instance()->voiceGenExport(text, m_choice->currentVoiceCode(),
-                                                [self, path](HttpResult result, QByteArray body) {
-                                                    if (self)
-                                                        self->onExportReply(SpeechReply::read(result, body), body, path);
-                                                });
+    AccountRequests::instance()->voiceGenExport(
+        text, m_choice->currentVoiceCode(), [self, path](HttpResult result, QByteArray body) {
+            if (self)
+                self->onExportReply(SpeechReply::read(result, body), body, path);
+        });
 }
 
 void WSpeechGenerationUi::onExportReply(const SpeechReply &reply, const QByteArray &audio, const QString &path)

@@ -21,7 +21,9 @@ class VoiceCompositor;
 // Text to speech: up to 1000 characters in a chosen voice, played on the
 // default output or exported as MP3. It also shows what the speech-synthesis
 // client of AI Talk reports. Created once, hidden; closing hides it.
-class WSpeechGenerationUi : public FeatureWindow, public ShellWindow
+class WSpeechGenerationUi
+    : public FeatureWindow
+    , public ShellWindow
 {
     Q_OBJECT
 

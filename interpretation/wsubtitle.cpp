@@ -147,8 +147,9 @@ void WSubtitle::paintEvent(QPaintEvent *event)
     // Entries are sorted by their top: start at the first one reaching into
     // the exposed area and stop below it.
     const QRect exposed = event->rect();
-    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), exposed.top(),
-                               [](const SubtitleItem &item, int y) { return item.itemRect.y() + item.itemRect.height() <= y; });
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), exposed.top(), [](const SubtitleItem &item, int y) {
+        return item.itemRect.y() + item.itemRect.height() <= y;
+    });
     // A line's measured width is whole pixels while its glyphs are not, and
     // the text is clipped to where it is drawn: a rectangle only as wide as
     // the measured line would wrap its last glyph out of sight. Lines are

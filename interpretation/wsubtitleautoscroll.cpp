@@ -29,8 +29,7 @@ WSubtitleAutoScroll::WSubtitleAutoScroll(QWidget *parent)
     m_area->viewport()->installEventFilter(this);
 
     connect(m_subtitle, &WSubtitle::subtitleAdd, this, &WSubtitleAutoScroll::onSubtitleAdd);
-    connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &WSubtitleAutoScroll::onScrollValueChanged);
+    connect(m_area->verticalScrollBar(), &QScrollBar::valueChanged, this, &WSubtitleAutoScroll::onScrollValueChanged);
 }
 
 WSubtitleAutoScroll::~WSubtitleAutoScroll() = default;

@@ -238,11 +238,11 @@ void WTranslationMain::setShowSource(bool show)
 void WTranslationMain::updateBackground()
 {
     if (SystemConfig::instance()->getTransBk() == 2)
-        ui->frame->setStyleSheet(QStringLiteral(
-            "QFrame#frame{background-color: rgba(155, 155, 155, 204);border:none;border-radius:15px;}"));
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame#frame{background-color: rgba(155, 155, 155, 204);border:none;border-radius:15px;}"));
     else
-        ui->frame->setStyleSheet(QStringLiteral(
-            "QFrame#frame{background-color: rgba(19, 19, 19,204);border:none;border-radius:15px;}"));
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame#frame{background-color: rgba(19, 19, 19,204);border:none;border-radius:15px;}"));
     update();
 }
 
@@ -351,8 +351,9 @@ void WTranslationMain::saveLastRecord()
 
 void WTranslationMain::onRecordWriteFailed(const QString &path)
 {
-    WTip::showMessage(this, tr("The conversation record cannot be saved (%1). Interpretation goes on without it.")
-                                .arg(QDir::toNativeSeparators(path)));
+    WTip::showMessage(this,
+                      tr("The conversation record cannot be saved (%1). Interpretation goes on without it.")
+                          .arg(QDir::toNativeSeparators(path)));
 }
 
 void WTranslationMain::AudioInputChanged(int index)
@@ -466,7 +467,7 @@ void WTranslationMain::slot_showCtrlTools(bool bVisible)
     // The window's own sheet styles the bars' buttons and combos; have them
     // take it again after the frame's change.
     for (QWidget *widget : std::initializer_list<QWidget *> { ui->cbSound, ui->cbSrc, ui->cbDest, ui->stopBtn,
-                                                             ui->pbExchange, ui->pb_link, ui->minBtn, ui->pb_speech })
+                                                              ui->pbExchange, ui->pb_link, ui->minBtn, ui->pb_speech })
         restyle(widget);
 }
 

@@ -27,7 +27,9 @@ class translateMain;
 // source, live subtitles, the conversation record, the assistant's button and
 // the AI Talk panel below. Created once, hidden; closing hides it and ends a
 // running conversation.
-class WTranslationMain : public FeatureWindow, public ShellWindow
+class WTranslationMain
+    : public FeatureWindow
+    , public ShellWindow
 {
     Q_OBJECT
 

@@ -48,8 +48,7 @@ void DenyLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(m_textColor);
-    painter.drawText(QRect((kWidth - m_textWidth) / 2, (kHeight - m_textHeight) / 2, m_textWidth + 6,
-                           m_textHeight + 4),
+    painter.drawText(QRect((kWidth - m_textWidth) / 2, (kHeight - m_textHeight) / 2, m_textWidth + 6, m_textHeight + 4),
                      m_text);
     painter.setPen(QPen(m_lineColor, 2));
     painter.drawLine(strikeLine());

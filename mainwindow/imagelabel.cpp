@@ -43,13 +43,12 @@ void ImageLabel::loadImage(const QString &url, bool makeCircular)
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid())
         return;
-    RemoteDownload::start(parsed, url, imageOptions(), this,
-                          [this, makeCircular](const RemoteDownloadResult &result) {
-                              if (result.isComplete() && result.received > kMinimumPictureBytes)
-                                  emit sig_set_image(result.data, makeCircular);
-                              else
-                                  emit sig_local(makeCircular);
-                          });
+    RemoteDownload::start(parsed, url, imageOptions(), this, [this, makeCircular](const RemoteDownloadResult &result) {
+        if (result.isComplete() && result.received > kMinimumPictureBytes)
+            emit sig_set_image(result.data, makeCircular);
+        else
+            emit sig_local(makeCircular);
+    });
 }
 
 void ImageLabel::setImage(QByteArray data, bool make_circular)

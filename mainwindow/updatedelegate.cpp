@@ -20,8 +20,8 @@ constexpr qint64 kMaxSignatureBytes = 1024;
 
 const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-const QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-    | QFile::WriteOther | QFile::ExeOther;
+const QFile::Permissions kOthers
+    = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 bool isPrivateFolder(const QString &path)
 {
@@ -65,7 +65,8 @@ UpdateDelegate::~UpdateDelegate()
 
 QString UpdateDelegate::installerPath()
 {
-    return QStringLiteral("%1/%2/Pellatro.exe").arg(SystemConfig::instance()->getAppConfigLocation(), QStringLiteral("tmp"));
+    return QStringLiteral("%1/%2/Pellatro.exe")
+        .arg(SystemConfig::instance()->getAppConfigLocation(), QStringLiteral("tmp"));
 }
 
 int UpdateDelegate::downloadState()
@@ -122,16 +123,16 @@ bool UpdateDelegate::attempt()
 
     const QString shown = url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     RemoteDownloadOptions options = downloadOptions(kMaxInstallerBytes);
-    options.progress = [this](qint64 received, qint64 total) {
-        emit sig_download_progress(download_progress, total, received);
-    };
-    const RemoteDownloadResult result = RemoteDownload::fetch(url, shown, options, [&](const char *data, size_t length) {
-        if (file.write(data, qint64(length)) != qint64(length)) {
-            qWarning().noquote() << "file write failed" << shown;
-            return false;
-        }
-        return bool(m_run);
-    });
+    options.progress
+        = [this](qint64 received, qint64 total) { emit sig_download_progress(download_progress, total, received); };
+    const RemoteDownloadResult result
+        = RemoteDownload::fetch(url, shown, options, [&](const char *data, size_t length) {
+              if (file.write(data, qint64(length)) != qint64(length)) {
+                  qWarning().noquote() << "file write failed" << shown;
+                  return false;
+              }
+              return bool(m_run);
+          });
     file.flush();
     if (!m_run || !result.isComplete() || file.size() != result.announced) {
         file.close();
@@ -146,13 +147,14 @@ bool UpdateDelegate::attempt()
 
     QUrl signatureUrl = url;
     signatureUrl.setPath(url.path() + QStringLiteral(".sig"));
-    const RemoteDownloadResult signature = RemoteDownload::fetch(signatureUrl, shown + QStringLiteral(".sig"),
-                                                                 downloadOptions(kMaxSignatureBytes));
+    const RemoteDownloadResult signature
+        = RemoteDownload::fetch(signatureUrl, shown + QStringLiteral(".sig"), downloadOptions(kMaxSignatureBytes));
     if (!signature.isComplete()) {
         // Unsigned is untrusted; a lost connection may come back.
         file.close();
         QFile::remove(path);
-        if (signature.outcome == RemoteDownloadResult::Failed || signature.outcome == RemoteDownloadResult::Incomplete) {
+        if (signature.outcome == RemoteDownloadResult::Failed
+            || signature.outcome == RemoteDownloadResult::Incomplete) {
             emit sig_download_progress(download_fail, 0, 0);
             return false;
         }
@@ -187,7 +189,8 @@ bool UpdateDelegate::startInstaller()
         signature = m_signature;
     }
     QFile file(path);
-    const bool trusted = isPrivateFolder(QFileInfo(path).path()) && file.open(QIODevice::ReadOnly) && PackageVerifier::verify(file.readAll(), signature);
+    const bool trusted = isPrivateFolder(QFileInfo(path).path()) && file.open(QIODevice::ReadOnly)
+        && PackageVerifier::verify(file.readAll(), signature);
     file.close();
     if (!trusted) {
         QFile::remove(path);

@@ -10,10 +10,10 @@
 
 // The status of a download report.
 enum downloadStatus {
-    download_fail = 0,      // the attempt failed
-    download_start = 1,     // never reported
-    download_progress = 2,  // total announced so far and bytes so far
-    download_complete = 3,  // downloaded and its signature verified
+    download_fail = 0, // the attempt failed
+    download_start = 1, // never reported
+    download_progress = 2, // total announced so far and bytes so far
+    download_complete = 3, // downloaded and its signature verified
     download_untrusted = 4, // downloaded, but not signed by us: deleted
 };
 Q_DECLARE_METATYPE(downloadStatus)

@@ -17,9 +17,7 @@ WExpensesDlg::WExpensesDlg(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::SubWindow);
     // The panel that paintEvent draws.
-    WindowShape::attach(this, [this] {
-        return WindowShape::roundedRect(QRect(8, 8, width() - 8, height() - 8), 8);
-    });
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(8, 8, width() - 8, height() - 8), 8); });
 }
 
 WExpensesDlg::~WExpensesDlg() = default;

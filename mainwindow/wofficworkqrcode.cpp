@@ -19,9 +19,7 @@ WOfficWorkQRcode::WOfficWorkQRcode(QWidget *parent)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     // The panel that paintEvent draws.
-    WindowShape::attach(this, [this] {
-        return WindowShape::roundedRect(QRect(0, 0, width() - 1, height() - 1), 8);
-    });
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(0, 0, width() - 1, height() - 1), 8); });
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_officAccountReplay, this,
             &WOfficWorkQRcode::slot_officReplay);
     connect(this, &WOfficWorkQRcode::sig_qrcode, this, &WOfficWorkQRcode::setImage);

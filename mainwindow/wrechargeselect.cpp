@@ -85,8 +85,7 @@ WRechargeSelect::WRechargeSelect(QWidget *parent)
     for (WPackModel *card : m_cards)
         connect(card, &WPackModel::sig_model_clicked, this, &WRechargeSelect::slot_model_clicked);
     setPayButtonSel(true);
-    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this,
-            &WRechargeSelect::slot_ChargeCode);
+    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &WRechargeSelect::slot_ChargeCode);
     connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, &WRechargeSelect::slot_refreshIndex);
 }
 
@@ -137,8 +136,8 @@ void WRechargeSelect::addPackage(const strc_packpageInfo &package)
 void WRechargeSelect::fillBenefitList()
 {
     ui->listWidget->clear();
-    const QList<strc_packpageInfo> cache =
-        SettingInterfaceBussiness::instance()->packageCache(SessionState::languageCode());
+    const QList<strc_packpageInfo> cache
+        = SettingInterfaceBussiness::instance()->packageCache(SessionState::languageCode());
     for (const strc_packpageInfo &package : cache) {
         if (package.packageType != m_pageType + 1 || package.descriptionList.isEmpty())
             continue;
@@ -157,8 +156,8 @@ void WRechargeSelect::requestQRcode()
 {
     if (!m_selectedCard || m_selectedCard->info().id <= 0 || !PaymentCode::pageShown(this))
         return;
-    m_lastSequence = PaymentCode::request(m_selectedCard->info().id, m_alipaySelected, kPackageKind, m_pageType,
-                                          m_refreshIndex);
+    m_lastSequence
+        = PaymentCode::request(m_selectedCard->info().id, m_alipaySelected, kPackageKind, m_pageType, m_refreshIndex);
 }
 
 void WRechargeSelect::setPayButtonSel(bool alipay)

@@ -97,8 +97,8 @@ void WScorePageUI::requestQRcode()
     // id 0 is one the service can only refuse.
     if (!PaymentCode::pageShown(this) || m_selectedCard->id() <= 0)
         return;
-    m_lastSequence = PaymentCode::request(m_selectedCard->id(), m_alipaySelected, kPointsKind, kPointsPageType,
-                                          kRefreshIndex);
+    m_lastSequence
+        = PaymentCode::request(m_selectedCard->id(), m_alipaySelected, kPointsKind, kPointsPageType, kRefreshIndex);
 }
 
 void WScorePageUI::on_pb_vantor_clicked()

@@ -23,7 +23,9 @@ class WTaskMainDlg;
 // subscription buttons, minimise and close above the menu with its pages, or
 // the Chat AI or Voice AI settings. Built once and hidden; closing hides it
 // and brings it back at "All Functions". Dragged by its 90 px title band.
-class WSettingMainUi : public QWidget, public ShellWindow
+class WSettingMainUi
+    : public QWidget
+    , public ShellWindow
 {
     Q_OBJECT
 

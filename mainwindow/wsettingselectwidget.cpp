@@ -21,7 +21,8 @@ WSettingSelectWidget::WSettingSelectWidget(QWidget *parent)
     qRegisterMetaType<QList<QString>>("QList<QString>");
     connect(ui->robot_page, &WRobotPage::sig_robot_clicked, this, &WSettingSelectWidget::sig_robot_clicked);
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
-    connect(api, &SettingInterfaceBussiness::sig_getUserInfoReplay, this, &WSettingSelectWidget::slot_getUserInfoReplay);
+    connect(api, &SettingInterfaceBussiness::sig_getUserInfoReplay, this,
+            &WSettingSelectWidget::slot_getUserInfoReplay);
     connect(api, &SettingInterfaceBussiness::sig_fee_infoList, this, &WSettingSelectWidget::slot_getFeeInfo);
 }
 
@@ -29,8 +30,8 @@ WSettingSelectWidget::~WSettingSelectWidget() = default;
 
 QList<WNavbarButton *> WSettingSelectWidget::entries() const
 {
-    return { ui->pb_total, ui->pb_account, ui->pb_help, ui->pb_team, ui->pb_tools,
-             ui->pb_gift, ui->pb_money, ui->pb_contact, ui->pb_support };
+    return { ui->pb_total, ui->pb_account, ui->pb_help,    ui->pb_team,   ui->pb_tools,
+             ui->pb_gift,  ui->pb_money,   ui->pb_contact, ui->pb_support };
 }
 
 void WSettingSelectWidget::setMenuTypes()

@@ -89,13 +89,27 @@ void WTaskMainDlg::setPackage(const userPackageVO &package)
     QLabel *name = nullptr;
     QLabel *date = nullptr;
     switch (package.packageType) {
-    case 3: frame = ui->frame_member; name = ui->lb_member; date = ui->lb_date; break;
-    case 2: frame = ui->frame_member_2; name = ui->lb_member_2; date = ui->lb_date_2; break;
-    case 1: frame = ui->frame_member_3; name = ui->lb_member_3; date = ui->lb_date_3; break;
-    default: return;
+    case 3:
+        frame = ui->frame_member;
+        name = ui->lb_member;
+        date = ui->lb_date;
+        break;
+    case 2:
+        frame = ui->frame_member_2;
+        name = ui->lb_member_2;
+        date = ui->lb_date_2;
+        break;
+    case 1:
+        frame = ui->frame_member_3;
+        name = ui->lb_member_3;
+        date = ui->lb_date_3;
+        break;
+    default:
+        return;
     }
     name->setText(package.packageName);
-    const QString expiry = QDateTime::fromMSecsSinceEpoch(package.expireTime).toLocalTime().toString(QStringLiteral("MM/dd/yyyy"));
+    const QString expiry
+        = QDateTime::fromMSecsSinceEpoch(package.expireTime).toLocalTime().toString(QStringLiteral("MM/dd/yyyy"));
     date->setText(tr("Expires %1").arg(expiry));
     frame->show();
 }
@@ -163,8 +177,8 @@ void WTaskMainDlg::retranslate()
     ui->retranslateUi(this);
     // The placeholder until the next opening copies the points in.
     ui->pb_score->setText(QStringLiteral("8848"));
-    for (QLabel *label : { ui->lb_member, ui->lb_member_2, ui->lb_member_3, ui->lb_date, ui->lb_date_2, ui->lb_date_3,
-                           ui->lb_tip })
+    for (QLabel *label :
+         { ui->lb_member, ui->lb_member_2, ui->lb_member_3, ui->lb_date, ui->lb_date_2, ui->lb_date_3, ui->lb_tip })
         label->clear();
 }
 

@@ -27,9 +27,9 @@ void WTeamDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (!self->m_painter) {
         self->m_painter = std::make_unique<QPushButton>();
         self->m_painter->setFlat(true);
-        self->m_painter->setStyleSheet(QStringLiteral(
-            "QPushButton{border:none;background-position:center;background-repeat:no-repeat;"
-            "background-image: url(:/Kestrin/icon/Setting/del.png);}"));
+        self->m_painter->setStyleSheet(
+            QStringLiteral("QPushButton{border:none;background-position:center;background-repeat:no-repeat;"
+                           "background-image: url(:/Kestrin/icon/Setting/del.png);}"));
     }
     QStyleOptionButton button;
     button.rect = option.rect;

@@ -17,7 +17,7 @@ struct Listing
     bool done = false;
 };
 
-template<typename Info>
+template <typename Info>
 void collect(pa_context *, const Info *info, int eol, void *userdata)
 {
     auto *listing = static_cast<Listing *>(userdata);

@@ -24,8 +24,7 @@ void appendText(char *buffer, size_t size, size_t &length, const char *text)
     buffer[length] = '\0';
 }
 
-void appendUnsigned(char *buffer, size_t size, size_t &length, unsigned long value,
-                    int minDigits = 1, int base = 10)
+void appendUnsigned(char *buffer, size_t size, size_t &length, unsigned long value, int minDigits = 1, int base = 10)
 {
     char digits[32];
     int count = 0;
@@ -103,8 +102,8 @@ void onFault(int signalNumber, siginfo_t *info, void *)
         appendText(line, sizeof line, length, " (");
         appendText(line, sizeof line, length, sigabbrev_np(signalNumber) ? sigabbrev_np(signalNumber) : "?");
         appendText(line, sizeof line, length, ")\naddress 0x");
-        appendUnsigned(line, sizeof line, length,
-                       reinterpret_cast<unsigned long>(info ? info->si_addr : nullptr), 1, 16);
+        appendUnsigned(line, sizeof line, length, reinterpret_cast<unsigned long>(info ? info->si_addr : nullptr), 1,
+                       16);
         appendText(line, sizeof line, length, "\nbacktrace:\n");
         writeAll(fd, line, length);
         void *frames[64];
@@ -146,7 +145,9 @@ void CrashReporter::install()
     stack.ss_size = sizeof g_altStack;
     ::sigaltstack(&stack, nullptr);
 
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = onFault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&action.sa_mask);

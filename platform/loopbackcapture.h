@@ -16,14 +16,14 @@ class LoopbackCapture
 public:
     struct Endpoint
     {
-        QString name;        // what the audio device lists call the playback device
+        QString name; // what the audio device lists call the playback device
         QString description; // what the user sees
-        QString source;      // the stream that carries what it plays
+        QString source; // the stream that carries what it plays
         bool isNull() const { return source.isEmpty(); }
     };
 
     enum class ReadResult {
-        Data,  // one packet was appended
+        Data, // one packet was appended
         Empty, // nothing ready yet
         Failed // no open stream, or the stream broke
     };

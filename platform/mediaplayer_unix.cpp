@@ -13,9 +13,8 @@ class SystemMediaPlayer : public MediaPlayer
 public:
     SystemMediaPlayer()
     {
-        connect(&m_player, &QMediaPlayer::stateChanged, this, [this](QMediaPlayer::State state) {
-            emit stateChanged(convert(state));
-        });
+        connect(&m_player, &QMediaPlayer::stateChanged, this,
+                [this](QMediaPlayer::State state) { emit stateChanged(convert(state)); });
         connect(&m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
                 [this](QMediaPlayer::Error) { emit failed(m_player.errorString()); });
     }

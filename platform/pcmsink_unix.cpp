@@ -9,10 +9,14 @@ namespace {
 PcmSink::State fromAudio(QAudio::State state)
 {
     switch (state) {
-    case QAudio::ActiveState: return PcmSink::ActiveState;
-    case QAudio::SuspendedState: return PcmSink::SuspendedState;
-    case QAudio::IdleState: return PcmSink::IdleState;
-    default: return PcmSink::StoppedState;
+    case QAudio::ActiveState:
+        return PcmSink::ActiveState;
+    case QAudio::SuspendedState:
+        return PcmSink::SuspendedState;
+    case QAudio::IdleState:
+        return PcmSink::IdleState;
+    default:
+        return PcmSink::StoppedState;
     }
 }
 

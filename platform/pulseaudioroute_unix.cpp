@@ -32,7 +32,7 @@ bool wait(PulseContext &pulse, pa_operation *operation, Pending &pending)
     return finished;
 }
 
-template<typename Info>
+template <typename Info>
 void seen(pa_context *, const Info *info, int eol, void *userdata)
 {
     auto *pending = static_cast<Pending *>(userdata);
@@ -113,13 +113,16 @@ bool PulseAudioRoute::isSafeName(const QString &name)
 VirtualAudioRoute::Result PulseAudioRoute::install()
 {
     if (!isSafeName(m_names.sink) || !isSafeName(m_names.source))
-        return { Outcome::Failed, QCoreApplication::translate("PulseAudioRoute", "The virtual audio device has an invalid name.") };
+        return { Outcome::Failed,
+                 QCoreApplication::translate("PulseAudioRoute", "The virtual audio device has an invalid name.") };
 
     PulseContext pulse("Vornelle");
     if (!pulse.connect(kTimeoutMs))
         return { Outcome::Failed,
-                 QCoreApplication::translate("PulseAudioRoute", "The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device "
-                    "was not created.") };
+                 QCoreApplication::translate(
+                     "PulseAudioRoute",
+                     "The sound server (PulseAudio or PipeWire) cannot be reached, so the virtual audio device "
+                     "was not created.") };
 
     if (!exists(pulse, true, m_names.sink)) {
         const quint32 sink = load(pulse, "module-null-sink",
@@ -127,7 +130,9 @@ VirtualAudioRoute::Result PulseAudioRoute::install()
                                       .arg(m_names.sink, quoted(m_names.sinkDescription)));
         if (sink == PA_INVALID_INDEX)
             return { Outcome::Failed,
-                     QCoreApplication::translate("PulseAudioRoute", "The sound server refused to create the virtual audio device (module-null-sink).") };
+                     QCoreApplication::translate(
+                         "PulseAudioRoute",
+                         "The sound server refused to create the virtual audio device (module-null-sink).") };
         m_modules << sink;
     }
     if (!exists(pulse, false, m_names.source)) {
@@ -137,8 +142,10 @@ VirtualAudioRoute::Result PulseAudioRoute::install()
                                         .arg(m_names.sink, m_names.source, quoted(m_names.sourceDescription)));
         if (source == PA_INVALID_INDEX)
             return { Outcome::Failed,
-                     QCoreApplication::translate("PulseAudioRoute", "The sound server created the virtual audio device but refused its virtual microphone "
-                        "(module-remap-source).") };
+                     QCoreApplication::translate(
+                         "PulseAudioRoute",
+                         "The sound server created the virtual audio device but refused its virtual microphone "
+                         "(module-remap-source).") };
         m_modules << source;
     }
     return { Outcome::Created, QString() };
@@ -157,7 +164,7 @@ bool PulseAudioRoute::uninstall()
         Pending pending;
         const quint32 index = m_modules.takeLast();
         all = wait(pulse, pa_context_unload_module(pulse.context(), index, unloaded, &pending), pending)
-              && pending.found && all;
+            && pending.found && all;
     }
     return all;
 }

@@ -82,13 +82,13 @@ QString SecretProtector::protect(const QString &clearText) const
     if (!ctx
         || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
                               reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(iv.constData())) != 1
-        || EVP_EncryptUpdate(ctx.get(), out, &length,
-                             reinterpret_cast<const unsigned char *>(plain.constData()),
-                             plain.size()) != 1
+                              reinterpret_cast<const unsigned char *>(iv.constData()))
+            != 1
+        || EVP_EncryptUpdate(ctx.get(), out, &length, reinterpret_cast<const unsigned char *>(plain.constData()),
+                             plain.size())
+            != 1
         || EVP_EncryptFinal_ex(ctx.get(), out + length, &finalLength) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize,
-                               out + length + finalLength) != 1) {
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, out + length + finalLength) != 1) {
         return {};
     }
     cipher.resize(length + finalLength + kTagSize);
@@ -100,8 +100,7 @@ QString SecretProtector::unprotect(const QString &storedText) const
     const QByteArray stored = storedText.toLatin1();
     if (!stored.startsWith(kPrefix))
         return {};
-    const QByteArray raw = QByteArray::fromBase64(stored.mid(kPrefix.size()),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray raw = QByteArray::fromBase64(stored.mid(kPrefix.size()), QByteArray::AbortOnBase64DecodingErrors);
     if (raw.size() < kIvSize + kTagSize)
         return {};
     const QByteArray key = loadKey();
@@ -120,10 +119,11 @@ QString SecretProtector::unprotect(const QString &storedText) const
     if (!ctx
         || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
                               reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(iv.constData())) != 1
-        || EVP_DecryptUpdate(ctx.get(), out, &length,
-                             reinterpret_cast<const unsigned char *>(cipher.constData()),
-                             cipher.size()) != 1
+                              reinterpret_cast<const unsigned char *>(iv.constData()))
+            != 1
+        || EVP_DecryptUpdate(ctx.get(), out, &length, reinterpret_cast<const unsigned char *>(cipher.constData()),
+                             cipher.size())
+            != 1
         || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
         || EVP_DecryptFinal_ex(ctx.get(), out + length, &finalLength) != 1) {
         return {};

@@ -9,9 +9,9 @@ class SingleInstance
 {
 public:
     enum class Result {
-        Acquired,      // this process is the one instance
+        Acquired, // this process is the one instance
         OtherInstance, // another instance holds the guard
-        Unavailable    // no guard could be set up; run without one
+        Unavailable // no guard could be set up; run without one
     };
 
     explicit SingleInstance(const QString &key);

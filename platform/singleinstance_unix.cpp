@@ -24,8 +24,8 @@ QString runtimeFolder()
 SingleInstance::SingleInstance(const QString &key)
 {
     const QString folder = runtimeFolder();
-    const bool perUserFolder = !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty()
-        && folder == qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const bool perUserFolder
+        = !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty() && folder == qEnvironmentVariable("XDG_RUNTIME_DIR");
     m_path = perUserFolder ? QStringLiteral("%1/%2.lock").arg(folder, key)
                            : QStringLiteral("%1/%2-%3.lock").arg(folder, key).arg(getuid());
 }

@@ -9,9 +9,9 @@ class VirtualAudioRoute
 {
 public:
     enum class Outcome {
-        Created,          // the route exists now
+        Created, // the route exists now
         InstallerStarted, // an installer runs; the route comes when it is done
-        Failed,           // nothing was started; message says why (may be empty)
+        Failed, // nothing was started; message says why (may be empty)
     };
     struct Result
     {

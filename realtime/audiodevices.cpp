@@ -39,8 +39,8 @@ QAudioDeviceInfo findDevice(QAudio::Mode mode, const QString &name, const QStrin
     const QAudioDeviceInfo device = exactDevice(mode, name, realm);
     if (!device.isNull())
         return device;
-    const QAudioDeviceInfo fallback = mode == QAudio::AudioInput ? QAudioDeviceInfo::defaultInputDevice()
-                                                                 : QAudioDeviceInfo::defaultOutputDevice();
+    const QAudioDeviceInfo fallback
+        = mode == QAudio::AudioInput ? QAudioDeviceInfo::defaultInputDevice() : QAudioDeviceInfo::defaultOutputDevice();
     if (fallback.isNull()) {
         qWarning("No %s device: the sound system lists none (is a PulseAudio server running?)",
                  mode == QAudio::AudioInput ? "capture" : "playback");

@@ -119,7 +119,8 @@ void AudioOutput::setPlayEnabled(bool on)
         qDebug() << "close volume";
         // What waits in the queue is dropped too, not played once it is back on.
         QMetaObject::invokeMethod(
-            this, [this] {
+            this,
+            [this] {
                 if (!m_playEnabled)
                     m_queue.clear();
             },
@@ -136,7 +137,8 @@ void AudioOutput::appendData(const QByteArray &data)
         return;
     m_writePending = true;
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             m_writePending = false;
             writeQueue();
         },

@@ -27,10 +27,14 @@ qint64 truncatedTime(const QJsonValue &value)
 QString stateText(const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return value.toVariant().toString();
-    default: return QString();
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return value.toVariant().toString();
+    default:
+        return QString();
     }
 }
 
@@ -174,7 +178,8 @@ void CWebFunction::handleResult(const WsServerMessage &message)
 {
     // A summary or user record without its result object says nothing; a
     // record of empty values must not replace the stored one.
-    const bool carriesResult = message.status() != WsDataStatus::GptSummary && message.status() != WsDataStatus::UserInfo;
+    const bool carriesResult
+        = message.status() != WsDataStatus::GptSummary && message.status() != WsDataStatus::UserInfo;
     if (!carriesResult && !message.hasResult())
         return;
     switch (message.status()) {

@@ -31,5 +31,4 @@ private:
     QMediaPlayer *m_player;
     int m_interrupted = 0;
     bool m_stopSignalled = false; // once per play
-
 };

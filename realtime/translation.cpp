@@ -69,8 +69,8 @@ void Translation::configAssistant(bool on)
     emit sig_configAssistant(on);
 }
 
-void Translation::ConnectInternal(const QString &token, const QString &srcLan, const QString &destLan,
-                                  bool saveFlag, bool enableConvGuide, const QAudioDeviceInfo &speakerDev,
+void Translation::ConnectInternal(const QString &token, const QString &srcLan, const QString &destLan, bool saveFlag,
+                                  bool enableConvGuide, const QAudioDeviceInfo &speakerDev,
                                   const QAudioDeviceInfo &micDev, const QAudioDeviceInfo &momitorDev, int type,
                                   SystemLanguage language)
 {
@@ -105,14 +105,15 @@ void Translation::WebsocketConnected()
 
 void Translation::sendStart()
 {
-    send(WsMessageType::Start, QJsonObject {
-                                   { QStringLiteral("from"), m_srcLan },
-                                   { QStringLiteral("to"), m_destLan },
-                                   { QStringLiteral("transType"), m_transType },
-                                   { QStringLiteral("saveFlag"), m_saveFlag },
-                                   { QStringLiteral("guideFlag"), m_guide },
-                                   { QStringLiteral("systemLanguaue"), SessionState::languageCode() },
-                               });
+    send(WsMessageType::Start,
+         QJsonObject {
+             { QStringLiteral("from"), m_srcLan },
+             { QStringLiteral("to"), m_destLan },
+             { QStringLiteral("transType"), m_transType },
+             { QStringLiteral("saveFlag"), m_saveFlag },
+             { QStringLiteral("guideFlag"), m_guide },
+             { QStringLiteral("systemLanguaue"), SessionState::languageCode() },
+         });
 }
 
 void Translation::sendAudioFrame(const QByteArray &frame)

@@ -31,9 +31,9 @@ public:
 
     // Owner's thread.
     void init();
-    void start(const QString &token, const QString &srcLan, const QString &destLan, bool saveFlag,
-               bool enableConvGuide, const QAudioDeviceInfo &speakerDev, const QAudioDeviceInfo &micDev,
-               const QAudioDeviceInfo &momitorDev, int type, SystemLanguage language);
+    void start(const QString &token, const QString &srcLan, const QString &destLan, bool saveFlag, bool enableConvGuide,
+               const QAudioDeviceInfo &speakerDev, const QAudioDeviceInfo &micDev, const QAudioDeviceInfo &momitorDev,
+               int type, SystemLanguage language);
     void stop();
     void release();
     // 0 system sound, any other value the microphone; swaps the running

@@ -83,12 +83,13 @@ void VoiceCompositor::WebsocketConnected()
 
 void VoiceCompositor::sendStart()
 {
-    send(WsMessageType::Start, QJsonObject {
-                                   { QStringLiteral("from"), m_srcLan },
-                                   { QStringLiteral("ttsSpeaker"), m_voice },
-                                   { QStringLiteral("isAutoSend"), m_autoSend },
-                                   { QStringLiteral("systemLanguaue"), SessionState::languageCode() },
-                               });
+    send(WsMessageType::Start,
+         QJsonObject {
+             { QStringLiteral("from"), m_srcLan },
+             { QStringLiteral("ttsSpeaker"), m_voice },
+             { QStringLiteral("isAutoSend"), m_autoSend },
+             { QStringLiteral("systemLanguaue"), SessionState::languageCode() },
+         });
 }
 
 void VoiceCompositor::sendAudioFrame(const QByteArray &frame)
@@ -101,7 +102,8 @@ void VoiceCompositor::SendMessageInternal(const QString &text)
 {
     if (!isConnectedState())
         return;
-    send(WsMessageType::Result, QJsonObject { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), text } });
+    send(WsMessageType::Result,
+         QJsonObject { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), text } });
 }
 
 void VoiceCompositor::handleResult(const WsServerMessage &message)
@@ -127,8 +129,8 @@ void VoiceCompositor::collectSpeech(const WsServerMessage &message)
         m_pendingSpeech.clear();
         return;
     }
-    const QByteArray::FromBase64Result piece = QByteArray::fromBase64Encoding(
-        message.resultText("audio").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result piece = QByteArray::fromBase64Encoding(message.resultText("audio").toLatin1(),
+                                                                              QByteArray::AbortOnBase64DecodingErrors);
     // A piece that is not base64 is not sound; it ends nothing either.
     if (!piece)
         return;

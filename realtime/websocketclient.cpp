@@ -227,9 +227,7 @@ void WebSocketClient::timerEvent(QTimerEvent *event)
     }
 }
 
-void WebSocketClient::WebsocketError(QAbstractSocket::SocketError)
-{
-}
+void WebSocketClient::WebsocketError(QAbstractSocket::SocketError) {}
 
 void WebSocketClient::logReceived(const QString &text) const
 {

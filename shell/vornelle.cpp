@@ -227,7 +227,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
         });
     }
     SystemConfig::instance()->setWebPageUrls(global_info.assistWechatUrl, global_info.inviteActivityUrl,
-                                            global_info.helpDocUrl);
+                                             global_info.helpDocUrl);
 }
 
 bool Vornelle::isPushChannelConnected() const

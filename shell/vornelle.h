@@ -142,7 +142,8 @@ public:
                         std::function<AccountCallbacks::ResultReply> callback);
     void saveConversation(const QString &chatName, const QString &conversationId, int templateId,
                           std::function<AccountCallbacks::PageReply> callback);
-    void voiceGenExport(const QString &message, int ttsSpeaker, std::function<AccountCallbacks::VoiceGenReply> callback);
+    void voiceGenExport(const QString &message, int ttsSpeaker,
+                        std::function<AccountCallbacks::VoiceGenReply> callback);
     void voiceGenPlay(const QString &message, int ttsSpeaker, std::function<AccountCallbacks::VoiceGenReply> callback);
     void getChatbotTemplate(int templateId, std::function<AccountCallbacks::ChatbotTemplateReply> callback);
     void getOcrSourceLanguages(std::function<AccountCallbacks::LanguagesReply> callback);

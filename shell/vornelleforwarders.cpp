@@ -85,22 +85,22 @@ bool Vornelle::audioDeviceExists(bool input, const QString &name, const QString 
     return AudioDevices::audioDeviceExists(input, name, realm);
 }
 
-Translation * Vornelle::translation() const
+Translation *Vornelle::translation() const
 {
     return StreamingClients::instance()->translation();
 }
 
-VoiceCompositor * Vornelle::voiceCompositor() const
+VoiceCompositor *Vornelle::voiceCompositor() const
 {
     return StreamingClients::instance()->voiceCompositor();
 }
 
-ChatBot * Vornelle::chatBot() const
+ChatBot *Vornelle::chatBot() const
 {
     return StreamingClients::instance()->chatBot();
 }
 
-CWebFunction * Vornelle::webFunction() const
+CWebFunction *Vornelle::webFunction() const
 {
     return StreamingClients::instance()->webFunction();
 }
@@ -115,22 +115,25 @@ void Vornelle::initRequests()
     requests()->init();
 }
 
-HttpAsync * Vornelle::httpAsync()
+HttpAsync *Vornelle::httpAsync()
 {
     return requests()->httpAsync();
 }
 
-void Vornelle::loginByPwd(const QString &username, const QString &password, std::function<AccountCallbacks::TokenReply> callback)
+void Vornelle::loginByPwd(const QString &username, const QString &password,
+                          std::function<AccountCallbacks::TokenReply> callback)
 {
     requests()->loginByPwd(username, password, std::move(callback));
 }
 
-void Vornelle::loginByMail(const QString &mailAddress, const QString &verifyCode, std::function<AccountCallbacks::TokenReply> callback)
+void Vornelle::loginByMail(const QString &mailAddress, const QString &verifyCode,
+                           std::function<AccountCallbacks::TokenReply> callback)
 {
     requests()->loginByMail(mailAddress, verifyCode, std::move(callback));
 }
 
-void Vornelle::loginByMobile(const QString &dialingCode, const QString &mobileNumber, const QString &verifyCode, std::function<AccountCallbacks::TokenReply> callback)
+void Vornelle::loginByMobile(const QString &dialingCode, const QString &mobileNumber, const QString &verifyCode,
+                             std::function<AccountCallbacks::TokenReply> callback)
 {
     requests()->loginByMobile(dialingCode, mobileNumber, verifyCode, std::move(callback));
 }
@@ -140,17 +143,23 @@ void Vornelle::getImgVerifyCode(const QString &moduleType, std::function<Account
     requests()->getImgVerifyCode(moduleType, std::move(callback));
 }
 
-void Vornelle::userRegister(const QString &dialingCode, const QString &account, const QString &password, const QString &rePassword, const QString &recommendCode, const QString &verifyCode, std::function<AccountCallbacks::TokenReply> callback)
+void Vornelle::userRegister(const QString &dialingCode, const QString &account, const QString &password,
+                            const QString &rePassword, const QString &recommendCode, const QString &verifyCode,
+                            std::function<AccountCallbacks::TokenReply> callback)
 {
-    requests()->userRegister(dialingCode, account, password, rePassword, recommendCode, verifyCode, std::move(callback));
+    requests()->userRegister(dialingCode, account, password, rePassword, recommendCode, verifyCode,
+                             std::move(callback));
 }
 
-void Vornelle::sendMailVerifyCode(const QString &mailAddress, const QString &imgVerifyCode, const QString &uuid, const QString &moduleType, std::function<AccountCallbacks::ResultReply> callback)
+void Vornelle::sendMailVerifyCode(const QString &mailAddress, const QString &imgVerifyCode, const QString &uuid,
+                                  const QString &moduleType, std::function<AccountCallbacks::ResultReply> callback)
 {
     requests()->sendMailVerifyCode(mailAddress, imgVerifyCode, uuid, moduleType, std::move(callback));
 }
 
-void Vornelle::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber, const QString &imgVerifyCode, const QString &uuid, const QString &moduleType, std::function<AccountCallbacks::ResultReply> callback)
+void Vornelle::sendSmsVerifyCode(const QString &dialingCode, const QString &mobileNumber, const QString &imgVerifyCode,
+                                 const QString &uuid, const QString &moduleType,
+                                 std::function<AccountCallbacks::ResultReply> callback)
 {
     requests()->sendSmsVerifyCode(dialingCode, mobileNumber, imgVerifyCode, uuid, moduleType, std::move(callback));
 }
@@ -175,22 +184,27 @@ void Vornelle::getMobileDialingList(std::function<AccountCallbacks::DialingCodes
     requests()->getMobileDialingList(std::move(callback));
 }
 
-void Vornelle::modifyPassword(const QString &dialingCode, const QString &account, const QString &password, const QString &rePassword, const QString &verifyCode, std::function<AccountCallbacks::ResultReply> callback)
+void Vornelle::modifyPassword(const QString &dialingCode, const QString &account, const QString &password,
+                              const QString &rePassword, const QString &verifyCode,
+                              std::function<AccountCallbacks::ResultReply> callback)
 {
     requests()->modifyPassword(dialingCode, account, password, rePassword, verifyCode, std::move(callback));
 }
 
-void Vornelle::saveConversation(const QString &chatName, const QString &conversationId, int templateId, std::function<AccountCallbacks::PageReply> callback)
+void Vornelle::saveConversation(const QString &chatName, const QString &conversationId, int templateId,
+                                std::function<AccountCallbacks::PageReply> callback)
 {
     requests()->saveConversation(chatName, conversationId, templateId, std::move(callback));
 }
 
-void Vornelle::voiceGenExport(const QString &message, int ttsSpeaker, std::function<AccountCallbacks::VoiceGenReply> callback)
+void Vornelle::voiceGenExport(const QString &message, int ttsSpeaker,
+                              std::function<AccountCallbacks::VoiceGenReply> callback)
 {
     requests()->voiceGenExport(message, ttsSpeaker, std::move(callback));
 }
 
-void Vornelle::voiceGenPlay(const QString &message, int ttsSpeaker, std::function<AccountCallbacks::VoiceGenReply> callback)
+void Vornelle::voiceGenPlay(const QString &message, int ttsSpeaker,
+                            std::function<AccountCallbacks::VoiceGenReply> callback)
 {
     requests()->voiceGenPlay(message, ttsSpeaker, std::move(callback));
 }
@@ -210,7 +224,8 @@ void Vornelle::getOcrTargetLanguages(std::function<AccountCallbacks::LanguagesRe
     requests()->getOcrTargetLanguages(std::move(callback));
 }
 
-void Vornelle::ocrTranslate(const QString &imageBase64, const QString &srcLanguage, const QString &dstLanguage, std::function<AccountCallbacks::ScreenShotReply> callback)
+void Vornelle::ocrTranslate(const QString &imageBase64, const QString &srcLanguage, const QString &dstLanguage,
+                            std::function<AccountCallbacks::ScreenShotReply> callback)
 {
     requests()->ocrTranslate(imageBase64, srcLanguage, dstLanguage, std::move(callback));
 }
@@ -235,47 +250,47 @@ void Vornelle::dispatchReply(HttpCallbackPacketRaw *packet, HttpResult result, c
     requests()->dispatchReply(packet, result, content);
 }
 
-const std::vector<TranslationLanguage> & Vornelle::sourceLanguages() const
+const std::vector<TranslationLanguage> &Vornelle::sourceLanguages() const
 {
     return requests()->sourceLanguages();
 }
 
-const std::vector<TranslationLanguage> & Vornelle::targetLanguages() const
+const std::vector<TranslationLanguage> &Vornelle::targetLanguages() const
 {
     return requests()->targetLanguages();
 }
 
-const std::vector<TranslationLanguage> & Vornelle::ocrSourceLanguages() const
+const std::vector<TranslationLanguage> &Vornelle::ocrSourceLanguages() const
 {
     return requests()->ocrSourceLanguages();
 }
 
-const std::vector<TranslationLanguage> & Vornelle::ocrTargetLanguages() const
+const std::vector<TranslationLanguage> &Vornelle::ocrTargetLanguages() const
 {
     return requests()->ocrTargetLanguages();
 }
 
-const std::vector<DomainName> & Vornelle::domainList() const
+const std::vector<DomainName> &Vornelle::domainList() const
 {
     return requests()->domainList();
 }
 
-const ScreenShotData & Vornelle::screenShotData() const
+const ScreenShotData &Vornelle::screenShotData() const
 {
     return requests()->screenShotData();
 }
 
-const SummaryStatus & Vornelle::summaryStatus() const
+const SummaryStatus &Vornelle::summaryStatus() const
 {
     return requests()->summaryStatus();
 }
 
-const std::vector<VoiceData> & Vornelle::speakers() const
+const std::vector<VoiceData> &Vornelle::speakers() const
 {
     return requests()->speakers();
 }
 
-const std::vector<PhoneRegionInfo> & Vornelle::phoneRegions() const
+const std::vector<PhoneRegionInfo> &Vornelle::phoneRegions() const
 {
     return requests()->phoneRegions();
 }

@@ -97,8 +97,8 @@ void Vornelle::slot_keyType(int type)
         bool opens;
     };
     static const Route routes[] = {
-        { HotKey_CtrlG, Navig_TranslationTalk, true },    { HotKey_CtrlAltT, Navig_SpeechGeneration, true },
-        { HotKey_CtrlAltS, Navig_ScreenShot, true },      { HotKey_Esc, Navig_ScreenShot, false },
+        { HotKey_CtrlG, Navig_TranslationTalk, true }, { HotKey_CtrlAltT, Navig_SpeechGeneration, true },
+        { HotKey_CtrlAltS, Navig_ScreenShot, true },   { HotKey_Esc, Navig_ScreenShot, false },
         { HotKey_Space, Navig_ScreenShot, false },
     };
     for (const Route &route : routes) {

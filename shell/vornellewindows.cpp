@@ -45,7 +45,8 @@ void Vornelle::registerWindows()
         dialog->showPage(false);
         return dialog;
     });
-    registry.addPage(WindowRegistry::TranslationHistoryPage, [](QWidget *parent) { return new WHistoryDiaPage(parent); });
+    registry.addPage(WindowRegistry::TranslationHistoryPage,
+                     [](QWidget *parent) { return new WHistoryDiaPage(parent); });
 }
 
 WindowRegistry &Vornelle::windows() const

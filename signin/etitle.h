@@ -4,5 +4,5 @@
 // shows.
 enum ETitle : int {
     PasswordLogin = 0, // user name and password
-    CodeLogin = 1,     // mobile number or e-mail address and a sent code
+    CodeLogin = 1, // mobile number or e-mail address and a sent code
 };

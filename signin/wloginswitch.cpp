@@ -39,8 +39,8 @@ void WLoginSwitch::mouseReleaseEvent(QMouseEvent *event)
 void WLoginSwitch::mouseMoveEvent(QMouseEvent *event)
 {
     const int half = width() / 2;
-    const bool over = QRect(0, 0, half, height()).contains(event->pos())
-        || QRect(half, 0, half, height()).contains(event->pos());
+    const bool over
+        = QRect(0, 0, half, height()).contains(event->pos()) || QRect(half, 0, half, height()).contains(event->pos());
     setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

@@ -77,12 +77,12 @@ void WLoginUI::submitSignUp()
 {
     const WRegister *page = ui->pageRegister;
     QPointer<WLoginUI> self(this);
-    AccountRequests::instance()->userRegister(page->dialingCode(), page->account(), page->password(), page->passwordAgain(),
-                                       page->invitationCode(), page->verificationCode(),
-                                       [self](int code, const QString &accessToken, const QString &msg) {
-                                           if (self)
-                                               self->onRegisterReply(code, accessToken, msg);
-                                       });
+    AccountRequests::instance()->userRegister(page->dialingCode(), page->account(), page->password(),
+                                              page->passwordAgain(), page->invitationCode(), page->verificationCode(),
+                                              [self](int code, const QString &accessToken, const QString &msg) {
+                                                  if (self)
+                                                      self->onRegisterReply(code, accessToken, msg);
+                                              });
 }
 
 void WLoginUI::submitForgotPassword()
@@ -90,11 +90,11 @@ void WLoginUI::submitForgotPassword()
     const WForgotPassword *page = ui->pageForgetPassword;
     QPointer<WLoginUI> self(this);
     AccountRequests::instance()->modifyPassword(page->dialingCode(), page->account(), page->password(),
-                                         page->passwordAgain(), page->verificationCode(),
-                                         [self](int code, const QString &msg) {
-                                             if (self)
-                                                 self->onModifyPasswordReply(code, msg);
-                                         });
+                                                page->passwordAgain(), page->verificationCode(),
+                                                [self](int code, const QString &msg) {
+                                                    if (self)
+                                                        self->onModifyPasswordReply(code, msg);
+                                                });
 }
 
 // The controller has signed the user in and closed the window before this.

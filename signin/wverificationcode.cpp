@@ -2,7 +2,6 @@
 
 #include "accountrequests.h"
 
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>

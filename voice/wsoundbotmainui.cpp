@@ -24,8 +24,7 @@ WSoundBotMainUi::WSoundBotMainUi(QWidget *parent)
     ui->setupUi(this);
     // The form's white background is painted only with this set.
     setAttribute(Qt::WA_StyledBackground);
-    m_tabs = { ui->pb_sound_page1, ui->pb_sound_page2, ui->pb_sound_page3, ui->pb_sound_page4,
-               ui->pb_sound_page5 };
+    m_tabs = { ui->pb_sound_page1, ui->pb_sound_page2, ui->pb_sound_page3, ui->pb_sound_page4, ui->pb_sound_page5 };
     // The history page belongs to the interpretation feature; without it the
     // tab stays empty.
     m_history = WindowRegistry::instance().createPage(WindowRegistry::TranslationHistoryPage, ui->history_dia_page);

@@ -55,7 +55,6 @@ void WSoundLine::paintEvent(QPaintEvent *)
     const int lit = m_active ? qMax(0, qMin(m_level, bars)) : 0;
     for (int i = 0; i < bars; ++i) {
         painter.setPen(QPen(i < lit ? QColor(0x00, 0xff, 0x00) : QColor(0xED, 0xED, 0xED), 4));
-        painter.drawRoundedRect(QRectF(kFirstBarX + kBarStep * i, 1, kBarWidth, height() - 2), 4, 4,
-                                Qt::AbsoluteSize);
+        painter.drawRoundedRect(QRectF(kFirstBarX + kBarStep * i, 1, kBarWidth, height() - 2), 4, 4, Qt::AbsoluteSize);
     }
 }

@@ -22,9 +22,7 @@ ConformPointsDlg::ConformPointsDlg(QWidget *parent)
     setWindowFlags(Qt::Dialog | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     // The panel that paintEvent draws.
-    WindowShape::attach(this, [this] {
-        return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8);
-    });
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8); });
     ui->label_content->setWordWrap(true);
     connect(ui->close_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_close_clicked);
     connect(ui->cancel_btn, &QPushButton::clicked, this, &ConformPointsDlg::slot_btn_cancel_clicked);
@@ -36,9 +34,8 @@ ConformPointsDlg::~ConformPointsDlg() = default;
 int ConformPointsDlg::setMessage(const QString &message)
 {
     // The message comes from the service: escaped, so it cannot add markup.
-    ui->label_content->setText(
-        QStringLiteral("<p align=\"center\"><span style=\"font-size:11pt;\">%1</span></p>")
-            .arg(message.toHtmlEscaped()));
+    ui->label_content->setText(QStringLiteral("<p align=\"center\"><span style=\"font-size:11pt;\">%1</span></p>")
+                                   .arg(message.toHtmlEscaped()));
     return exec();
 }
 

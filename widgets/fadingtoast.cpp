@@ -16,8 +16,7 @@ constexpr qint64 kNanosPerSecond = 1000000000LL;
 
 qint64 steadyNanos()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -108,8 +107,7 @@ void FadingToast::paintEvent(QPaintEvent *event)
     painter.drawLine(m_closeBox.bottomLeft(), m_closeBox.topRight());
 
     painter.setPen(QColor(0, 0, 0, alpha));
-    painter.drawText(rect().adjusted(24, 0, -28, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     m_text);
+    painter.drawText(rect().adjusted(24, 0, -28, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
 }
 
 void FadingToast::mouseMoveEvent(QMouseEvent *event)

@@ -34,7 +34,7 @@ public:
 protected:
     enum class Ending {
         DeleteSelf, // close and delete
-        Hide,       // hide, to be shown again by the owner
+        Hide, // hide, to be shown again by the owner
     };
 
     FadingToast(QWidget *parent, int lifeSeconds, Ending ending, bool closable);

@@ -13,10 +13,11 @@ public:
 
     // The chosen path; empty when the user cancelled. defaultSuffix is added
     // to a name typed without one.
-    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &path,
-                                    const QString &filter, const QString &defaultSuffix = QString()) = 0;
-    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &path,
-                                    const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
+                                    const QString &defaultSuffix = QString())
+        = 0;
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter)
+        = 0;
 
     // The registered provider, else Qt's file dialogs; never null.
     static FileDialogProvider *instance();

@@ -12,8 +12,8 @@ class KitStyle
 {
 public:
     static QString fontFamily(); // "微软雅黑"
-    static QColor brandStart();  // #0066FF
-    static QColor brandEnd();    // #BD00FF
+    static QColor brandStart(); // #0066FF
+    static QColor brandEnd(); // #BD00FF
     // Diagonal from the top-left to the bottom-right corner of rect.
     static QLinearGradient brandGradient(const QRectF &rect);
     // The same gradient as a style sheet value.

@@ -14,9 +14,7 @@ void ShellWindow::hotKeyPressed(int key)
     Q_UNUSED(key)
 }
 
-void ShellWindow::signOut()
-{
-}
+void ShellWindow::signOut() {}
 
 void ShellWindow::bringUp(QWidget *window, const std::function<void()> &refresh)
 {

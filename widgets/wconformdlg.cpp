@@ -14,9 +14,7 @@ WConformDlg::WConformDlg(QWidget *parent)
     setWindowFlags(Qt::Dialog | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     // The panel that paintEvent draws.
-    WindowShape::attach(this, [this] {
-        return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8);
-    });
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(8, 8, width() - 10, height() - 10), 8); });
     // Callers pass messages from the service; they are shown as written, never
     // interpreted as markup.
     ui->lb_content->setTextFormat(Qt::PlainText);

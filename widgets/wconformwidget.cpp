@@ -12,9 +12,7 @@ WConformWidget::WConformWidget(QWidget *parent)
     setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     // The panel that paintEvent draws.
-    WindowShape::attach(this, [this] {
-        return WindowShape::roundedRect(QRect(2, 2, width() - 6, height() - 6), 8);
-    });
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(QRect(2, 2, width() - 6, height() - 6), 8); });
     // The content names a user's entry; shown as written, never as markup.
     ui->lb_content->setTextFormat(Qt::PlainText);
     ui->lb_content->setWordWrap(true);

@@ -7,8 +7,7 @@
 WHistoryDelegate::WHistoryDelegate(QWidget *page, int buttonCount)
     : QStyledItemDelegate(page)
     , m_buttons(new RowButtons(
-          RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/history.png"), buttonCount), false,
-          this))
+          RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/history.png"), buttonCount), false, this))
 {
 }
 

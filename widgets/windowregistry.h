@@ -30,8 +30,8 @@ public:
 
     // Pages one feature's window takes from another.
     enum PageKey {
-        ChatSettingsPage = 1,   // the chat-bot settings: template library and saved chats
-        VoiceSettingsPage,      // the Voice AI settings with their tabs
+        ChatSettingsPage = 1, // the chat-bot settings: template library and saved chats
+        VoiceSettingsPage, // the Voice AI settings with their tabs
         TranslationHistoryPage, // the saved interpretations
     };
 
@@ -54,7 +54,7 @@ public:
     // Null before open(), after deleteWindows() and for an unknown key.
     QWidget *window(int key);
     ShellWindow *shellWindow(int key);
-    template<typename T>
+    template <typename T>
     T *find()
     {
         if (T *typed = findBuilt<T>())
@@ -88,7 +88,7 @@ private:
     Entry *entry(int key);
     void build(Entry &entry);
     bool hasUnbuilt() const;
-    template<typename T>
+    template <typename T>
     T *findBuilt() const
     {
         for (const QWidget *window : windows()) {

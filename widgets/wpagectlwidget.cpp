@@ -21,8 +21,7 @@ WPageCtlWidget::WPageCtlWidget(QWidget *parent)
     ui->setupUi(this);
     KitStyle::setSelected(ui->pb_pre, false);
     KitStyle::setSelected(ui->pb_next, false);
-    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &WPageCtlWidget::onComboxSelect);
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &WPageCtlWidget::onComboxSelect);
 }
 
 WPageCtlWidget::~WPageCtlWidget() = default;
@@ -40,8 +39,7 @@ void WPageCtlWidget::setPageInfo(int pageCount, int totalEntries, int currentPag
 
 void WPageCtlWidget::showTotal()
 {
-    ui->lb_total_size->setText(
-        QCoreApplication::translate("WPageCtlWidgetClass", "entries of %1").arg(m_totalEntries));
+    ui->lb_total_size->setText(QCoreApplication::translate("WPageCtlWidgetClass", "entries of %1").arg(m_totalEntries));
 }
 
 // Refilling must not read as the user choosing a page.
@@ -53,8 +51,7 @@ void WPageCtlWidget::refillPages()
     for (int page = 1; page <= m_pageCount; ++page)
         ui->comboBox->addItem(QString::number(page));
     ui->comboBox->setCurrentIndex(m_currentPage - 1);
-    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &WPageCtlWidget::onComboxSelect);
+    connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &WPageCtlWidget::onComboxSelect);
 }
 
 void WPageCtlWidget::layoutPageButtons()

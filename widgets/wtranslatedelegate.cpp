@@ -6,8 +6,7 @@
 
 WTranslateDelegate::WTranslateDelegate(QWidget *page, int buttonCount)
     : QStyledItemDelegate(page)
-    , m_buttons(new RowButtons(RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/eye.png"),
-                                                 buttonCount),
+    , m_buttons(new RowButtons(RowButtons::icons(QStringLiteral(":/Kestrin/icon/Setting/chatbot/eye.png"), buttonCount),
                                true, this))
 {
     installEventFilter(this);
@@ -15,8 +14,7 @@ WTranslateDelegate::WTranslateDelegate(QWidget *page, int buttonCount)
 
 WTranslateDelegate::~WTranslateDelegate() = default;
 
-void WTranslateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void WTranslateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
     cell.state &= ~QStyle::State_HasFocus; // no focus frame around the buttons

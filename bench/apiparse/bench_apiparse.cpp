@@ -20,26 +20,28 @@ constexpr double kTargetMs = 20.0;
 
 QByteArray envelope(const QJsonValue &data)
 {
-    return QJsonDocument(QJsonObject { { "code", 200 }, { "msg", "" }, { "data", data } }).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject { { "code", 200 }, { "msg", "" }, { "data", data } })
+        .toJson(QJsonDocument::Compact);
 }
 
 QByteArray chatHistoryPage(int rows)
 {
     QJsonArray records;
     for (int i = 0; i < rows; ++i) {
-        records.append(QJsonObject { { "id", i + 1 },
-                                     { "chatType", 1 },
-                                     { "conversationId", QStringLiteral("conv-%1-5f0c2a9e").arg(i) },
-                                     { "content", QStringLiteral("Could you summarise the meeting notes from Tuesday, item %1?").arg(i) },
-                                     { "updateTime", 1700000000000.0 + i * 60000.0 },
-                                     { "receiverId", 42 },
-                                     { "senderId", 1000 + i },
-                                     { "synopsis", QStringLiteral("Meeting notes %1").arg(i) },
-                                     { "templateName", "Assistant" },
-                                     { "chatName", QStringLiteral("Chat %1").arg(i) } });
+        records.append(QJsonObject {
+            { "id", i + 1 },
+            { "chatType", 1 },
+            { "conversationId", QStringLiteral("conv-%1-5f0c2a9e").arg(i) },
+            { "content", QStringLiteral("Could you summarise the meeting notes from Tuesday, item %1?").arg(i) },
+            { "updateTime", 1700000000000.0 + i * 60000.0 },
+            { "receiverId", 42 },
+            { "senderId", 1000 + i },
+            { "synopsis", QStringLiteral("Meeting notes %1").arg(i) },
+            { "templateName", "Assistant" },
+            { "chatName", QStringLiteral("Chat %1").arg(i) } });
     }
-    return envelope(QJsonObject { { "records", records }, { "total", rows * 3 }, { "size", rows },
-                                  { "current", 1 }, { "pages", 3 } });
+    return envelope(QJsonObject {
+        { "records", records }, { "total", rows * 3 }, { "size", rows }, { "current", 1 }, { "pages", 3 } });
 }
 
 QByteArray soundLibraryPage(int rows)
@@ -57,8 +59,8 @@ QByteArray soundLibraryPage(int rows)
                                      { "clonedByCount", i % 97 },
                                      { "voiceName", QStringLiteral("Voice %1").arg(i) } });
     }
-    return envelope(QJsonObject { { "records", records }, { "total", rows }, { "size", rows },
-                                  { "current", 1 }, { "pages", 1 } });
+    return envelope(
+        QJsonObject { { "records", records }, { "total", rows }, { "size", rows }, { "current", 1 }, { "pages", 1 } });
 }
 
 QByteArray globalConfiguration(int bytes)

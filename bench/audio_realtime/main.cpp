@@ -54,7 +54,7 @@ void waitMs(int ms)
     loop.exec();
 }
 
-template<typename Capture>
+template <typename Capture>
 struct CaptureRun
 {
     const char *name;
@@ -65,12 +65,12 @@ struct CaptureRun
     int framesStart = 0;
 };
 
-template<typename Capture>
+template <typename Capture>
 bool start(CaptureRun<Capture> &run, const QAudioDeviceInfo &device)
 {
     run.capture.init();
-    QObject::connect(&run.capture, &Capture::volumeLevel, &run.capture, [&run](int) { ++run.frames; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &run.capture, &Capture::volumeLevel, &run.capture, [&run](int) { ++run.frames; }, Qt::DirectConnection);
     run.capture.StartMic(device);
     QElapsedTimer clock;
     clock.start();
@@ -84,14 +84,14 @@ bool start(CaptureRun<Capture> &run, const QAudioDeviceInfo &device)
     return true;
 }
 
-template<typename Capture>
+template <typename Capture>
 void mark(CaptureRun<Capture> &run)
 {
     run.cpuStart = cpuSeconds(run.clock);
     run.framesStart = run.frames;
 }
 
-template<typename Capture>
+template <typename Capture>
 void report(CaptureRun<Capture> &run, double seconds)
 {
     const double cpu = cpuSeconds(run.clock) - run.cpuStart;

@@ -119,8 +119,8 @@ int main(int argc, char *argv[])
     }
     for (const Window &window : windows) {
         if (window.pieces)
-            std::printf("  pieces up to %5d characters: %.4f ms per piece on average, %.3f ms at most\n",
-                        window.upTo, window.sumMs / window.pieces, window.maxMs);
+            std::printf("  pieces up to %5d characters: %.4f ms per piece on average, %.3f ms at most\n", window.upTo,
+                        window.sumMs / window.pieces, window.maxMs);
     }
     std::printf("  of which handling the piece: %.4f ms per piece, the rest painting\n", handlerMs / costs.size());
     std::sort(costs.begin(), costs.end());

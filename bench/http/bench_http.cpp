@@ -55,7 +55,7 @@ QByteArray languageList(int count)
     return envelope(list);
 }
 
-template<typename Sig>
+template <typename Sig>
 void timeDispatch(const char *label, int type, const QByteArray &body, std::function<Sig> callback)
 {
     Vornelle *controller = Vornelle::instance();

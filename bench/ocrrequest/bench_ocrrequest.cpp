@@ -42,14 +42,16 @@ QPixmap busyDesktop()
     QPainter painter(&image);
     QRandomGenerator random(19);
     for (int w = 0; w < 14; ++w) {
-        const QRect window(random.bounded(3000), random.bounded(1600), 600 + random.bounded(1200), 400 + random.bounded(800));
+        const QRect window(random.bounded(3000), random.bounded(1600), 600 + random.bounded(1200),
+                           400 + random.bounded(800));
         painter.fillRect(window, QColor(250, 250, 250));
         painter.fillRect(QRect(window.topLeft(), QSize(window.width(), 28)), QColor(60, 90, 200));
         for (int y = window.top() + 40; y < window.bottom() - 16; y += 22) {
             int x = window.left() + 12;
             while (x < window.right() - 40) {
                 const int word = 20 + random.bounded(70);
-                painter.fillRect(QRect(x, y, word, 12), QColor::fromHsv(random.bounded(360), 40 + random.bounded(60), 60));
+                painter.fillRect(QRect(x, y, word, 12),
+                                 QColor::fromHsv(random.bounded(360), 40 + random.bounded(60), 60));
                 x += word + 8;
             }
         }
@@ -178,7 +180,8 @@ int main(int argc, char *argv[])
         longestGapNs = 0;
         const qint64 releaseNs = clock.nsecsElapsed();
         const qint64 releaseServerMs = serverClock.elapsed();
-        mouse(&overlay, QEvent::MouseButtonRelease, kSelection.topLeft() + QPoint(kSelection.width(), kSelection.height()));
+        mouse(&overlay, QEvent::MouseButtonRelease,
+              kSelection.topLeft() + QPoint(kSelection.width(), kSelection.height()));
         const bool ok = settle([&] { return shownNs != 0 && overlay.lastPaintEndNs > shownNs; });
         pulse.stop();
         if (!ok || overlay.selection() != kSelection) {

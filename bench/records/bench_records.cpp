@@ -66,7 +66,8 @@ bool writeRecord(const QString &id)
         return false;
     for (int i = 0; i < kLines / 2; ++i) {
         text.write(QStringLiteral("第 %1 句：我们来讨论一下下个季度的计划和预算安排。\n").arg(i).toUtf8());
-        text.write(QStringLiteral("Sentence %1: let us discuss the plan and the budget for next quarter.\n").arg(i).toUtf8());
+        text.write(
+            QStringLiteral("Sentence %1: let us discuss the plan and the budget for next quarter.\n").arg(i).toUtf8());
     }
     QFile audio(ConversationId::recordPath(id, QStringLiteral(".pcm")));
     return audio.open(QIODevice::WriteOnly) && audio.resize(kHourOfAudio);

@@ -22,13 +22,22 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption minutes(QStringLiteral("minutes"), QStringLiteral("Length of the run."), QStringLiteral("M"), QStringLiteral("60"));
-    const QCommandLineOption dropMin(QStringLiteral("drop-min"), QStringLiteral("Shortest time between cuts."), QStringLiteral("S"), QStringLiteral("120"));
-    const QCommandLineOption dropMax(QStringLiteral("drop-max"), QStringLiteral("Longest time between cuts."), QStringLiteral("S"), QStringLiteral("300"));
-    const QCommandLineOption restartMin(QStringLiteral("restart-min"), QStringLiteral("Shortest time between clean restarts of the speech stream."), QStringLiteral("S"), QStringLiteral("60"));
-    const QCommandLineOption restartMax(QStringLiteral("restart-max"), QStringLiteral("Longest time between clean restarts."), QStringLiteral("S"), QStringLiteral("180"));
-    const QCommandLineOption warmup(QStringLiteral("warmup"), QStringLiteral("Seconds before memory counts."), QStringLiteral("S"), QStringLiteral("60"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random cuts."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption minutes(QStringLiteral("minutes"), QStringLiteral("Length of the run."),
+                                     QStringLiteral("M"), QStringLiteral("60"));
+    const QCommandLineOption dropMin(QStringLiteral("drop-min"), QStringLiteral("Shortest time between cuts."),
+                                     QStringLiteral("S"), QStringLiteral("120"));
+    const QCommandLineOption dropMax(QStringLiteral("drop-max"), QStringLiteral("Longest time between cuts."),
+                                     QStringLiteral("S"), QStringLiteral("300"));
+    const QCommandLineOption restartMin(QStringLiteral("restart-min"),
+                                        QStringLiteral("Shortest time between clean restarts of the speech stream."),
+                                        QStringLiteral("S"), QStringLiteral("60"));
+    const QCommandLineOption restartMax(QStringLiteral("restart-max"),
+                                        QStringLiteral("Longest time between clean restarts."), QStringLiteral("S"),
+                                        QStringLiteral("180"));
+    const QCommandLineOption warmup(QStringLiteral("warmup"), QStringLiteral("Seconds before memory counts."),
+                                    QStringLiteral("S"), QStringLiteral("60"));
+    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the random cuts."),
+                                  QStringLiteral("N"), QStringLiteral("1"));
     // The service side, started by the driver in a process of its own.
     QCommandLineOption serve(QStringLiteral("serve"));
     QCommandLineOption portFile(QStringLiteral("port-file"), QString(), QStringLiteral("FILE"));

@@ -131,8 +131,14 @@ bool SoakDriver::signIn()
 
     const QJsonObject body { { QStringLiteral("username"), QString::fromLatin1(StandinAccounts::kDemoUser) },
                              { QStringLiteral("password"), QString::fromLatin1(StandinAccounts::kDemoPassword) } };
-    const QByteArray reply = post(QStringLiteral("/api/user/loginByPwd"), QJsonDocument(body).toJson(QJsonDocument::Compact));
-    m_token = QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toObject().value(QStringLiteral("accessToken")).toString();
+    const QByteArray reply
+        = post(QStringLiteral("/api/user/loginByPwd"), QJsonDocument(body).toJson(QJsonDocument::Compact));
+    m_token = QJsonDocument::fromJson(reply)
+                  .object()
+                  .value(QStringLiteral("data"))
+                  .toObject()
+                  .value(QStringLiteral("accessToken"))
+                  .toString();
     if (m_token.isEmpty())
         std::fprintf(stderr, "soak: sign-in failed: %s\n", reply.constData());
     return !m_token.isEmpty();
@@ -151,8 +157,9 @@ int SoakDriver::run()
             m_streams.last().connected = true;
     });
     // Counted where the frame went out, before the stream's end is reported.
-    connect(&m_translation, &Translation::sig_sendAudioInputData, &m_translation,
-            [this](const QByteArray &) { ++m_framesOfStream; }, Qt::DirectConnection);
+    connect(
+        &m_translation, &Translation::sig_sendAudioInputData, &m_translation,
+        [this](const QByteArray &) { ++m_framesOfStream; }, Qt::DirectConnection);
 
     m_chat.init();
     connect(&m_chat, &WebSocketClient::connected, this, [this] { m_chatConnected = true; });
@@ -220,9 +227,9 @@ void SoakDriver::startStream()
     m_framesOfStream = 0;
     m_stopRequested = false;
     // The stream's name travels as its source language; the service tallies by it.
-    m_translation.start(m_token, stream.name, QStringLiteral("en"), false, false, QAudioDeviceInfo::defaultOutputDevice(),
-                        QAudioDeviceInfo::defaultInputDevice(), QAudioDeviceInfo(), TransGeneral,
-                        SystemLanguageEnglish);
+    m_translation.start(m_token, stream.name, QStringLiteral("en"), false, false,
+                        QAudioDeviceInfo::defaultOutputDevice(), QAudioDeviceInfo::defaultInputDevice(),
+                        QAudioDeviceInfo(), TransGeneral, SystemLanguageEnglish);
 }
 
 void SoakDriver::streamEnded()
@@ -336,8 +343,10 @@ void SoakDriver::finish()
 
 int SoakDriver::report()
 {
-    const QJsonObject tally =
-        QJsonDocument::fromJson(post(QStringLiteral("/soak/tally"), "{}")).object().value(QStringLiteral("data")).toObject();
+    const QJsonObject tally = QJsonDocument::fromJson(post(QStringLiteral("/soak/tally"), "{}"))
+                                  .object()
+                                  .value(QStringLiteral("data"))
+                                  .toObject();
     const QJsonObject received = tally.value(QStringLiteral("frames")).toObject();
 
     qint64 sent = 0;

@@ -123,7 +123,8 @@ int main(int argc, char *argv[])
     client.init();
     std::atomic_int signalled { 0 };
     std::atomic_bool started { false };
-    QObject::connect(&client, &Translation::sig_sendConversationId, &client, [&] { started = true; }, Qt::DirectConnection);
+    QObject::connect(
+        &client, &Translation::sig_sendConversationId, &client, [&] { started = true; }, Qt::DirectConnection);
     QObject::connect(
         &client, &Translation::sig_sendAudioInputData, &client,
         [&](const QByteArray &pcm) {
@@ -134,9 +135,10 @@ int main(int argc, char *argv[])
             ++signalled;
         },
         Qt::DirectConnection);
-    client.start(token, QStringLiteral("zh"), QStringLiteral("en"), false, false, QAudioDeviceInfo(), QAudioDeviceInfo(),
-                 QAudioDeviceInfo(), TransGeneral, SystemLanguageEnglish);
-    if (!waitUntil(server, [&] { return bool(started); }, 5000)) {
+    client.start(token, QStringLiteral("zh"), QStringLiteral("en"), false, false, QAudioDeviceInfo(),
+                 QAudioDeviceInfo(), QAudioDeviceInfo(), TransGeneral, SystemLanguageEnglish);
+    if (!waitUntil(
+            server, [&] { return bool(started); }, 5000)) {
         std::fprintf(stderr, "the service did not start the stream\n");
         return 1;
     }
@@ -162,10 +164,12 @@ int main(int argc, char *argv[])
         }
     });
     feeder.join();
-    const bool allSent = waitUntil(server, [&] { return signalled == int(frames); }, 30000);
+    const bool allSent = waitUntil(
+        server, [&] { return signalled == int(frames); }, 30000);
     const double cpu = threadCpuSeconds(workerClock) - cpuBefore;
     const qint64 wallMs = wall.elapsed();
-    waitUntil(server, [&] { return server.wsMessages(path).size() >= int(frames); }, 30000);
+    waitUntil(
+        server, [&] { return server.wsMessages(path).size() >= int(frames); }, 30000);
     client.stop();
     client.release();
 
@@ -195,15 +199,17 @@ int main(int argc, char *argv[])
     std::printf("frames: %u (%.1f min of speech at %.0fx, %.1f s wall)\n", frames, minutes, speedUp, wallMs / 1000.0);
     std::printf("message alone: %.2f us hand-written, %.2f us through the JSON writer\n", handWritten, generic);
     std::printf("client thread per frame: %.2f us CPU mean, %.2f us p99 (base64, message, send)\n",
-                std::accumulate(sendCpuUs.begin(), sendCpuUs.end(), 0.0) / double(std::max<size_t>(1, sendCpuUs.size())),
+                std::accumulate(sendCpuUs.begin(), sendCpuUs.end(), 0.0)
+                    / double(std::max<size_t>(1, sendCpuUs.size())),
                 percentile(sendCpuUs, 0.99));
     std::printf("client thread overall: %.2f us CPU per frame (event loop, results and heartbeats included)\n",
                 cpu * 1e6 / frames);
     std::printf("capture signal to arrival: p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", percentile(latencyMs, 0.50),
                 percentile(latencyMs, 0.99), percentile(latencyMs, 1.0));
-    std::printf("  of which capture signal to sent: p50 %.3f ms, p99 %.3f ms; sent to arrival: p50 %.3f ms, p99 %.3f ms\n",
-                percentile(queuedMs, 0.50), percentile(queuedMs, 0.99), percentile(wireMs, 0.50), percentile(wireMs, 0.99));
-    std::printf("signalled %d, arrived %d, lost %d, out of order %d\n", int(signalled), arrived,
-                int(frames) - arrived, outOfOrder);
+    std::printf(
+        "  of which capture signal to sent: p50 %.3f ms, p99 %.3f ms; sent to arrival: p50 %.3f ms, p99 %.3f ms\n",
+        percentile(queuedMs, 0.50), percentile(queuedMs, 0.99), percentile(wireMs, 0.50), percentile(wireMs, 0.99));
+    std::printf("signalled %d, arrived %d, lost %d, out of order %d\n", int(signalled), arrived, int(frames) - arrived,
+                outOfOrder);
     return allSent && arrived == int(frames) && outOfOrder == 0 ? 0 : 1;
 }

@@ -58,7 +58,7 @@ void settle(WSubtitleAutoScroll &view)
 }
 
 // One operation, then everything it posted (the paint of the exposed part).
-template<typename Op>
+template <typename Op>
 double timed(Op op)
 {
     QElapsedTimer clock;
@@ -107,7 +107,8 @@ int main(int argc, char *argv[])
         for (int run = 0; run < kRuns; ++run) {
             // A partial result grows the newest entry, a final one is
             // followed by the next entry: the interpretation window's pair.
-            updates.push_back(timed([&] { canvas->updateLastSubtitle(sentence(run), translation(run) + QStringLiteral(" …")); }));
+            updates.push_back(
+                timed([&] { canvas->updateLastSubtitle(sentence(run), translation(run) + QStringLiteral(" …")); }));
             additions.push_back(timed([&] { canvas->addSubtitle(sentence(size + run), translation(size + run)); }));
             settle(view);
         }

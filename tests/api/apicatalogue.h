@@ -15,12 +15,12 @@ struct Row
 {
     QString name;
     std::function<void()> start;
-    QString path;    // after "/api/"
+    QString path; // after "/api/"
     QByteArray body; // exactly as sent; empty: no body
-    QString thread;  // where the request runs and its signal is emitted
+    QString thread; // where the request runs and its signal is emitted
     QByteArray reply;
     QString success;
-    QString refused;    // for kRefused
+    QString refused; // for kRefused
     QString unreadable; // for kUnreadable
     QString timedOut;
     QString failed; // an HTTP error status
@@ -32,7 +32,7 @@ QList<Row> catalogue();
 extern const QString kMain;
 extern const QString kHttpThread;
 extern const QString kRechargeThread;
-extern const QByteArray kRefused;    // {"code":500,"msg":"Server busy"}
+extern const QByteArray kRefused; // {"code":500,"msg":"Server busy"}
 extern const QByteArray kUnreadable; // not JSON
 
 QString common(int type, bool ok, const QString &msg);

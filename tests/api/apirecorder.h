@@ -19,7 +19,7 @@ class ApiRecorder : public QObject
 public:
     struct Emission
     {
-        QString call;   // signal name and arguments
+        QString call; // signal name and arguments
         QString thread; // "main", or the emitting thread's name
     };
 
@@ -68,19 +68,25 @@ private:
     template <typename Sender, typename... Args>
     void watch(Sender *sender, void (Sender::*signal)(Args...), const char *name)
     {
-        connect(sender, signal, this, [this, name](Args... args) {
-            const QString text = RecordDump::call(name, args...);
-            QThread *current = QThread::currentThread();
-            const QString thread = current == QCoreApplication::instance()->thread() ? QStringLiteral("main")
-                                                                                      : current->objectName();
-            QMutexLocker lock(&m_mutex);
-            m_emitted.append({ text, thread });
-        }, Qt::DirectConnection);
-        connect(sender, signal, this, [this, name](Args... args) {
-            const QString text = RecordDump::call(name, args...);
-            QMutexLocker lock(&m_mutex);
-            m_delivered.append(text);
-        }, Qt::QueuedConnection);
+        connect(
+            sender, signal, this,
+            [this, name](Args... args) {
+                const QString text = RecordDump::call(name, args...);
+                QThread *current = QThread::currentThread();
+                const QString thread = current == QCoreApplication::instance()->thread() ? QStringLiteral("main")
+                                                                                         : current->objectName();
+                QMutexLocker lock(&m_mutex);
+                m_emitted.append({ text, thread });
+            },
+            Qt::DirectConnection);
+        connect(
+            sender, signal, this,
+            [this, name](Args... args) {
+                const QString text = RecordDump::call(name, args...);
+                QMutexLocker lock(&m_mutex);
+                m_delivered.append(text);
+            },
+            Qt::QueuedConnection);
     }
 
     mutable QMutex m_mutex;

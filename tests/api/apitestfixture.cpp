@@ -60,6 +60,8 @@ bool ApiTestFixture::workersIdle()
 
 void ApiTestFixture::drainWorkers()
 {
-    QMetaObject::invokeMethod(SettingInterfaceBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(reChargeBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        SettingInterfaceBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        reChargeBussiness::instance(), [] {}, Qt::BlockingQueuedConnection);
 }

@@ -126,8 +126,8 @@ inline QString dump(const strc_MyVoice &r)
 }
 inline QString dump(const strc_transHistory &r)
 {
-    return Fields()("id", r.id)("conversationId", r.conversationId)("transName", r.transName)(
-               "transTypeName", r.transTypeName)
+    return Fields()("id", r.id)("conversationId", r.conversationId)("transName", r.transName)("transTypeName",
+                                                                                              r.transTypeName)
         .str();
 }
 inline QString dump(const strc_userTask &r)
@@ -154,7 +154,7 @@ inline QString dump(const strc_packpageInfo &r)
                "name", r.name)("packageType", r.packageType)("priceInterval", r.priceInterval)(
                "priceIntervalName", r.priceIntervalName)("discount", r.discount)("billType", r.billType)(
                "count1", r.count1)("count2", r.count2)("count3", r.count3)("descriptionList",
-                                                                         dumpList(r.descriptionList))
+                                                                           dumpList(r.descriptionList))
         .str();
 }
 inline QString dump(const strc_globalInfo &r)
@@ -162,7 +162,7 @@ inline QString dump(const strc_globalInfo &r)
     return Fields()("newestFileUrl", r.newestFileUrl)("forceUpdate", r.forceUpdate)("appWinVersion", r.appWinVersion)(
                "updateInfo", r.updateInfo)("websiteDownloadUrl", r.websiteDownloadUrl)(
                "assistWechatUrl", r.assistWechatUrl)("inviteActivityUrl", r.inviteActivityUrl)("helpDocUrl",
-                                                                                              r.helpDocUrl)
+                                                                                               r.helpDocUrl)
         .str();
 }
 inline QString dump(const strc_orederInfo &r)

@@ -87,7 +87,8 @@ private slots:
         SettingInterfaceBussiness::registerMetaTypes();
         reChargeBussiness::instance();
         QSet<QByteArray> seen;
-        for (const QMetaObject *meta : { &SettingInterfaceBussiness::staticMetaObject, &reChargeBussiness::staticMetaObject }) {
+        for (const QMetaObject *meta :
+             { &SettingInterfaceBussiness::staticMetaObject, &reChargeBussiness::staticMetaObject }) {
             for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
                 const QMetaMethod method = meta->method(i);
                 for (const QByteArray &type : method.parameterTypes()) {
@@ -115,10 +116,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("header line and id") << "UUID  \r\r\n4C4C4544-0042-3510-8048-B4C04F4E3332  \r\r\n\r\r\n"
                                             << "4C4C4544-0042-3510-8048-B4C04F4E3332";
-        QTest::newRow("machine-id file") << "3d1219c7c4c5404aaa1f6d2a48adfda4\n" << "3d1219c7c4c5404aaa1f6d2a48adfda4";
-        QTest::newRow("header word in any case") << "Uuid\nuUiD abc" << "abc";
-        QTest::newRow("inner spaces collapse") << "  a \t b  \n" << "a b";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("machine-id file") << "3d1219c7c4c5404aaa1f6d2a48adfda4\n"
+                                         << "3d1219c7c4c5404aaa1f6d2a48adfda4";
+        QTest::newRow("header word in any case") << "Uuid\nuUiD abc"
+                                                 << "abc";
+        QTest::newRow("inner spaces collapse") << "  a \t b  \n"
+                                               << "a b";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
 
     void cleanClientId()
@@ -154,15 +159,18 @@ private slots:
         QTest::addColumn<bool>("ret");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("str");
-        const QString defaults = R"(id=0;payPlatformType=2;base64Image="";orderStr="";checkoutUrl="";kind=1;pageType=0)";
+        const QString defaults
+            = R"(id=0;payPlatformType=2;base64Image="";orderStr="";checkoutUrl="";kind=1;pageType=0)";
         QTest::newRow("success echoes the request")
             << QByteArray(R"({"code":200,"data":{"base64Image":"iVBO","orderStr":"ORD1","checkoutUrl":"u"}})") << true
-            << R"(id=5;payPlatformType=3;base64Image="iVBO";orderStr="ORD1";checkoutUrl="u";kind=1;pageType=2)" << "";
+            << R"(id=5;payPlatformType=3;base64Image="iVBO";orderStr="ORD1";checkoutUrl="u";kind=1;pageType=2)"
+            << "";
         QTest::newRow("success without data")
             << QByteArray(R"({"code":200})") << true
-            << R"(id=5;payPlatformType=3;base64Image="";orderStr="";checkoutUrl="";kind=1;pageType=2)" << "";
-        QTest::newRow("refused") << QByteArray(R"({"code":400,"msg":"Unsupported payment method"})") << false << defaults
-                                 << "Unsupported payment method";
+            << R"(id=5;payPlatformType=3;base64Image="";orderStr="";checkoutUrl="";kind=1;pageType=2)"
+            << "";
+        QTest::newRow("refused") << QByteArray(R"({"code":400,"msg":"Unsupported payment method"})") << false
+                                 << defaults << "Unsupported payment method";
         QTest::newRow("unreadable") << QByteArray("<html>") << false << defaults << "get getRechargePointInfo error";
     }
 
@@ -174,7 +182,8 @@ private slots:
         request.payPlatformType = 3;
         request.kind = 1;
         request.pageType = 2;
-        const reChargeBussiness::Outcome outcome = reChargeBussiness::checkoutOutcome(ServiceReply::parse(body), request);
+        const reChargeBussiness::Outcome outcome
+            = reChargeBussiness::checkoutOutcome(ServiceReply::parse(body), request);
         QTEST(outcome.ret, "ret");
         QTEST(RecordDump::dump(outcome.order), "order");
         QTEST(outcome.str, "str");

@@ -40,8 +40,8 @@ public:
     {
         QObject::connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this,
                          [this](bool ret, const strc_orederInfo &order, const QString &str) {
-                             const bool mine = m_kind == 0 ? order.kind == 0
-                                                           : order.kind != 0 && order.pageType == m_pageType;
+                             const bool mine
+                                 = m_kind == 0 ? order.kind == 0 : order.kind != 0 && order.pageType == m_pageType;
                              if (ret && mine)
                                  taken << order;
                              else if (!ret && m_kind != 0 && !str.isEmpty())
@@ -227,10 +227,10 @@ private slots:
         QVector<strc_SoundLib> voices;
         strc_PageInfo page;
         const auto connection = connect(layer(), &SettingInterfaceBussiness::sig_soundLibReplay, this,
-                [&](bool, int, strc_PageInfo info, const QVector<strc_SoundLib> &list) {
-                    page = info;
-                    voices = list;
-                });
+                                        [&](bool, int, strc_PageInfo info, const QVector<strc_SoundLib> &list) {
+                                            page = info;
+                                            voices = list;
+                                        });
         strc_SoundType filter;
         filter.gender = 2;
         filter.language = 3;
@@ -287,9 +287,11 @@ private slots:
         const QList<strc_packpageInfo> chinese = layer()->packageCache(QStringLiteral("zh_cn"));
         QCOMPARE(chinese.size(), 10);
         QCOMPARE(chinese.at(2).name, QString::fromUtf8("VIP会员"));
-        m_fixture.server().scriptReply(path, StandinReply::json(QJsonArray { QJsonObject {
-                                                 { "packageType", 1 }, { "name", "Other" },
-                                                 { "priceList", QJsonArray { QJsonObject { { "id", 1 } } } } } }));
+        m_fixture.server().scriptReply(path,
+                                       StandinReply::json(QJsonArray { QJsonObject {
+                                           { "packageType", 1 },
+                                           { "name", "Other" },
+                                           { "priceList", QJsonArray { QJsonObject { { "id", 1 } } } } } }));
         QVERIFY(fetch());
         QCOMPARE(layer()->packageCache(QStringLiteral("zh_cn")).size(), 10);
 
@@ -309,11 +311,12 @@ private slots:
     {
         QList<strc_globalInfo> infos;
         const auto connection = connect(layer(), &SettingInterfaceBussiness::sig_global_replay, this,
-                [&infos](const strc_globalInfo &info) { infos << info; });
+                                        [&infos](const strc_globalInfo &info) { infos << info; });
         layer()->getGlobalInfo();
         QTRY_COMPARE(infos.size(), 1);
         QCOMPARE(infos.first().appWinVersion, QStringLiteral("1.0.9"));
-        QCOMPARE(SystemConfig::instance()->getRechargeUrl(), m_fixture.server().baseUrl() + QStringLiteral("/web/recharge"));
+        QCOMPARE(SystemConfig::instance()->getRechargeUrl(),
+                 m_fixture.server().baseUrl() + QStringLiteral("/web/recharge"));
 
         m_fixture.server().scriptReply(QStringLiteral("/api/config/getGlobalConfig"),
                                        StandinReply::json(QJsonObject { { "appWinVersion", "1.2.0" } }));
@@ -329,10 +332,10 @@ private slots:
         QList<QList<strc_userTask>> lists;
         QList<bool> newTask;
         const auto connection = connect(layer(), &SettingInterfaceBussiness::sig_userTaskReplay, this,
-                [&](bool, bool fresh, const QList<strc_userTask> &tasks, const QString &) {
-                    lists << tasks;
-                    newTask << fresh;
-                });
+                                        [&](bool, bool fresh, const QList<strc_userTask> &tasks, const QString &) {
+                                            lists << tasks;
+                                            newTask << fresh;
+                                        });
         layer()->reqCompleteTask(1);
         QVERIFY(m_fixture.server().waitForRequest(QStringLiteral("/api/account/finishUserTask")));
         QTRY_VERIFY(ApiTestFixture::workersIdle());
@@ -363,14 +366,15 @@ private slots:
     void slotMayStartAnotherRequest()
     {
         bool started = false;
-        const auto connection = connect(layer(), &SettingInterfaceBussiness::sig_common_replay, this,
-                                        [&](int type, bool ok, const QString &) {
-                                            if (type == 18 && ok && !started) {
-                                                started = true;
-                                                layer()->getTransHistoryList(10, 1, QString());
-                                            }
-                                        },
-                                        Qt::DirectConnection);
+        const auto connection = connect(
+            layer(), &SettingInterfaceBussiness::sig_common_replay, this,
+            [&](int type, bool ok, const QString &) {
+                if (type == 18 && ok && !started) {
+                    started = true;
+                    layer()->getTransHistoryList(10, 1, QString());
+                }
+            },
+            Qt::DirectConnection);
         layer()->delTransHistory(701);
         disconnect(connection);
         const QList<ApiRecorder::Emission> emitted = m_fixture.recorder().emitted();
@@ -394,8 +398,8 @@ private slots:
         const QList<ApiRecorder::Emission> emitted = m_fixture.recorder().emitted();
         QCOMPARE(emitted.at(0).call, common(14, false, QString::fromUtf8("删除声音超时")));
         QCOMPARE(emitted.at(1).call, common(1, false, QStringLiteral("invite user timeout")));
-        QCOMPARE(emitted.at(2).call, call("sig_userTaskReplay", false, false, QList<strc_userTask>(),
-                                          QStringLiteral("System Error")));
+        QCOMPARE(emitted.at(2).call,
+                 call("sig_userTaskReplay", false, false, QList<strc_userTask>(), QStringLiteral("System Error")));
     }
 
     void requestsCarryTheInterfaceLanguage()
@@ -403,13 +407,14 @@ private slots:
         SessionState::setLanguage(1);
         QStringList names;
         const auto connection = connect(layer(), &SettingInterfaceBussiness::sig_soundFilterReplay, this,
-                [&](bool, int, const QString &, const QVector<strc_SoundFilter> &filters) {
-                    for (const strc_SoundFilter &filter : filters)
-                        names << filter.value;
-                });
+                                        [&](bool, int, const QString &, const QVector<strc_SoundFilter> &filters) {
+                                            for (const strc_SoundFilter &filter : filters)
+                                                names << filter.value;
+                                        });
         layer()->getFilterListReq();
-        QCOMPARE(m_fixture.server().requests(QStringLiteral("/api/voice/library/getFilterList")).last().header("language"),
-                 QByteArray("zh_cn"));
+        QCOMPARE(
+            m_fixture.server().requests(QStringLiteral("/api/voice/library/getFilterList")).last().header("language"),
+            QByteArray("zh_cn"));
         QTRY_COMPARE(names.size(), 8);
         QCOMPARE(names.first(), QString::fromUtf8("温暖"));
         QCOMPARE(names.last(), QString::fromUtf8("韩语"));

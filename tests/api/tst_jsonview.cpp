@@ -33,8 +33,7 @@ Conversion conversion(const QString &name)
 // A reply whose "data" holds the literal under "v"; an empty literal leaves "v" out.
 ServiceReply replyWith(const QByteArray &literal)
 {
-    return ServiceReply::parse(literal.isEmpty() ? QByteArray("{\"data\":{}}")
-                                                 : "{\"data\":{\"v\":" + literal + "}}");
+    return ServiceReply::parse(literal.isEmpty() ? QByteArray("{\"data\":{}}") : "{\"data\":{\"v\":" + literal + "}}");
 }
 
 } // namespace
@@ -60,8 +59,8 @@ private slots:
         QTest::newRow("int missing") << "int" << QByteArray() << QVariant(0);
 
         QTest::newRow("int64 beyond 32 bits") << "int64" << QByteArray("3000000000") << QVariant(qint64(3000000000));
-        QTest::newRow("int64 beyond 2^53 exact") << "int64" << QByteArray("9007199254740993")
-                                                 << QVariant(qint64(9007199254740993LL));
+        QTest::newRow("int64 beyond 2^53 exact")
+            << "int64" << QByteArray("9007199254740993") << QVariant(qint64(9007199254740993LL));
         QTest::newRow("int64 whole double") << "int64" << QByteArray("4.0e3") << QVariant(qint64(4000));
         QTest::newRow("int64 fraction") << "int64" << QByteArray("1.5") << QVariant(qint64(0));
         QTest::newRow("int64 out of range") << "int64" << QByteArray("1e30") << QVariant(qint64(0));
@@ -97,19 +96,20 @@ private slots:
         QTest::newRow("numberInText junk") << "numberInText" << QByteArray("\"12abc\"") << QVariant(0.0);
 
         // The test runs in UTC+8 (see CMakeLists.txt).
-        QTest::newRow("timeText epoch when missing") << "timeText" << QByteArray()
-                                                     << QVariant(QStringLiteral("1970-01-01 08:00:00"));
+        QTest::newRow("timeText epoch when missing")
+            << "timeText" << QByteArray() << QVariant(QStringLiteral("1970-01-01 08:00:00"));
         QTest::newRow("timeText local") << "timeText" << QByteArray("1700000000000")
                                         << QVariant(QStringLiteral("2023-11-15 06:13:20"));
-        QTest::newRow("timeText before 1970") << "timeText" << QByteArray("-1")
-                                              << QVariant(QStringLiteral("1970-01-01 07:59:59"));
-        QTest::newRow("timeText last second of year 9999") << "timeText" << QByteArray("253402271999000")
-                                                           << QVariant(QStringLiteral("9999-12-31 23:59:59"));
-        QTest::newRow("timeText at the 64-bit limit") << "timeText" << QByteArray("-9.223372036854775808e18")
-                                                      << QVariant(QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min(), Qt::LocalTime)
-                                                                      .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-        QTest::newRow("timeText from text") << "timeText" << QByteArray("\"1700000000000\"")
-                                            << QVariant(QStringLiteral("1970-01-01 08:00:00"));
+        QTest::newRow("timeText before 1970")
+            << "timeText" << QByteArray("-1") << QVariant(QStringLiteral("1970-01-01 07:59:59"));
+        QTest::newRow("timeText last second of year 9999")
+            << "timeText" << QByteArray("253402271999000") << QVariant(QStringLiteral("9999-12-31 23:59:59"));
+        QTest::newRow("timeText at the 64-bit limit")
+            << "timeText" << QByteArray("-9.223372036854775808e18")
+            << QVariant(QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min(), Qt::LocalTime)
+                            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QTest::newRow("timeText from text")
+            << "timeText" << QByteArray("\"1700000000000\"") << QVariant(QStringLiteral("1970-01-01 08:00:00"));
     }
 
     void conversions()
@@ -149,8 +149,8 @@ private slots:
         }
         for (qint64 ms : instants) {
             const ServiceReply reply = replyWith(QByteArray::number(ms));
-            const QString expected =
-                QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+            const QString expected
+                = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
             QCOMPARE(reply.data()["v"].timeText(), expected);
         }
         qputenv("TZ", previous);

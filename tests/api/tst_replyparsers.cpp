@@ -57,8 +57,8 @@ private slots:
         QTest::newRow("success") << ok("{}") << true << true << 200 << QString();
         QTest::newRow("refused with msg") << QByteArray(R"({"code":401,"msg":"Unauthorized","data":null})") << true
                                           << false << 401 << QStringLiteral("Unauthorized");
-        QTest::newRow("refused with empty msg") << QByteArray(R"({"code":400,"msg":""})") << true << false << 400
-                                                << QString();
+        QTest::newRow("refused with empty msg")
+            << QByteArray(R"({"code":400,"msg":""})") << true << false << 400 << QString();
         QTest::newRow("code as text") << QByteArray(R"({"code":"200","msg":"x"})") << true << false << 0
                                       << QStringLiteral("x");
         QTest::newRow("no code") << QByteArray(R"({"data":{}})") << true << false << 0 << QString();
@@ -93,29 +93,34 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("user full") << "userInfo"
-                                   << QByteArray(R"({"userId":7,"mobileNumber":"138","username":"ann","balance":12.5, "userPackageVO":{"packageName":"VIP","expireTime":1700000000000.9}})")
-                                   << R"(userId=7;mobileNumber="138";username="ann";packageName="VIP";expireTime=1700000000000;balance=12.5)";
+        QTest::newRow("user full")
+            << "userInfo"
+            << QByteArray(
+                   R"({"userId":7,"mobileNumber":"138","username":"ann","balance":12.5, "userPackageVO":{"packageName":"VIP","expireTime":1700000000000.9}})")
+            << R"(userId=7;mobileNumber="138";username="ann";packageName="VIP";expireTime=1700000000000;balance=12.5)";
         QTest::newRow("user package not object")
             << "userInfo" << QByteArray(R"({"userId":"7","userPackageVO":[1]})")
             << R"(userId=0;mobileNumber="";username="";packageName="";expireTime=0;balance=0)";
         QTest::newRow("team member full")
             << "teamMember"
-            << QByteArray(R"({"userName":"bo","statusName":"Joined","cost":3.5,"initTime":1700000000000,"status":1,"userId":5000000000})")
+            << QByteArray(
+                   R"({"userName":"bo","statusName":"Joined","cost":3.5,"initTime":1700000000000,"status":1,"userId":5000000000})")
             << R"(userName="bo";statusName="Joined";cost=3.5;initTime="2023-11-15 06:13:20";status=1;userId=5000000000)";
         QTest::newRow("team member empty")
             << "teamMember" << QByteArray("{}")
             << R"(userName="";statusName="";cost=0;initTime="1970-01-01 08:00:00";status=0;userId=0)";
         QTest::newRow("chatbot full")
             << "chatbot"
-            << QByteArray(R"({"typeName":"Work","type":2,"name":"Mail","description":"d","id":9,"initialMessage":"Hi","isRecommend":true})")
+            << QByteArray(
+                   R"({"typeName":"Work","type":2,"name":"Mail","description":"d","id":9,"initialMessage":"Hi","isRecommend":true})")
             << R"(typeName="Work";type=2;name="Mail";description="d";id=9;initialMessage="Hi";isRecommend=true)";
         QTest::newRow("chatbot recommend as number")
             << "chatbot" << QByteArray(R"({"isRecommend":1,"id":"9"})")
             << R"(typeName="";type=0;name="";description="";id=0;initialMessage="";isRecommend=false)";
         QTest::newRow("chat history full")
             << "chatHistory"
-            << QByteArray(R"({"id":3,"chatType":2,"conversationId":"c1","content":"x","updateTime":1700000000000, "receiverId":4,"senderId":3.9,"synopsis":"s","templateName":"t","chatName":"n"})")
+            << QByteArray(
+                   R"({"id":3,"chatType":2,"conversationId":"c1","content":"x","updateTime":1700000000000, "receiverId":4,"senderId":3.9,"synopsis":"s","templateName":"t","chatName":"n"})")
             << R"(id=3;chatType=2;conversationId="c1";content="x";updateTime="2023-11-15 06:13:20";receiverId=4;senderId=3;synopsis="s";templateName="t";chatName="n")";
         QTest::newRow("chat history empty")
             << "chatHistory" << QByteArray("{}")
@@ -124,11 +129,13 @@ private slots:
                                      << R"(role="user";content="hello")";
         QTest::newRow("sound lib full")
             << "soundLib"
-            << QByteArray(R"({"description":"warm","gender":2,"label":3,"language":4,"voiceStatus":1,"voiceStatusDesc":"ok", "source":5,"voiceLibId":-2.5,"clonedByCount":8,"voiceName":"Amy"})")
+            << QByteArray(
+                   R"({"description":"warm","gender":2,"label":3,"language":4,"voiceStatus":1,"voiceStatusDesc":"ok", "source":5,"voiceLibId":-2.5,"clonedByCount":8,"voiceName":"Amy"})")
             << R"(description="warm";gender=2;label=3;language=4;voiceStatus=1;voiceStatusDesc="ok";source=5;voiceLibId=-2;clonedByCount=8;voiceName="Amy")";
         QTest::newRow("my voice full")
             << "myVoice"
-            << QByteArray(R"({"description":"mine","voiceId":11,"voiceName":"Me","voiceType":2,"gender":2,"language":3})")
+            << QByteArray(
+                   R"({"description":"mine","voiceId":11,"voiceName":"Me","voiceType":2,"gender":2,"language":3})")
             << R"(description="mine";voiceId=11;voiceName="Me";voiceType=2;gender=2;language=3)";
         QTest::newRow("my voice without gender")
             << "myVoice" << QByteArray(R"({"voiceId":11})")
@@ -139,22 +146,26 @@ private slots:
             << R"(id=1;conversationId="c9";transName="Meeting";transTypeName="AI")";
         QTest::newRow("user task full")
             << "userTask"
-            << QByteArray(R"({"awardPoint":50,"imgUrl":"i/1.png","taskId":4,"taskName":"Sign up","taskDescription":"d", "taskStatus":"FINISHED","taskStatusName":"Claim","taskType":"NOVICE","userId":7})")
+            << QByteArray(
+                   R"({"awardPoint":50,"imgUrl":"i/1.png","taskId":4,"taskName":"Sign up","taskDescription":"d", "taskStatus":"FINISHED","taskStatusName":"Claim","taskType":"NOVICE","userId":7})")
             << R"(awardPoint=50;imgUrl="i/1.png";taskId=4;taskName="Sign up";taskDescription="d";taskStatus="FINISHED";taskStatusName="Claim";taskType="NOVICE";userId=7)";
         QTest::newRow("point bundle full")
             << "pointBundle"
-            << QByteArray(R"({"id":2,"amount":9.9,"balance":1000,"doubleFlag":true,"historyAmount":"19.5","isTrial":false, "name":"1000 points","packageType":4,"sendBalance":100,"billType":"ONCE"})")
+            << QByteArray(
+                   R"({"id":2,"amount":9.9,"balance":1000,"doubleFlag":true,"historyAmount":"19.5","isTrial":false, "name":"1000 points","packageType":4,"sendBalance":100,"billType":"ONCE"})")
             << R"(id=2;amount=9.9000000000000004;balance=1000;doubleFlag=true;historyAmount=19.5;isTrial=false;name="1000 points";packageType=4;sendBalance=100;billType="ONCE")";
         QTest::newRow("point bundle price as number")
             << "pointBundle" << QByteArray(R"({"historyAmount":19.5})")
             << R"(id=0;amount=0;balance=0;doubleFlag=false;historyAmount=0;isTrial=false;name="";packageType=0;sendBalance=0;billType="")";
         QTest::newRow("flat package")
             << "flatPackage"
-            << QByteArray(R"({"id":5,"amount":30,"historyAmount":"45","isTrial":true,"name":"VIP","packageType":2, "priceInterval":"MONTH","priceIntervalName":"Monthly","discount":"7折","billType":"AUTO", "descriptionList":[{"icon":"a.png","message":"m","extra":"e"}]})")
+            << QByteArray(
+                   R"({"id":5,"amount":30,"historyAmount":"45","isTrial":true,"name":"VIP","packageType":2, "priceInterval":"MONTH","priceIntervalName":"Monthly","discount":"7折","billType":"AUTO", "descriptionList":[{"icon":"a.png","message":"m","extra":"e"}]})")
             << R"(id=5;amount=30;historyAmount=45;isTrial=true;name="VIP";packageType=2;priceInterval="MONTH";priceIntervalName="Monthly";discount="7折";billType="AUTO";count1=0;count2=0;count3=0;descriptionList="[{icon="a.png";message="m";extra="e"}]")";
         QTest::newRow("global info")
             << "globalInfo"
-            << QByteArray(R"({"newestFileUrl":"d/x.exe","forceUpdate":true,"appWinVersion":"1.1.0","updateInfo":"a\nb", "websiteDownloadUrl":"w","assistWechatUrl":"a","inviteActivityUrl":"i","helpDocUrl":"h"})")
+            << QByteArray(
+                   R"({"newestFileUrl":"d/x.exe","forceUpdate":true,"appWinVersion":"1.1.0","updateInfo":"a\nb", "websiteDownloadUrl":"w","assistWechatUrl":"a","inviteActivityUrl":"i","helpDocUrl":"h"})")
             << "newestFileUrl=\"d/x.exe\";forceUpdate=true;appWinVersion=\"1.1.0\";updateInfo=\"a\nb\";"
                "websiteDownloadUrl=\"w\";assistWechatUrl=\"a\";inviteActivityUrl=\"i\";helpDocUrl=\"h\"";
     }
@@ -176,26 +187,26 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("names");
 
-        QTest::newRow("middle page")
-            << QByteArray(R"({"records":[{"voiceName":"a"},{"voiceName":"b"}],"total":25,"size":2,"current":3,"pages":13})")
-            << "total=25;size=2;pages=13;current=3" << QStringList{ "a", "b" };
+        QTest::newRow("middle page") << QByteArray(
+            R"({"records":[{"voiceName":"a"},{"voiceName":"b"}],"total":25,"size":2,"current":3,"pages":13})")
+                                     << "total=25;size=2;pages=13;current=3" << QStringList { "a", "b" };
         QTest::newRow("last page, short")
             << QByteArray(R"({"records":[{"voiceName":"y"}],"total":25,"size":2,"current":13,"pages":13})")
-            << "total=25;size=2;pages=13;current=13" << QStringList{ "y" };
+            << "total=25;size=2;pages=13;current=13" << QStringList { "y" };
         QTest::newRow("beyond the last page")
             << QByteArray(R"({"records":[],"total":25,"size":2,"current":14,"pages":13})")
-            << "total=25;size=2;pages=13;current=14" << QStringList{};
+            << "total=25;size=2;pages=13;current=14" << QStringList {};
         QTest::newRow("empty list") << QByteArray(R"({"records":[],"total":0,"size":10,"current":1,"pages":0})")
-                                    << "total=0;size=10;pages=0;current=1" << QStringList{};
+                                    << "total=0;size=10;pages=0;current=1" << QStringList {};
         QTest::newRow("records missing") << QByteArray(R"({"total":4,"size":10,"current":1,"pages":1})")
-                                         << "total=4;size=10;pages=1;current=1" << QStringList{};
+                                         << "total=4;size=10;pages=1;current=1" << QStringList {};
         QTest::newRow("records an object") << QByteArray(R"({"records":{"voiceName":"a"},"total":1})")
-                                           << "total=1;size=0;pages=0;current=0" << QStringList{};
+                                           << "total=1;size=0;pages=0;current=0" << QStringList {};
         QTest::newRow("row not an object") << QByteArray(R"({"records":[5,{"voiceName":"b"},null]})")
-                                           << "total=0;size=0;pages=0;current=0" << QStringList{ "", "b", "" };
+                                           << "total=0;size=0;pages=0;current=0" << QStringList { "", "b", "" };
         QTest::newRow("paging as text") << QByteArray(R"({"records":[],"total":"25","pages":2.5})")
-                                        << "total=0;size=0;pages=0;current=0" << QStringList{};
-        QTest::newRow("data an array") << QByteArray("[]") << "total=0;size=0;pages=0;current=0" << QStringList{};
+                                        << "total=0;size=0;pages=0;current=0" << QStringList {};
+        QTest::newRow("data an array") << QByteArray("[]") << "total=0;size=0;pages=0;current=0" << QStringList {};
     }
 
     void paging()
@@ -228,7 +239,8 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("expected");
         QTest::newRow("labels before languages")
-            << QByteArray(R"({"languageList":[{"id":1,"value":"English"}],"labelList":[{"id":7,"value":"Warm"},{"id":8,"value":"Deep"}]})")
+            << QByteArray(
+                   R"({"languageList":[{"id":1,"value":"English"}],"labelList":[{"id":7,"value":"Warm"},{"id":8,"value":"Deep"}]})")
             << R"([{isLabel=true;value="Warm";id=7},{isLabel=true;value="Deep";id=8},{isLabel=false;value="English";id=1}])";
         QTest::newRow("label list an object")
             << QByteArray(R"({"labelList":{"id":7},"languageList":[{"id":2,"value":"中文"}]})")
@@ -246,7 +258,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ordered by id") << QByteArray(R"({"typeList":[{"id":4,"value":"Work"},{"id":1,"value":"Life"}]})")
+        QTest::newRow("ordered by id") << QByteArray(
+            R"({"typeList":[{"id":4,"value":"Work"},{"id":1,"value":"Life"}]})")
                                        << "1:Life,4:Work";
         QTest::newRow("repeated id keeps the later name")
             << QByteArray(R"({"typeList":[{"id":4,"value":"Work"},{"id":4,"value":"Office"}]})") << "4:Office";
@@ -265,10 +278,11 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("name space cost description")
             << QByteArray(R"([{"businessName":"Interpretation","cost":3,"description":" points/min"},{"cost":2}])")
-            << QStringList{ "Interpretation 3 points/min", " 2" };
+            << QStringList { "Interpretation 3 points/min", " 2" };
         QTest::newRow("markers in service text stay")
-            << QByteArray(R"([{"businessName":"50%1 off","cost":1,"description":"%2"}])") << QStringList{ "50%1 off 1%2" };
-        QTest::newRow("data not an array") << QByteArray(R"({"businessName":"x"})") << QStringList{};
+            << QByteArray(R"([{"businessName":"50%1 off","cost":1,"description":"%2"}])")
+            << QStringList { "50%1 off 1%2" };
+        QTest::newRow("data not an array") << QByteArray(R"({"businessName":"x"})") << QStringList {};
     }
 
     void feeLines()
@@ -281,7 +295,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("newbie unfinished") << QByteArray(R"([{"taskType":"NOVICE","taskStatus":"UNFINISHED"}])") << true;
+        QTest::newRow("newbie unfinished")
+            << QByteArray(R"([{"taskType":"NOVICE","taskStatus":"UNFINISHED"}])") << true;
         QTest::newRow("newbie received") << QByteArray(R"([{"taskType":"NOVICE","taskStatus":"RECEIVED"}])") << true;
         QTest::newRow("newbie waiting to be claimed")
             << QByteArray(R"([{"taskType":"NOVICE","taskStatus":"FINISHED"}])") << false;
@@ -298,18 +313,27 @@ private slots:
     // Each record carries the counts of the groups read so far.
     void groupedPackages()
     {
-        const QByteArray data = R"([ {"packageType":1,"name":"Basic","descriptionList":[{"icon":"b.png","message":"Basic line"}], "priceList":[{"id":11,"amount":10,"historyAmount":"20","priceInterval":"MONTH","priceIntervalName":"Month"}, {"id":12,"amount":100,"isTrial":true,"priceInterval":"YEAR"}]}, {"packageType":2,"name":"VIP","priceList":[{"id":21},{"id":22},{"id":23}]}, {"packageType":4,"name":"No prices"}, {"packageType":3,"name":"SVIP","descriptionList":"none","priceList":[{"id":31,"amount":300}]}])";
+        const QByteArray data
+            = R"([ {"packageType":1,"name":"Basic","descriptionList":[{"icon":"b.png","message":"Basic line"}], "priceList":[{"id":11,"amount":10,"historyAmount":"20","priceInterval":"MONTH","priceIntervalName":"Month"}, {"id":12,"amount":100,"isTrial":true,"priceInterval":"YEAR"}]}, {"packageType":2,"name":"VIP","priceList":[{"id":21},{"id":22},{"id":23}]}, {"packageType":4,"name":"No prices"}, {"packageType":3,"name":"SVIP","descriptionList":"none","priceList":[{"id":31,"amount":300}]}])";
         const QList<strc_packpageInfo> packages = DataReplyParser::groupedPackages(ServiceReply::parse(ok(data)));
         QCOMPARE(packages.size(), 6);
 
         QStringList summary;
         for (const strc_packpageInfo &p : packages)
-            summary << QStringLiteral("%1:%2:%3/%4/%5:%6").arg(p.id).arg(p.name).arg(p.count1).arg(p.count2).arg(p.count3)
+            summary << QStringLiteral("%1:%2:%3/%4/%5:%6")
+                           .arg(p.id)
+                           .arg(p.name)
+                           .arg(p.count1)
+                           .arg(p.count2)
+                           .arg(p.count3)
                            .arg(p.descriptionList.size());
-        QCOMPARE(summary, QStringList({ "11:Basic:2/0/0:1", "12:Basic:2/0/0:1", "21:VIP:2/3/0:0", "22:VIP:2/3/0:0",
-                                        "23:VIP:2/3/0:0", "31:SVIP:2/3/1:0" }));
-        QCOMPARE(dump(packages.at(0)),
-                 QStringLiteral(R"(id=11;amount=10;historyAmount=20;isTrial=false;name="Basic";packageType=1;priceInterval="MONTH";priceIntervalName="Month";discount="";billType="";count1=2;count2=0;count3=0;descriptionList="[{icon="b.png";message="Basic line";extra=""}]")"));
+        QCOMPARE(summary,
+                 QStringList({ "11:Basic:2/0/0:1", "12:Basic:2/0/0:1", "21:VIP:2/3/0:0", "22:VIP:2/3/0:0",
+                               "23:VIP:2/3/0:0", "31:SVIP:2/3/1:0" }));
+        QCOMPARE(
+            dump(packages.at(0)),
+            QStringLiteral(
+                R"(id=11;amount=10;historyAmount=20;isTrial=false;name="Basic";packageType=1;priceInterval="MONTH";priceIntervalName="Month";discount="";billType="";count1=2;count2=0;count3=0;descriptionList="[{icon="b.png";message="Basic line";extra=""}]")"));
         // Entry keys are read afresh for every entry.
         QCOMPARE(packages.at(1).isTrial, true);
         QCOMPARE(packages.at(1).historyAmount, 0.0);
@@ -319,7 +343,8 @@ private slots:
 
     void flatPackagesKeepTheirOwnLines()
     {
-        const QByteArray data = R"([{"id":1,"descriptionList":[{"message":"one"},{"message":"two"}]}, {"id":2,"descriptionList":[{"message":"three"}]}, {"id":3}])";
+        const QByteArray data
+            = R"([{"id":1,"descriptionList":[{"message":"one"},{"message":"two"}]}, {"id":2,"descriptionList":[{"message":"three"}]}, {"id":3}])";
         const QList<strc_packpageInfo> packages = DataReplyParser::flatPackages(ServiceReply::parse(ok(data)));
         QCOMPARE(packages.size(), 3);
         QCOMPARE(packages.at(0).descriptionList.size(), 2);
@@ -379,10 +404,18 @@ private slots:
                 for (int e = 0; e < edits && !body.isEmpty(); ++e) {
                     const int at = int(next() % quint32(body.size()));
                     switch (next() % 4) {
-                    case 0: body[at] = char(next() % 256); break;
-                    case 1: body.remove(at, 1 + int(next() % 8)); break;
-                    case 2: body.insert(at, body.mid(int(next() % quint32(body.size())), 8)); break;
-                    default: body.truncate(at); break;
+                    case 0:
+                        body[at] = char(next() % 256);
+                        break;
+                    case 1:
+                        body.remove(at, 1 + int(next() % 8));
+                        break;
+                    case 2:
+                        body.insert(at, body.mid(int(next() % quint32(body.size())), 8));
+                        break;
+                    default:
+                        body.truncate(at);
+                        break;
                     }
                 }
                 const ServiceReply reply = ServiceReply::parse(body);

@@ -177,7 +177,8 @@ private slots:
     void realTimeout()
     {
         ServiceRequest::setTimeout(1);
-        m_server->scriptReply(QStringLiteral("/api/voice/myVoice/getList"), StandinReply::json(QJsonValue::Null).delayed(1800));
+        m_server->scriptReply(QStringLiteral("/api/voice/myVoice/getList"),
+                              StandinReply::json(QJsonValue::Null).delayed(1800));
         QElapsedTimer clock;
         clock.start();
         layer()->getVoiceListReq(1, 10);
@@ -196,7 +197,8 @@ private slots:
             << QByteArray(R"({"code":200,"data":{"records":{"voiceId":1},"total":"9","pages":2}})")
             << call("sig_myVoiceListReplay", true, 200, pageInfo(0, 0, 2, 0), QVector<strc_MyVoice>());
         QTest::newRow("data a list") << QByteArray(R"({"code":200,"data":[1,2]})")
-                                     << call("sig_myVoiceListReplay", true, 200, pageInfo(0, 0, 0, 0), QVector<strc_MyVoice>());
+                                     << call("sig_myVoiceListReplay", true, 200, pageInfo(0, 0, 0, 0),
+                                             QVector<strc_MyVoice>());
         QTest::newRow("rows of the wrong kind")
             << QByteArray(R"({"code":200,"data":{"records":[7,"x",null]}})")
             << call("sig_myVoiceListReplay", true, 200, pageInfo(0, 0, 0, 0), QVector<strc_MyVoice>(3, [] {
@@ -214,7 +216,8 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(QString, expected);
-        m_server->scriptReply(QStringLiteral("/api/voice/myVoice/getList"), StandinReply::raw(reply, 200, "application/json"));
+        m_server->scriptReply(QStringLiteral("/api/voice/myVoice/getList"),
+                              StandinReply::raw(reply, 200, "application/json"));
         layer()->getVoiceListReq(1, 10);
         QTRY_COMPARE(m_recorder->delivered(), QStringList { expected });
     }

@@ -92,10 +92,10 @@ struct ChatFixture
 
     static QByteArray piece(const QString &text, bool final)
     {
-        return StandinWsReply::result(QStringLiteral("CHAT"),
-                                      QJsonObject { { QStringLiteral("message"), text },
-                                                    { QStringLiteral("type"), final ? QStringLiteral("FIN")
-                                                                                    : QStringLiteral("MID") } });
+        return StandinWsReply::result(
+            QStringLiteral("CHAT"),
+            QJsonObject { { QStringLiteral("message"), text },
+                          { QStringLiteral("type"), final ? QStringLiteral("FIN") : QStringLiteral("MID") } });
     }
 
     // Kinds of the panel's rows, top to bottom.

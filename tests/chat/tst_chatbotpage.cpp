@@ -102,9 +102,9 @@ private slots:
         QStringList labels;
         for (WLabelButton *button : m_page->typeButtons())
             labels << QString::number(button->id()) + QLatin1Char(':') + button->text();
-        QCOMPARE(labels, (QStringList { QStringLiteral("-1:All templates"), QStringLiteral("1:Work"),
-                                        QStringLiteral("2:Study"), QStringLiteral("3:Life"),
-                                        QStringLiteral("4:Entertainment") }));
+        QCOMPARE(labels,
+                 (QStringList { QStringLiteral("-1:All templates"), QStringLiteral("1:Work"), QStringLiteral("2:Study"),
+                                QStringLiteral("3:Life"), QStringLiteral("4:Entertainment") }));
         QCOMPARE(m_page->currentTypeButton(), m_page->allTemplatesButton());
     }
 

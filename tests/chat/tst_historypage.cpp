@@ -78,14 +78,14 @@ private slots:
         QTest::newRow("id 1") << 1 << QStringLiteral("short") << QStringLiteral("      1") << QStringLiteral(" short");
         QTest::newRow("id 9") << 9 << QString() << QStringLiteral("      9") << QStringLiteral(" ");
         QTest::newRow("id 10") << 10 << QString() << QStringLiteral("     10") << QStringLiteral(" ");
-        QTest::newRow("10 characters whole") << 300 << QStringLiteral("0123456789") << QStringLiteral("     300")
-                                             << QStringLiteral(" 0123456789");
-        QTest::newRow("11 characters cut") << 300 << QStringLiteral("0123456789A") << QStringLiteral("     300")
-                                           << QStringLiteral(" 01234567...");
-        QTest::newRow("chinese cut") << 5 << QString::fromUtf8("今天我们讨论了旅行计划和预算") << QStringLiteral("      5")
-                                     << QString::fromUtf8(" 今天我们讨论了旅...");
-        QTest::newRow("no half character") << 5 << QString::fromUtf8("1234567😀890") << QStringLiteral("      5")
-                                           << QStringLiteral(" 1234567...");
+        QTest::newRow("10 characters whole")
+            << 300 << QStringLiteral("0123456789") << QStringLiteral("     300") << QStringLiteral(" 0123456789");
+        QTest::newRow("11 characters cut")
+            << 300 << QStringLiteral("0123456789A") << QStringLiteral("     300") << QStringLiteral(" 01234567...");
+        QTest::newRow("chinese cut") << 5 << QString::fromUtf8("今天我们讨论了旅行计划和预算")
+                                     << QStringLiteral("      5") << QString::fromUtf8(" 今天我们讨论了旅...");
+        QTest::newRow("no half character")
+            << 5 << QString::fromUtf8("1234567😀890") << QStringLiteral("      5") << QStringLiteral(" 1234567...");
     }
 
     void cellTexts()
@@ -110,9 +110,9 @@ private slots:
     void headers()
     {
         historyListModel model;
-        const QStringList expected { QStringLiteral("     ID"), QStringLiteral(" Chat Name"),
+        const QStringList expected { QStringLiteral("     ID"),       QStringLiteral(" Chat Name"),
                                      QStringLiteral(" Bot Template"), QStringLiteral(" Date and Time"),
-                                     QStringLiteral(" Synopsis"), QStringLiteral(" Actions") };
+                                     QStringLiteral(" Synopsis"),     QStringLiteral(" Actions") };
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(model.headerData(i, Qt::Horizontal).toString(), expected.at(i));
         QVERIFY(!model.headerData(6, Qt::Horizontal).isValid());

@@ -74,11 +74,15 @@ private slots:
         f.chat()->setPieceInterval(0);
         f.server.clearWsScripts();
         f.server.clearScripts();
-        QVERIFY2(openNewChat(), qPrintable(QStringLiteral("link %1, robot rows %2, running %3, visible %4")
-                                              .arg(int(panel()->link()))
-                                              .arg(ChatFixture::texts(panel(), ChatItem_Robot).join(QLatin1Char('|')))
-                                              .arg(ChatFixture::bot()->isRunning())
-                                              .arg(m_window->isVisible()) + QStringLiteral(" connects %1 greetings %2").arg(m_newConnects).arg(f.server.requestCount(QStringLiteral("/api/config/getChatbotTemplate")))));
+        QVERIFY2(openNewChat(),
+                 qPrintable(QStringLiteral("link %1, robot rows %2, running %3, visible %4")
+                                .arg(int(panel()->link()))
+                                .arg(ChatFixture::texts(panel(), ChatItem_Robot).join(QLatin1Char('|')))
+                                .arg(ChatFixture::bot()->isRunning())
+                                .arg(m_window->isVisible())
+                            + QStringLiteral(" connects %1 greetings %2")
+                                  .arg(m_newConnects)
+                                  .arg(f.server.requestCount(QStringLiteral("/api/config/getChatbotTemplate")))));
         f.server.clearWsMessages();
         f.server.clearRequests();
     }
@@ -316,8 +320,8 @@ private slots:
         QTRY_VERIFY(panel()->rows()->count() >= 57);
         for (int i = 0; i < 55; ++i) {
             QCOMPARE(panel()->row(i)->text(), said.at(i).content);
-            QCOMPARE(panel()->row(i)->kind(), said.at(i).role == QLatin1String("user") ? int(ChatItem_User)
-                                                                                       : int(ChatItem_Robot));
+            QCOMPARE(panel()->row(i)->kind(),
+                     said.at(i).role == QLatin1String("user") ? int(ChatItem_User) : int(ChatItem_Robot));
             QCOMPARE(panel()->row(i)->time(), QString());
         }
         QCOMPARE(panel()->row(55)->kind(), int(ChatItem_Time));
@@ -340,10 +344,10 @@ private slots:
         page.total = 55;
         const QVector<strc_chatRecord> stale { { QStringLiteral("user"), QStringLiteral("from chat 301") } };
         emit SettingInterfaceBussiness::instance()->sig_chatRecordPageReplay(QStringLiteral("chat-301"), 2, true, 200,
-                                                                              page, stale);
+                                                                             page, stale);
         // Nor is a page nobody asked for.
         emit SettingInterfaceBussiness::instance()->sig_chatRecordPageReplay(QStringLiteral("chat-302"), 2, true, 200,
-                                                                              page, stale);
+                                                                             page, stale);
         QCOMPARE(panel()->rows()->count(), rows);
         QCOMPARE(panel()->pages(), 1);
     }
@@ -353,13 +357,12 @@ private slots:
         type(QStringLiteral("remember this"));
         QTest::keyClick(input(), Qt::Key_Return);
         QTRY_VERIFY(panel()->isReady() && ChatFixture::texts(panel(), ChatItem_Robot).size() == 2);
-        answerWhenShown([this] { return m_window->saveDialog(); },
-                        [](QWidget *dialog) {
-                            QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("edName")),
-                                             QStringLiteral("My chat"));
-                            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbConfirm")),
-                                              Qt::LeftButton);
-                        });
+        answerWhenShown(
+            [this] { return m_window->saveDialog(); },
+            [](QWidget *dialog) {
+                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("edName")), QStringLiteral("My chat"));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbConfirm")), Qt::LeftButton);
+            });
         QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("pbSave")), Qt::LeftButton);
         QVERIFY(f.server.waitForRequest(QStringLiteral("/api/chatbot/saveConversation")));
         const QJsonObject body = f.server.requests(QStringLiteral("/api/chatbot/saveConversation")).last().jsonObject();

@@ -56,14 +56,14 @@ private slots:
         const QFontMetricsF metrics(probe->measuringFont());
         QTest::newRow("one short line") << QStringLiteral("Hello there") << 0 << false;
         QTest::newRow("2.5 limits wide") << wideLine(metrics, 2.5).left(int(wideLine(metrics, 2.5).size())) << 2
-                                          << true;
+                                         << true;
         QTest::newRow("three short lines") << QStringLiteral("one\ntwo\nthree") << 2 << false;
         QTest::newRow("link in the first 9: one line") << QStringLiteral("see http://a.example\nb\nc") << 0 << false;
         QTest::newRow("capital HTTP is no link") << QStringLiteral("see HTTP://a.example\nb\nc") << 2 << false;
         QTest::newRow("link after 9 characters") << QStringLiteral("look here http://a.example\nb") << 1 << false;
         for (int breaks : { 4, 5, 15, 16 })
-            QTest::addRow("%d breaks", breaks) << QString(breaks, QLatin1Char('\n')).prepend(QLatin1Char('x'))
-                                                << breaks << false;
+            QTest::addRow("%d breaks", breaks)
+                << QString(breaks, QLatin1Char('\n')).prepend(QLatin1Char('x')) << breaks << false;
     }
 
     void rowSizeFollowsTheMeasuringRules()
@@ -122,7 +122,8 @@ private slots:
         QTest::newRow("short") << QStringLiteral("Answer 1 of template 4: you said \"hi\".");
         QTest::newRow("lines") << QStringLiteral("First line\nsecond line that is a little longer\n\nlast");
         QTest::newRow("link") << QStringLiteral("https://example.com/page\nand more");
-        QTest::newRow("wide lines") << QString(300, QLatin1Char('w')) + QStringLiteral("\n") + QString(200, QLatin1Char('v'));
+        QTest::newRow("wide lines") << QString(300, QLatin1Char('w')) + QStringLiteral("\n")
+                + QString(200, QLatin1Char('v'));
         QTest::newRow("chinese") << QString::fromUtf8("你好，这是一个很长的回答。").repeated(30);
     }
 
@@ -195,8 +196,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_panel));
         QTRY_VERIFY(item->textBox()->isVisible());
         QCOMPARE(item->textBox()->pos(), item->userText().topLeft() - QPoint(0, shift));
-        QCOMPARE(item->copyButton()->pos(),
-                 QPoint(item->userText().right() + 1 - 16 - 4, item->userText().top() - 18));
+        QCOMPARE(item->copyButton()->pos(), QPoint(item->userText().right() + 1 - 16 - 4, item->userText().top() - 18));
     }
 
     void timeRowShowsLocalHoursAndMinutes()

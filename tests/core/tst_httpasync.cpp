@@ -40,10 +40,10 @@ class Receiver : public QObject
 public:
     explicit Receiver(HttpAsync &worker)
     {
-        connect(&worker, &HttpAsync::httpRespond, this, [this](HttpResult result, int code, QByteArray content,
-                                                               QVariant userParam) {
-            responds.append({ result, code, content, userParam, QThread::currentThread() == thread() });
-        });
+        connect(&worker, &HttpAsync::httpRespond, this,
+                [this](HttpResult result, int code, QByteArray content, QVariant userParam) {
+                    responds.append({ result, code, content, userParam, QThread::currentThread() == thread() });
+                });
         connect(&worker, &HttpAsync::downloadRespond, this, [this](HttpResult result, QString url, QString savePath) {
             downloads.append({ result, url, savePath });
         });
@@ -111,9 +111,8 @@ private slots:
 
         const QStringList base { "content-type" };
         QTest::newRow("empty object, no headers") << QJsonObject() << StringMap() << QByteArray("{}") << base;
-        QTest::newRow("keys sorted, types kept")
-            << QJsonObject { { "b", 1 }, { "a", "x" }, { "c", true } } << StringMap()
-            << QByteArray(R"({"a":"x","b":1,"c":true})") << base;
+        QTest::newRow("keys sorted, types kept") << QJsonObject { { "b", 1 }, { "a", "x" }, { "c", true } }
+                                                 << StringMap() << QByteArray(R"({"a":"x","b":1,"c":true})") << base;
         QTest::newRow("caller's content type loses")
             << QJsonObject() << StringMap { { "Content-Type", "application/octet-stream" }, { "client_type", "PC" } }
             << QByteArray("{}") << QStringList { "content-type", "client_type" };
@@ -158,8 +157,8 @@ private slots:
         QTest::newRow("HTTP error carries the error text, not the body, and the network error")
             << StandinReply::raw("secret body", 500) << 10 << HttpResult::Failed
             << int(QNetworkReply::InternalServerError);
-        QTest::newRow("time-out carries nothing") << StandinReply::raw("late").delayed(1500) << 1 << HttpResult::Timeout
-                                                  << -1;
+        QTest::newRow("time-out carries nothing")
+            << StandinReply::raw("late").delayed(1500) << 1 << HttpResult::Timeout << -1;
     }
 
     void outcomes()
@@ -281,8 +280,9 @@ private slots:
 
         QObject view;
         AiDebug::attachView(&view);
-        m_server.scriptReply(kPath, StandinReply::json(QJsonObject { { "accessToken", "tok-SECRET-1" },
-                                                                      { "password", "pw-SECRET-2" } }));
+        m_server.scriptReply(
+            kPath,
+            StandinReply::json(QJsonObject { { "accessToken", "tok-SECRET-1" }, { "password", "pw-SECRET-2" } }));
         m_worker->postRequest(url(), { { "password", "pw-SECRET-3" } }, { { "access_token", "tok-SECRET-4" } }, {});
         QTRY_COMPARE(receiver.responds.size(), 2);
         m_server.scriptReply(kPath, StandinReply::raw("no", 500));

@@ -87,7 +87,8 @@ private slots:
         const QByteArray form = "application/x-www-form-urlencoded";
         QTest::newRow("json, caller set none") << true << QString() << json << QByteArray(R"({"a":1})");
         QTest::newRow("json over caller's type") << true << "Content-Type" << json << QByteArray(R"({"a":1})");
-        QTest::newRow("json over caller's lower-case type") << true << "content-type" << json << QByteArray(R"({"a":1})");
+        QTest::newRow("json over caller's lower-case type")
+            << true << "content-type" << json << QByteArray(R"({"a":1})");
         QTest::newRow("no body is a form") << false << QString() << form << QByteArray();
         QTest::newRow("no body over caller's json type") << false << "Content-Type" << form << QByteArray();
     }
@@ -151,13 +152,12 @@ private slots:
         QTest::newRow("raw bytes reach success unchanged")
             << StandinReply::raw(binary, 200, "audio/mpeg") << false << 1 << 0 << binary;
         QTest::newRow("empty body") << StandinReply::raw(QByteArray()) << false << 1 << 0 << QByteArray();
-        QTest::newRow("HTTP error status is a failure")
-            << StandinReply::raw("{\"code\":500}", 500) << false << 0
-            << int(QNetworkReply::InternalServerError) << QByteArray();
+        QTest::newRow("HTTP error status is a failure") << StandinReply::raw("{\"code\":500}", 500) << false << 0
+                                                        << int(QNetworkReply::InternalServerError) << QByteArray();
         QTest::newRow("not found") << StandinReply::raw("gone", 404) << false << 0
                                    << int(QNetworkReply::ContentNotFoundError) << QByteArray();
-        QTest::newRow("nobody listening") << StandinReply() << true << 0
-                                          << int(QNetworkReply::ConnectionRefusedError) << QByteArray();
+        QTest::newRow("nobody listening")
+            << StandinReply() << true << 0 << int(QNetworkReply::ConnectionRefusedError) << QByteArray();
     }
 
     void exactlyOneHandler()
@@ -307,7 +307,7 @@ private slots:
         request->manager(&m_manager);
         request->download(path);
         QCOMPARE(outcome.total(), 0); // returns before the reply
-        delete request;               // the download carries on without it
+        delete request; // the download carries on without it
 
         QTRY_COMPARE(outcome.total(), 1);
         QCOMPARE(outcome.successes, 1);

@@ -47,10 +47,7 @@ class TestSystemConfig : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString iniPath(const QString &name = QStringLiteral("system.ini")) const
-    {
-        return m_dir.filePath(name);
-    }
+    QString iniPath(const QString &name = QStringLiteral("system.ini")) const { return m_dir.filePath(name); }
 
 private slots:
     void intKeysDefaultAndBeforeOpen_data()
@@ -83,8 +80,7 @@ private slots:
         QCOMPARE(closed.getUserName(), QString());
         QCOMPARE(closed.getPassword(), QString());
         QCOMPARE(closed.getSettingHost(), SystemConfig::defaultHost());
-        QCOMPARE(closed.getOutputDeviceName(),
-                 QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
+        QCOMPARE(closed.getOutputDeviceName(), QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
         QCOMPARE(closed.getInputDeviceName(), QString());
         QCOMPARE(closed.getLocalVersion(), QStringLiteral("1.0.9"));
 
@@ -241,18 +237,20 @@ private slots:
 
         const QString http = QStringLiteral("http://service.example:9000");
         const QString https = QStringLiteral("https://service.example:9443");
-        QTest::newRow("http host, bare") << http << "eu.service.example" << "http://eu.service.example" << false;
+        QTest::newRow("http host, bare") << http << "eu.service.example"
+                                         << "http://eu.service.example" << false;
         QTest::newRow("http host, http entry") << http << "http://eu.service.example:81"
                                                << "http://eu.service.example:81" << false;
         QTest::newRow("http host, https entry") << http << "https://eu.service.example"
                                                 << "https://eu.service.example" << false;
-        QTest::newRow("https host, bare") << https << "eu.service.example:8443" << "https://eu.service.example:8443"
-                                          << false;
+        QTest::newRow("https host, bare") << https << "eu.service.example:8443"
+                                          << "https://eu.service.example:8443" << false;
         QTest::newRow("https host, https entry") << https << "HTTPS://eu.service.example"
                                                  << "https://eu.service.example" << false;
         QTest::newRow("https host, http entry refused") << https << "http://eu.service.example" << https << true;
-        QTest::newRow("https host in capitals, http entry refused")
-            << "HTTPS://Service.example" << "http://eu.service.example" << "HTTPS://Service.example" << true;
+        QTest::newRow("https host in capitals, http entry refused") << "HTTPS://Service.example"
+                                                                    << "http://eu.service.example"
+                                                                    << "HTTPS://Service.example" << true;
         QTest::newRow("other scheme refused") << http << "ftp://eu.service.example" << http << true;
     }
 

@@ -33,33 +33,52 @@ std::size_t parse(FuzzInputs::ApiParser parser, const ServiceReply &r)
 {
     using namespace FuzzInputs;
     switch (parser) {
-    case PageInfo: return read(r.pageInfo());
-    case UserInfo: return read(ListReplyParser::userInfo(r));
-    case TeamMembers: return read(ListReplyParser::teamMembers(r));
-    case Chatbots: return read(ListReplyParser::chatbots(r));
-    case ChatHistory: return read(ListReplyParser::chatHistory(r));
-    case ChatRecords: return read(ListReplyParser::chatRecords(r));
-    case SoundLibrary: return read(ListReplyParser::soundLibrary(r));
-    case MyVoices: return read(ListReplyParser::myVoices(r));
-    case TransHistory: return read(ListReplyParser::transHistory(r));
-    case SoundFilters: return read(ListReplyParser::soundFilters(r));
-    case ChatbotTypes: return read(ListReplyParser::chatbotTypes(r));
-    case FeeLines: return read(DataReplyParser::feeLines(r));
+    case PageInfo:
+        return read(r.pageInfo());
+    case UserInfo:
+        return read(ListReplyParser::userInfo(r));
+    case TeamMembers:
+        return read(ListReplyParser::teamMembers(r));
+    case Chatbots:
+        return read(ListReplyParser::chatbots(r));
+    case ChatHistory:
+        return read(ListReplyParser::chatHistory(r));
+    case ChatRecords:
+        return read(ListReplyParser::chatRecords(r));
+    case SoundLibrary:
+        return read(ListReplyParser::soundLibrary(r));
+    case MyVoices:
+        return read(ListReplyParser::myVoices(r));
+    case TransHistory:
+        return read(ListReplyParser::transHistory(r));
+    case SoundFilters:
+        return read(ListReplyParser::soundFilters(r));
+    case ChatbotTypes:
+        return read(ListReplyParser::chatbotTypes(r));
+    case FeeLines:
+        return read(DataReplyParser::feeLines(r));
     case UserTasks: {
         const QList<strc_userTask> tasks = DataReplyParser::userTasks(r);
         return read(tasks) + touch(DataReplyParser::hasNewTask(tasks));
     }
-    case PointBundles: return read(DataReplyParser::pointBundles(r));
-    case GlobalInfo: return read(DataReplyParser::globalInfo(r)) + read(DataReplyParser::rechargeUrl(r));
-    case GroupedPackages: return read(DataReplyParser::groupedPackages(r));
-    case FlatPackages: return read(DataReplyParser::flatPackages(r));
-    case VoiceUrl: return read(DataReplyParser::voiceUrl(r));
-    case DataText: return read(DataReplyParser::dataText(r));
+    case PointBundles:
+        return read(DataReplyParser::pointBundles(r));
+    case GlobalInfo:
+        return read(DataReplyParser::globalInfo(r)) + read(DataReplyParser::rechargeUrl(r));
+    case GroupedPackages:
+        return read(DataReplyParser::groupedPackages(r));
+    case FlatPackages:
+        return read(DataReplyParser::flatPackages(r));
+    case VoiceUrl:
+        return read(DataReplyParser::voiceUrl(r));
+    case DataText:
+        return read(DataReplyParser::dataText(r));
     case Checkout: {
         const reChargeBussiness::Outcome outcome = reChargeBussiness::checkoutOutcome(r, strc_rechargeInfo());
         return touchAll(outcome.ret, outcome.str) + read(outcome.order);
     }
-    case ApiParserCount: break;
+    case ApiParserCount:
+        break;
     }
     return 0;
 }

@@ -39,11 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QObject::connect(&client, &CWebFunction::sig_userInfo,
                              [&sum](const strc_userNotify &r) { sum += touchRecord(r); });
             QObject::connect(&client, &CWebFunction::sig_payStauts, [&sum](int status) { sum += touch(status); });
-            QObject::connect(&client, &CWebFunction::sig_summaryStatusChange, [&sum](int status) { sum += touch(status); });
-            QObject::connect(&client, &CWebFunction::sig_sendSummaryText, [&sum](const QString &text) { sum += touch(text); });
+            QObject::connect(&client, &CWebFunction::sig_summaryStatusChange,
+                             [&sum](int status) { sum += touch(status); });
+            QObject::connect(&client, &CWebFunction::sig_sendSummaryText,
+                             [&sum](const QString &text) { sum += touch(text); });
             QObject::connect(&client, &CWebFunction::sig_wsStaus,
                              [&sum](int status, const QString &msg) { sum += touchAll(status, msg); });
-            QObject::connect(&client, &CWebFunction::showMessage, [&sum](const QString &msg) { sum += failureText(msg); });
+            QObject::connect(&client, &CWebFunction::showMessage,
+                             [&sum](const QString &msg) { sum += failureText(msg); });
             QObject::connect(&client, &CWebFunction::ShowRechargePointsWindow,
                              [&sum](const QString &msg) { sum += touch(msg); });
         },

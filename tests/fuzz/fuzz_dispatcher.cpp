@@ -18,14 +18,26 @@ namespace {
 
 int g_calls = 0;
 
-std::size_t touchRecord(const TranslationLanguage &l) { return touchAll(l.name, l.nameEn, l.language); }
+std::size_t touchRecord(const TranslationLanguage &l)
+{
+    return touchAll(l.name, l.nameEn, l.language);
+}
 std::size_t touchRecord(const VoiceData &v)
 {
     return touchAll(v.id, v.voiceCode, v.name, v.language, v.languageName, v.gender, v.genderName);
 }
-std::size_t touchRecord(const PhoneRegionInfo &p) { return touchAll(p.name, p.dialingCode, p.abb); }
-std::size_t touchRecord(const DomainName &d) { return touchAll(d.domainName, d.domainUrl); }
-std::size_t touchRecord(const SummaryStatus &s) { return touchAll(s.summaryStatus, s.summaryStatusName, s.summary); }
+std::size_t touchRecord(const PhoneRegionInfo &p)
+{
+    return touchAll(p.name, p.dialingCode, p.abb);
+}
+std::size_t touchRecord(const DomainName &d)
+{
+    return touchAll(d.domainName, d.domainUrl);
+}
+std::size_t touchRecord(const SummaryStatus &s)
+{
+    return touchAll(s.summaryStatus, s.summaryStatusName, s.summary);
+}
 std::size_t touchRecord(const ScreenShotData &s)
 {
     std::size_t sum = touchAll(s.srcAll, s.dstAll, s.imageBase64);
@@ -62,7 +74,10 @@ struct Reader<void(Args...)>
     static std::size_t read(const QString &v) { return touch(v); }
     static std::size_t read(const QByteArray &v) { return touch(v); }
     template <typename T>
-    static std::size_t read(const T &record) { return touchRecord(record); }
+    static std::size_t read(const T &record)
+    {
+        return touchRecord(record);
+    }
 };
 
 template <typename Sig>
@@ -77,23 +92,36 @@ HttpCallbackPacketRaw *properPacket(int type, bool emptyCallback)
     using T = HttpCallbackPacketRaw;
     switch (type) {
     case T::Login:
-    case T::Register: return packet<TokenReply>(type, emptyCallback);
-    case T::ImgVerifyCode: return packet<ImgVerifyCodeReply>(type, emptyCallback);
+    case T::Register:
+        return packet<TokenReply>(type, emptyCallback);
+    case T::ImgVerifyCode:
+        return packet<ImgVerifyCodeReply>(type, emptyCallback);
     case T::SendVerifyCode:
-    case T::ModifyPassword: return packet<ResultReply>(type, emptyCallback);
+    case T::ModifyPassword:
+        return packet<ResultReply>(type, emptyCallback);
     case T::SourceLanguages:
     case T::TargetLanguages:
     case T::OcrSourceLanguages:
-    case T::OcrTargetLanguages: return packet<LanguagesReply>(type, emptyCallback);
-    case T::Speakers: return packet<SpeakersReply>(type, emptyCallback);
-    case T::DialingCodes: return packet<DialingCodesReply>(type, emptyCallback);
-    case T::SaveConversation: return packet<PageReply>(type, emptyCallback);
-    case T::VoiceGen: return packet<VoiceGenReply>(type, emptyCallback);
-    case T::ChatbotTemplate: return packet<ChatbotTemplateReply>(type, emptyCallback);
-    case T::OcrTranslate: return packet<ScreenShotReply>(type, emptyCallback);
-    case T::DomainList: return packet<DomainListReply>(type, emptyCallback);
-    case T::TranHistory: return packet<SummaryReply>(type, emptyCallback);
-    default: return packet<ResultReply>(type, emptyCallback);
+    case T::OcrTargetLanguages:
+        return packet<LanguagesReply>(type, emptyCallback);
+    case T::Speakers:
+        return packet<SpeakersReply>(type, emptyCallback);
+    case T::DialingCodes:
+        return packet<DialingCodesReply>(type, emptyCallback);
+    case T::SaveConversation:
+        return packet<PageReply>(type, emptyCallback);
+    case T::VoiceGen:
+        return packet<VoiceGenReply>(type, emptyCallback);
+    case T::ChatbotTemplate:
+        return packet<ChatbotTemplateReply>(type, emptyCallback);
+    case T::OcrTranslate:
+        return packet<ScreenShotReply>(type, emptyCallback);
+    case T::DomainList:
+        return packet<DomainListReply>(type, emptyCallback);
+    case T::TranHistory:
+        return packet<SummaryReply>(type, emptyCallback);
+    default:
+        return packet<ResultReply>(type, emptyCallback);
     }
 }
 
@@ -124,9 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray body = bytes(data + 2, size - 2);
 
     const bool known = type >= HttpCallbackPacketRaw::Login && type <= HttpCallbackPacketRaw::TranHistory;
-    HttpCallbackPacketRaw *p = make == FuzzInputs::OtherCallback
-        ? otherPacket(type)
-        : properPacket(type, make == FuzzInputs::EmptyCallback);
+    HttpCallbackPacketRaw *p
+        = make == FuzzInputs::OtherCallback ? otherPacket(type) : properPacket(type, make == FuzzInputs::EmptyCallback);
     const bool expectCall = known && make < FuzzInputs::EmptyCallback;
     g_calls = 0;
     Vornelle *controller = Vornelle::instance();

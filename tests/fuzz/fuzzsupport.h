@@ -27,10 +27,22 @@ void checkWarnings();
 // Reads the whole value; the result only keeps the compiler from dropping it.
 std::size_t touch(const QString &text);
 std::size_t touch(const QByteArray &bytes);
-inline std::size_t touch(int value) { return std::size_t(value); }
-inline std::size_t touch(qint64 value) { return std::size_t(value); }
-inline std::size_t touch(bool value) { return value ? 1 : 0; }
-inline std::size_t touch(double value) { return value == value ? 1 : 0; }
+inline std::size_t touch(int value)
+{
+    return std::size_t(value);
+}
+inline std::size_t touch(qint64 value)
+{
+    return std::size_t(value);
+}
+inline std::size_t touch(bool value)
+{
+    return value ? 1 : 0;
+}
+inline std::size_t touch(double value)
+{
+    return value == value ? 1 : 0;
+}
 
 template <typename... Values>
 std::size_t touchAll(const Values &...values)
@@ -44,9 +56,9 @@ void keep(std::size_t value);
 } // namespace FuzzSupport
 
 // The LLVMFuzzerInitialize of a harness that needs only the application.
-#define VORNELLE_FUZZ_INITIALIZE()                                  \
-    extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)    \
-    {                                                               \
-        FuzzSupport::startApplication(argc, argv);                  \
-        return 0;                                                   \
+#define VORNELLE_FUZZ_INITIALIZE()                                                                                     \
+    extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)                                                       \
+    {                                                                                                                  \
+        FuzzSupport::startApplication(argc, argv);                                                                     \
+        return 0;                                                                                                      \
     }

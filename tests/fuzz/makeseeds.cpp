@@ -60,7 +60,8 @@ void writeSeed(const QString &folder, const QString &name, const QByteArray &hea
 {
     QDir().mkpath(folder);
     QFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(header + body) != header.size() + body.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(header + body) != header.size() + body.size())
         fail(QStringLiteral("cannot write %1").arg(file.fileName()));
 }
 
@@ -155,7 +156,8 @@ void dispatcherSeeds(const QString &folder)
                              // Speech arrives as audio: a short head of it is enough.
                              const QByteArray body = json.isEmpty() ? content.left(64) : json;
                              const int n = ++perType[packet->type];
-                             writeSeed(folder, QStringLiteral("type%1-%2").arg(packet->type, 2, 10, QLatin1Char('0')).arg(n),
+                             writeSeed(folder,
+                                       QStringLiteral("type%1-%2").arg(packet->type, 2, 10, QLatin1Char('0')).arg(n),
                                        header(uint8_t(packet->type), FuzzInputs::ProperCallback), body);
                          }
                          if (--pending == 0)
@@ -246,9 +248,14 @@ void apiSeeds(const QString &folder)
     seed(Chatbots, QStringLiteral("chatbots"), post(QStringLiteral("config/getChatbotTemplateList"), paged(3)));
     const QByteArray history = post(QStringLiteral("chatbot/getChatbotHistoryList"), paged(3));
     seed(ChatHistory, QStringLiteral("chatHistory"), history);
-    const QString chatId =
-        data(history).toObject().value(QStringLiteral("records")).toArray().first().toObject().value(
-            QStringLiteral("conversationId")).toString();
+    const QString chatId = data(history)
+                               .toObject()
+                               .value(QStringLiteral("records"))
+                               .toArray()
+                               .first()
+                               .toObject()
+                               .value(QStringLiteral("conversationId"))
+                               .toString();
     seed(ChatRecords, QStringLiteral("chatRecords"),
          post(QStringLiteral("chatbot/load"), paged(3, { { QStringLiteral("conversationId"), chatId } })));
     seed(SoundLibrary, QStringLiteral("soundLibrary"), post(QStringLiteral("voice/library/getList"), paged(3)));
@@ -263,19 +270,26 @@ void apiSeeds(const QString &folder)
     seed(PointBundles, QStringLiteral("pointBundles"), bundles);
     seed(GlobalInfo, QStringLiteral("globalInfo"),
          post(QStringLiteral("config/getGlobalConfig"),
-              { { QStringLiteral("clientId"), QStringLiteral("seed") }, { QStringLiteral("winVersion"), QStringLiteral("1.0.9") } }));
+              { { QStringLiteral("clientId"), QStringLiteral("seed") },
+                { QStringLiteral("winVersion"), QStringLiteral("1.0.9") } }));
     seed(GroupedPackages, QStringLiteral("groupedPackages"), post(QStringLiteral("config/getPackageConfig/group")));
     seed(FlatPackages, QStringLiteral("flatPackages"), post(QStringLiteral("config/getPackageConfig")));
-    const int voiceId =
-        data(voices).toObject().value(QStringLiteral("records")).toArray().first().toObject().value(
-            QStringLiteral("voiceId")).toInt();
+    const int voiceId = data(voices)
+                            .toObject()
+                            .value(QStringLiteral("records"))
+                            .toArray()
+                            .first()
+                            .toObject()
+                            .value(QStringLiteral("voiceId"))
+                            .toInt();
     seed(VoiceUrl, QStringLiteral("voiceUrl"),
          post(QStringLiteral("voice/myVoice/getVoiceUrl"), { { QStringLiteral("voiceId"), voiceId } }));
     seed(DataText, QStringLiteral("officialQr"), post(QStringLiteral("account/getWechatOfficialQRCode")));
     const int bundleId = data(bundles).toArray().first().toObject().value(QStringLiteral("id")).toInt();
     seed(Checkout, QStringLiteral("checkout"),
          post(QStringLiteral("pay/create-checkout-session"),
-              { { QStringLiteral("id"), bundleId }, { QStringLiteral("payPlatformType"), 2 },
+              { { QStringLiteral("id"), bundleId },
+                { QStringLiteral("payPlatformType"), 2 },
                 { QStringLiteral("payReturnShowType"), 2 } }));
     seed(Checkout, QStringLiteral("checkout-refused"),
          post(QStringLiteral("pay/create-checkout-session"),
@@ -342,9 +356,13 @@ void streamingSeeds(const QDir &corpus, StandinServer &server)
     clearFolder(st);
     {
         Conversation c(server, factory<SpeechTranslationHandler>(), QStringLiteral("/service/v1/st"));
-        c.send(WsMessageType::Start, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("to"), QStringLiteral("en") },
-                                       { QStringLiteral("transType"), 1 }, { QStringLiteral("saveFlag"), true },
-                                       { QStringLiteral("guideFlag"), true }, { QStringLiteral("systemLanguaue"), QStringLiteral("en_us") } });
+        c.send(WsMessageType::Start,
+               { { QStringLiteral("from"), QStringLiteral("zh") },
+                 { QStringLiteral("to"), QStringLiteral("en") },
+                 { QStringLiteral("transType"), 1 },
+                 { QStringLiteral("saveFlag"), true },
+                 { QStringLiteral("guideFlag"), true },
+                 { QStringLiteral("systemLanguaue"), QStringLiteral("en_us") } });
         c.sendAudio(speech);
         c.send(WsMessageType::Finish);
         c.write(st, QStringLiteral("conversation"), open);
@@ -361,9 +379,13 @@ void streamingSeeds(const QDir &corpus, StandinServer &server)
     clearFolder(tts);
     {
         Conversation c(server, factory<SynthesisHandler>(), QStringLiteral("/service/v1/tts"));
-        c.send(WsMessageType::Start, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("ttsSpeaker"), 3 },
-                                       { QStringLiteral("isAutoSend"), true }, { QStringLiteral("systemLanguaue"), QStringLiteral("zh_cn") } });
-        c.send(WsMessageType::Result, { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), QStringLiteral("hi") } });
+        c.send(WsMessageType::Start,
+               { { QStringLiteral("from"), QStringLiteral("zh") },
+                 { QStringLiteral("ttsSpeaker"), 3 },
+                 { QStringLiteral("isAutoSend"), true },
+                 { QStringLiteral("systemLanguaue"), QStringLiteral("zh_cn") } });
+        c.send(WsMessageType::Result,
+               { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), QStringLiteral("hi") } });
         c.write(tts, QStringLiteral("typed-text"), open | WsHarness::kPlay, 3);
         c.write(tts, QStringLiteral("typed-text-muted"), open, 3);
     }
@@ -380,7 +402,8 @@ void streamingSeeds(const QDir &corpus, StandinServer &server)
     clearFolder(chat);
     {
         Conversation c(server, factory<ChatBotHandler>(), QStringLiteral("/service/v1/chat"));
-        c.send(WsMessageType::Start, { { QStringLiteral("templateId"), 3 }, { QStringLiteral("conversationId"), QString() } });
+        c.send(WsMessageType::Start,
+               { { QStringLiteral("templateId"), 3 }, { QStringLiteral("conversationId"), QString() } });
         c.send(WsMessageType::Result, { { QStringLiteral("message"), QStringLiteral("你好, how are you?") } });
         c.also(StandinWsReply::failure(30001, QStringLiteral("Insufficient points")));
         c.write(chat, QStringLiteral("conversation"), open);
@@ -396,23 +419,30 @@ void streamingSeeds(const QDir &corpus, StandinServer &server)
         c.send(WsMessageType::GptSummary, { { QStringLiteral("conversationId"), QStringLiteral("st-1") } });
         c.send(WsMessageType::GptSummary, { { QStringLiteral("conversationId"), QString() } });
         c.also(StandinWsReply::pay(1));
-        const QJsonObject package { { QStringLiteral("expireTime"), 1767225600000LL }, { QStringLiteral("isTrial"), false },
-                                    { QStringLiteral("packageName"), QStringLiteral("VIP") }, { QStringLiteral("packageType"), 2 },
-                                    { QStringLiteral("resetTime"), 1764547200000LL }, { QStringLiteral("startTime"), 1733011200000LL },
+        const QJsonObject package { { QStringLiteral("expireTime"), 1767225600000LL },
+                                    { QStringLiteral("isTrial"), false },
+                                    { QStringLiteral("packageName"), QStringLiteral("VIP") },
+                                    { QStringLiteral("packageType"), 2 },
+                                    { QStringLiteral("resetTime"), 1764547200000LL },
+                                    { QStringLiteral("startTime"), 1733011200000LL },
                                     { QStringLiteral("userPackageId"), 77 } };
         QJsonObject trial = package;
         trial.insert(QStringLiteral("isTrial"), true);
         trial.insert(QStringLiteral("packageType"), 1);
         trial.insert(QStringLiteral("userPackageId"), 5);
-        c.also(StandinWsReply::userInfo({ { QStringLiteral("balance"), 1280.5 }, { QStringLiteral("balanceTotal"), 3000 },
-                                          { QStringLiteral("resetDay"), 3 }, { QStringLiteral("userId"), 10001 },
-                                          { QStringLiteral("username"), QStringLiteral("demo") },
-                                          { QStringLiteral("taskStatus"), QJsonObject { { QStringLiteral("1"), QStringLiteral("DONE") },
-                                                                                        { QStringLiteral("2"), true },
-                                                                                        { QStringLiteral("3"), 0 } } },
-                                          { QStringLiteral("userPackageVO"), QJsonObject { { QStringLiteral("packageType"), 2 },
-                                                                                           { QStringLiteral("userPackageId"), 77 } } },
-                                          { QStringLiteral("userPackageVOList"), QJsonArray { trial, package } } }));
+        c.also(StandinWsReply::userInfo(
+            { { QStringLiteral("balance"), 1280.5 },
+              { QStringLiteral("balanceTotal"), 3000 },
+              { QStringLiteral("resetDay"), 3 },
+              { QStringLiteral("userId"), 10001 },
+              { QStringLiteral("username"), QStringLiteral("demo") },
+              { QStringLiteral("taskStatus"),
+                QJsonObject { { QStringLiteral("1"), QStringLiteral("DONE") },
+                              { QStringLiteral("2"), true },
+                              { QStringLiteral("3"), 0 } } },
+              { QStringLiteral("userPackageVO"),
+                QJsonObject { { QStringLiteral("packageType"), 2 }, { QStringLiteral("userPackageId"), 77 } } },
+              { QStringLiteral("userPackageVOList"), QJsonArray { trial, package } } }));
         c.write(push, QStringLiteral("session"), open);
     }
     {

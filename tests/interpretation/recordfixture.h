@@ -46,8 +46,8 @@ inline bool writeAudio(const QString &id, qint64 size, int written = 0)
 inline QStringList tree(const QString &root)
 {
     QStringList found;
-    const QFileInfoList entries =
-        QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    const QFileInfoList entries
+        = QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo &info : entries) {
         found << info.fileName();
         if (info.isDir()) {

@@ -56,9 +56,13 @@ struct SpeechFixture
     {
         QJsonArray list;
         for (const Voice &v : voices)
-            list.append(QJsonObject { { "id", v.id }, { "voiceCode", v.voiceCode }, { "name", v.name },
-                                      { "language", v.language }, { "languageName", v.languageName },
-                                      { "gender", v.gender }, { "genderName", v.genderName } });
+            list.append(QJsonObject { { "id", v.id },
+                                      { "voiceCode", v.voiceCode },
+                                      { "name", v.name },
+                                      { "language", v.language },
+                                      { "languageName", v.languageName },
+                                      { "gender", v.gender },
+                                      { "genderName", v.genderName } });
         server.scriptReply(QStringLiteral("/api/config/getSpeakers"),
                            StandinReply::json(list, code, code == 200 ? QString() : QStringLiteral("refused")));
     }

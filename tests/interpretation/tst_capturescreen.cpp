@@ -116,10 +116,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_fixture.start());
-    }
+    void initTestCase() { QVERIFY(m_fixture.start()); }
 
     void cleanupTestCase()
     {
@@ -234,8 +231,8 @@ private slots:
         QVERIFY(m_fixture.service.waitForRequest(kTranslate));
         QCOMPARE(m_overlay->selection(), QRect(50, 60, 1, 1));
         QCOMPARE(m_overlay->toolbar()->pos(), QPoint(50, 63));
-        QVERIFY(samePixels(sentPicture(m_fixture.service.requests(kTranslate).front().jsonObject()),
-                           QRect(50, 60, 1, 1)));
+        QVERIFY(
+            samePixels(sentPicture(m_fixture.service.requests(kTranslate).front().jsonObject()), QRect(50, 60, 1, 1)));
     }
 
     void moveStopsAtTheEdges_data()
@@ -733,7 +730,8 @@ private slots:
                  QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../icon/update/translation.gif"));
         QVERIFY2(QFile::exists(CTSubWidget::animationFile()), "the build puts the animation beside the program");
         QCOMPARE(CTSubWidget::animationSource(), CTSubWidget::animationFile());
-        for (const QString &source : { CTSubWidget::animationFile(), QStringLiteral(":/Kestrin/icon/update/translation.gif") }) {
+        for (const QString &source :
+             { CTSubWidget::animationFile(), QStringLiteral(":/Kestrin/icon/update/translation.gif") }) {
             QVERIFY2(QMovie(source).isValid(), qPrintable(source));
             QImageReader frames(source);
             QVERIFY(frames.imageCount() > 1);
@@ -747,7 +745,6 @@ private slots:
         QCOMPARE(busy.movie()->state(), QMovie::Paused);
     }
 };
-
 
 VORNELLE_TEST_MAIN_GUI(TestCaptureScreen)
 #include "tst_capturescreen.moc"

@@ -54,10 +54,7 @@ private slots:
         QVERIFY(m_fixture.start());
     }
 
-    void cleanupTestCase()
-    {
-        m_fixture.stop();
-    }
+    void cleanupTestCase() { m_fixture.stop(); }
 
     void grabsWhatTheScreenShows()
     {
@@ -87,11 +84,12 @@ private slots:
         const QRect inside = kPatch.adjusted(20, 20, -20, -20);
         drag(&overlay, inside.topLeft(), inside.topLeft() + QPoint(inside.width(), inside.height()));
         QVERIFY(m_fixture.service.waitForRequest(QStringLiteral("/business/ocr/translate")));
-        const QImage sent = CaptureCodec::decodePicture(m_fixture.service.requests(QStringLiteral("/business/ocr/translate"))
-                                                            .front()
-                                                            .jsonObject()
-                                                            .value("imageBase64")
-                                                            .toString());
+        const QImage sent
+            = CaptureCodec::decodePicture(m_fixture.service.requests(QStringLiteral("/business/ocr/translate"))
+                                              .front()
+                                              .jsonObject()
+                                              .value("imageBase64")
+                                              .toString());
         QCOMPARE(sent.size(), inside.size());
         QVERIFY(allOf(sent, kColour));
         overlay.close();

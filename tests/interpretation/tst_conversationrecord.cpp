@@ -74,7 +74,8 @@ private slots:
         QFETCH(bool, valid);
         QCOMPARE(ConversationId::isValid(id), valid);
         QString why;
-        const QString path = ConversationId::recordPath(QStringLiteral("/tmp/records"), id, QStringLiteral(".txt"), &why);
+        const QString path
+            = ConversationId::recordPath(QStringLiteral("/tmp/records"), id, QStringLiteral(".txt"), &why);
         if (valid) {
             QCOMPARE(path, QStringLiteral("/tmp/records/") + id + QStringLiteral(".txt"));
             QVERIFY(why.isEmpty());

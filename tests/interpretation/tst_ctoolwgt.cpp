@@ -42,7 +42,8 @@ private:
     bool loaded()
     {
         m_toolbar->loadLanguageLists();
-        return QTest::qWaitFor([this] { return combo("comboBox_src")->count() > 0 && combo("comboBox_dest")->count() > 0; });
+        return QTest::qWaitFor(
+            [this] { return combo("comboBox_src")->count() > 0 && combo("comboBox_dest")->count() > 0; });
     }
 
     void setChinese(bool chinese)
@@ -224,8 +225,12 @@ private slots:
         QVERIFY(fits(toggle));
         toggle->click();
         QCOMPARE(toggle->text(), QStringLiteral("Translate Text"));
-        QVERIFY2(fits(toggle), qPrintable(QStringLiteral("%1 < %2").arg(toggle->width()).arg(toggle->sizeHint().width())));
-        QVERIFY2(fits(combo("comboBox_dest")), qPrintable(QStringLiteral("%1 < %2").arg(combo("comboBox_dest")->width()).arg(combo("comboBox_dest")->sizeHint().width())));
+        QVERIFY2(fits(toggle),
+                 qPrintable(QStringLiteral("%1 < %2").arg(toggle->width()).arg(toggle->sizeHint().width())));
+        QVERIFY2(fits(combo("comboBox_dest")),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(combo("comboBox_dest")->width())
+                                .arg(combo("comboBox_dest")->sizeHint().width())));
         m_toolbar->setParent(nullptr);
     }
 

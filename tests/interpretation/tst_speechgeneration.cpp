@@ -86,7 +86,7 @@ class TestSpeechGeneration : public QObject
             ui.reset();
             client.release();
         }
-        template<typename T>
+        template <typename T>
         T *child(const char *name) const
         {
             return ui->findChild<T *>(QLatin1String(name));
@@ -206,11 +206,16 @@ private slots:
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("points");
-        QTest::newRow("MP3") << "mp3" << true << "" << "";
-        QTest::newRow("points used up") << "30001" << false << "" << "Points used up, recharge please";
-        QTest::newRow("a refusal") << "500" << false << "The service is busy" << "";
-        QTest::newRow("a refusal without a text") << "silent" << false << "" << "";
-        QTest::newRow("HTTP failure") << "http500" << false << "Speech generation failed, please try again later." << "";
+        QTest::newRow("MP3") << "mp3" << true << ""
+                             << "";
+        QTest::newRow("points used up") << "30001" << false << ""
+                                        << "Points used up, recharge please";
+        QTest::newRow("a refusal") << "500" << false << "The service is busy"
+                                   << "";
+        QTest::newRow("a refusal without a text") << "silent" << false << ""
+                                                  << "";
+        QTest::newRow("HTTP failure") << "http500" << false << "Speech generation failed, please try again later."
+                                      << "";
         QTest::newRow("time-out") << "timeout" << false << "Speech generation timed out, please try again later."
                                   << "";
     }
@@ -233,7 +238,8 @@ private slots:
             m_fixture.server.scriptReply(kExport, StandinReply::raw("late audio", 200, "audio/mpeg").delayed(2500));
 
         // A file the user already has at the chosen path.
-        const QString path = m_dir.filePath(QStringLiteral("export-%1.mp3").arg(QTest::currentDataTag()).replace(' ', '_'));
+        const QString path
+            = m_dir.filePath(QStringLiteral("export-%1.mp3").arg(QTest::currentDataTag()).replace(' ', '_'));
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -333,9 +339,12 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("a refusal") << "refusal" << "No voice for this text";
-        QTest::newRow("HTTP failure") << "http500" << "Speech generation failed, please try again later.";
-        QTest::newRow("time-out") << "timeout" << "Speech generation timed out, please try again later.";
+        QTest::newRow("a refusal") << "refusal"
+                                   << "No voice for this text";
+        QTest::newRow("HTTP failure") << "http500"
+                                      << "Speech generation failed, please try again later.";
+        QTest::newRow("time-out") << "timeout"
+                                  << "Speech generation timed out, please try again later.";
     }
 
     void playFailuresPlayNothing()
@@ -418,11 +427,13 @@ private slots:
 
     void hotKeyAndCloseStopTheTalk()
     {
-        VoiceMeeterRoute::setDeviceLister(
-            [](bool) { return Devices { { "VoiceMeeter_Input", "VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)" } }; });
+        VoiceMeeterRoute::setDeviceLister([](bool) {
+            return Devices { { "VoiceMeeter_Input", "VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)" } };
+        });
         Window window;
         for (int round = 0; round < 2; ++round) {
-            window.client.start(m_fixture.token, QStringLiteral("en"), 301, false, QAudioDeviceInfo(), QAudioDeviceInfo());
+            window.client.start(m_fixture.token, QStringLiteral("en"), 301, false, QAudioDeviceInfo(),
+                                QAudioDeviceInfo());
             QTRY_VERIFY(m_fixture.server.connectionCount(QStringLiteral("/service/v1/tts")) == 1);
             window.ui->show();
             if (round == 0)

@@ -197,8 +197,7 @@ private slots:
         view.resize(advance / 2 + 20 + 2, 200);
         const int w = canvas->width();
         QCOMPARE(canvas->entries().back().itemRect.width(), w);
-        QCOMPARE(canvas->entries().back().dstRect.height(),
-                 int(std::ceil(double(advance) / w)) * lineSpacing(*canvas));
+        QCOMPARE(canvas->entries().back().dstRect.height(), int(std::ceil(double(advance) / w)) * lineSpacing(*canvas));
     }
 
     void followsUntilTheUserScrollsUp()

@@ -35,9 +35,9 @@ const QString kSummaryPath = QStringLiteral("/api/translate/getTranHistory");
 
 QByteArray summaryPush(int status, const QString &summary = QString())
 {
-    return StandinWsReply::result(QStringLiteral("GPT_SUMMARY"),
-                                  QJsonObject { { QStringLiteral("summaryStatus"), status },
-                                                { QStringLiteral("summary"), summary } });
+    return StandinWsReply::result(
+        QStringLiteral("GPT_SUMMARY"),
+        QJsonObject { { QStringLiteral("summaryStatus"), status }, { QStringLiteral("summary"), summary } });
 }
 
 } // namespace
@@ -53,7 +53,7 @@ private:
     StandinServer m_server;
     std::unique_ptr<TranslateHisItem> m_window;
 
-    template<typename T>
+    template <typename T>
     T *child(const char *name) const
     {
         T *found = m_window->findChild<T *>(QString::fromLatin1(name));
@@ -175,8 +175,9 @@ private slots:
     void transcriptShowsEveryLine()
     {
         const QString id = QStringLiteral("st-802");
-        const QStringList lines { QStringLiteral("你好，欢迎参加会议。"), QStringLiteral("Hello, welcome to the meeting."),
-                                  QStringLiteral("我们开始吧"), QStringLiteral("Let's begin") };
+        const QStringList lines { QStringLiteral("你好，欢迎参加会议。"),
+                                  QStringLiteral("Hello, welcome to the meeting."), QStringLiteral("我们开始吧"),
+                                  QStringLiteral("Let's begin") };
         QVERIFY(RecordFixture::writeTranscript(id, lines));
         load(id);
         QCOMPARE(transcript()->blockCount(), lines.size());
@@ -392,7 +393,8 @@ private slots:
         QFETCH(QString, id);
         const QString data = ConversationId::dataFolder();
         QVERIFY(RecordFixture::writeFile(data + QLatin1Char('/') + id + QStringLiteral(".txt"), "secret\n"));
-        QVERIFY(RecordFixture::writeFile(data + QLatin1Char('/') + id + QStringLiteral(".pcm"), QByteArray(64000, 'x')));
+        QVERIFY(
+            RecordFixture::writeFile(data + QLatin1Char('/') + id + QStringLiteral(".pcm"), QByteArray(64000, 'x')));
         const QString home = QFileInfo(data).absolutePath();
         const QStringList before = RecordFixture::tree(home);
         AnsweringFileDialogs dialogs;
@@ -459,8 +461,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("summary");
-        QTest::newRow("done") << "st-830" << "Already Summary" << false << true;
-        QTest::newRow("failed") << "st-fail-831" << "Retry Summary" << true << false;
+        QTest::newRow("done") << "st-830"
+                              << "Already Summary" << false << true;
+        QTest::newRow("failed") << "st-fail-831"
+                                << "Retry Summary" << true << false;
     }
 
     void summaryFollowsThePushChannel()

@@ -75,8 +75,10 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("spaces") << "VoiceMeeter Input (VB-Audio)" << "\"VoiceMeeter\\ Input\\ (VB-Audio)\"";
-        QTest::newRow("quotes and backslashes") << "a\"b\\c" << "\"a\\\"b\\\\c\"";
+        QTest::newRow("spaces") << "VoiceMeeter Input (VB-Audio)"
+                                << "\"VoiceMeeter\\ Input\\ (VB-Audio)\"";
+        QTest::newRow("quotes and backslashes") << "a\"b\\c"
+                                                << "\"a\\\"b\\\\c\"";
     }
 
     void quoting()
@@ -117,7 +119,8 @@ private slots:
         QCOMPARE(route.loadedModules().size(), 2);
         QTRY_VERIFY(listed(false, names.sink));
         QTRY_VERIFY(listed(true, names.source));
-        QCOMPARE(AudioDeviceNames::displayName(AudioDeviceNames::Direction::Playback, names.sink), names.sinkDescription);
+        QCOMPARE(AudioDeviceNames::displayName(AudioDeviceNames::Direction::Playback, names.sink),
+                 names.sinkDescription);
         QCOMPARE(AudioDeviceNames::displayName(AudioDeviceNames::Direction::Capture, names.source),
                  names.sourceDescription);
 
@@ -155,7 +158,8 @@ private slots:
         file.close();
         const std::unique_ptr<MediaPlayer> player = MediaPlayer::create();
         QList<MediaPlayer::State> states;
-        connect(player.get(), &MediaPlayer::stateChanged, this, [&states](MediaPlayer::State state) { states << state; });
+        connect(player.get(), &MediaPlayer::stateChanged, this,
+                [&states](MediaPlayer::State state) { states << state; });
         player->setFile(file.fileName());
         player->setVolume(100);
         player->play();
@@ -232,7 +236,8 @@ private slots:
         format.setCodec(QStringLiteral("audio/pcm"));
         format.setByteOrder(QAudioFormat::LittleEndian);
         format.setSampleType(QAudioFormat::SignedInt);
-        const QAudioDeviceInfo monitor = AudioTestKit::device(QAudio::AudioInput, names.sink + QStringLiteral(".monitor"));
+        const QAudioDeviceInfo monitor
+            = AudioTestKit::device(QAudio::AudioInput, names.sink + QStringLiteral(".monitor"));
         QVERIFY(!monitor.isNull());
         QAudioInput capture(monitor, format);
         QByteArray captured;

@@ -53,7 +53,7 @@ class TestVoiceChoice : public QObject
     {
         const QStringList parts = step.split(QLatin1Char('='));
         QComboBox *box = parts[0] == QLatin1String("language") ? &boxes.language
-                         : parts[0] == QLatin1String("gender") ? &boxes.gender
+            : parts[0] == QLatin1String("gender")              ? &boxes.gender
                                                                : &boxes.voice;
         box->setCurrentIndex(box->findData(parts[1].toInt()));
     }
@@ -77,19 +77,18 @@ private slots:
         QTest::newRow("a gender leaves only its voices")
             << twoLanguages() << QStringList { "gender=2" } << Ids { 1, 2 } << Ids { 1, 2 } << Ids { 2 } << 2 << 302;
         QTest::newRow("then language B: its gender, its voice")
-            << twoLanguages() << QStringList { "gender=2", "language=2" } << Ids { 1, 2 } << Ids { 2 } << Ids { 4 }
-            << 4 << 404;
+            << twoLanguages() << QStringList { "gender=2", "language=2" } << Ids { 1, 2 } << Ids { 2 } << Ids { 4 } << 4
+            << 404;
         QTest::newRow("a voice of the other gender switches the gender")
             << twoLanguages() << QStringList { "voice=2" } << Ids { 1, 2 } << Ids { 1, 2 } << Ids { 2 } << 2 << 302;
-        QTest::newRow("back to language A starts over")
-            << twoLanguages() << QStringList { "language=2", "language=1" } << Ids { 1, 2 } << Ids { 1, 2 }
-            << Ids { 1, 3, 2 } << 1 << 301;
+        QTest::newRow("back to language A starts over") << twoLanguages() << QStringList { "language=2", "language=1" }
+                                                        << Ids { 1, 2 } << Ids { 1, 2 } << Ids { 1, 3, 2 } << 1 << 301;
         QTest::newRow("a language without a name gets no entry")
             << Voices { { 1, 11, "Nameless", 1, "", 1, "Female" }, { 2, 22, "Named", 2, "B", 1, "Female" } }
             << QStringList() << Ids { 2 } << Ids { 1 } << Ids { 2 } << 2 << 22;
         QTest::newRow("a gender without a name gets no entry")
-            << Voices { { 1, 11, "Unsexed", 1, "A", 3, "" }, { 2, 22, "Female", 1, "A", 1, "Female" } }
-            << QStringList() << Ids { 1 } << Ids { 1 } << Ids { 2, 1 } << 2 << 22;
+            << Voices { { 1, 11, "Unsexed", 1, "A", 3, "" }, { 2, 22, "Female", 1, "A", 1, "Female" } } << QStringList()
+            << Ids { 1 } << Ids { 1 } << Ids { 2, 1 } << 2 << 22;
         QTest::newRow("an empty list") << Voices() << QStringList() << Ids() << Ids() << Ids() << -1 << -1;
     }
 

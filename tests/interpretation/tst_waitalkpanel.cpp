@@ -73,7 +73,7 @@ class TestAiTalkPanel : public QObject
         }
         ~Host() { client.release(); }
 
-        template<typename T>
+        template <typename T>
         T *child(const char *name) const
         {
             return panel->findChild<T *>(QLatin1String(name));
@@ -95,12 +95,11 @@ class TestAiTalkPanel : public QObject
     // Voices and languages filled as the interpretation window has them.
     bool fillChoices(Host &host)
     {
-        m_fixture.scriptSpeakers({ { 1, 301, "Amy", 2, "English", 1, "Female" },
-                                   { 2, 302, "Brian", 2, "English", 2, "Male" } });
+        m_fixture.scriptSpeakers(
+            { { 1, 301, "Amy", 2, "English", 1, "Female" }, { 2, 302, "Brian", 2, "English", 2, "Male" } });
         bool languages = false;
-        AccountRequests::instance()->getTargetLanguageList([&](int, const QString &, std::vector<TranslationLanguage>) {
-            languages = true;
-        });
+        AccountRequests::instance()->getTargetLanguageList(
+            [&](int, const QString &, std::vector<TranslationLanguage>) { languages = true; });
         host.panel->refreshVoiceList();
         if (!QTest::qWaitFor([&] { return languages && host.panel->voiceChoice()->currentVoiceCode() == 301; }, 5000))
             return false;
@@ -122,10 +121,7 @@ class TestAiTalkPanel : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_fixture.start());
-    }
+    void initTestCase() { QVERIFY(m_fixture.start()); }
     void cleanupTestCase() { m_fixture.stop(); }
 
     void init()
@@ -211,7 +207,8 @@ private slots:
     void aRefusedRouteSaysWhyAndStartsNothing()
     {
         VoiceMeeterRoute::setDeviceLister([](bool) { return Devices(); });
-        FakeAudioRoute route({ VirtualAudioRoute::Outcome::Failed, QStringLiteral("The sound server cannot be reached") });
+        FakeAudioRoute route(
+            { VirtualAudioRoute::Outcome::Failed, QStringLiteral("The sound server cannot be reached") });
         ConfirmAnswers answers(true);
         Host host;
         host.window.show();

@@ -61,7 +61,7 @@ private:
     StandinServer m_server;
     std::unique_ptr<WHistoryDiaPage> m_page;
 
-    template<typename T>
+    template <typename T>
     T *child(const char *name) const
     {
         T *found = m_page->findChild<T *>(QString::fromLatin1(name));
@@ -200,7 +200,8 @@ private slots:
     {
         QVERIFY(showFirstPage());
         const strc_transHistory record = m_page->records().at(3);
-        QVERIFY(RecordFixture::writeTranscript(record.conversationId, { QStringLiteral("源"), QStringLiteral("target") }));
+        QVERIFY(
+            RecordFixture::writeTranscript(record.conversationId, { QStringLiteral("源"), QStringLiteral("target") }));
         clickRowButton(3, 0);
         TranslateHisItem *window = m_page->recordWindow();
         QVERIFY(window->isVisible());

@@ -51,8 +51,9 @@ QByteArray tran(const QString &src, const QString &dst, bool final)
 
 QByteArray guide(const QString &message, bool final)
 {
-    return StandinWsReply::result(QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), message },
-                                                                      { QStringLiteral("type"), final ? "FIN" : "MID" } });
+    return StandinWsReply::result(
+        QStringLiteral("CG"),
+        QJsonObject { { QStringLiteral("message"), message }, { QStringLiteral("type"), final ? "FIN" : "MID" } });
 }
 
 QByteArray contents(const QString &path)
@@ -91,7 +92,7 @@ private:
     std::unique_ptr<WTranslationMain> m_window;
 
     Translation *client() const { return StreamingClients::instance()->translation(); }
-    template<typename T>
+    template <typename T>
     T *child(const char *name) const
     {
         T *found = m_window->findChild<T *>(QString::fromLatin1(name));
@@ -252,7 +253,8 @@ private slots:
         QCOMPARE(start.value("transType").toInt(), transType);
         QCOMPARE(start.value("saveFlag").toBool(), save);
         QCOMPARE(start.value("guideFlag").toBool(), assistant);
-        QCOMPARE(start.value("systemLanguaue").toString(), language == 1 ? QStringLiteral("zh_cn") : QStringLiteral("en_us"));
+        QCOMPARE(start.value("systemLanguaue").toString(),
+                 language == 1 ? QStringLiteral("zh_cn") : QStringLiteral("en_us"));
 
         // Running: languages and the box locked, the strip counting.
         QVERIFY(!cbSrc()->isEnabled());
@@ -385,10 +387,10 @@ private slots:
         child<QComboBox>("cbSound")->setCurrentIndex(0);
         QList<QStringList> finals;
         const QMetaObject::Connection watch = connect(client(), &Translation::translationReceived, this,
-            [&finals](const QString &src, const QString &dst, int type) {
-                if (type == 1)
-                    finals << QStringList { src, dst };
-            });
+                                                      [&finals](const QString &src, const QString &dst, int type) {
+                                                          if (type == 1)
+                                                              finals << QStringList { src, dst };
+                                                      });
         QVERIFY(startConversation(save));
         const QString id = m_window->conversationId();
         // Two spoken sentences on the system sound; the service finishes each.

@@ -16,7 +16,7 @@ QByteArray InstallerServer::installer()
 
 InstallerServer::InstallerServer(const QString &certificate, const QString &key)
     : m_server(std::make_unique<httplib::SSLServer>(QFile::encodeName(certificate).constData(),
-                                                     QFile::encodeName(key).constData()))
+                                                    QFile::encodeName(key).constData()))
 {
     // A key pair for this run only.
     EVP_PKEY *pair = nullptr;
@@ -55,13 +55,14 @@ InstallerServer::InstallerServer(const QString &certificate, const QString &key)
     server.Get("/badsig.sig", signature(std::string(64, '\x5a')));
     server.Get("/othersig.sig", signature(sign(QByteArray("other bytes")).toStdString()));
     server.Get("/chunked", [body](const httplib::Request &, httplib::Response &response) {
-        response.set_chunked_content_provider("application/octet-stream", [body](size_t offset, httplib::DataSink &sink) {
-            if (offset < body.size())
-                sink.write(body.data() + offset, std::min<size_t>(body.size() - offset, 16384));
-            else
-                sink.done();
-            return true;
-        });
+        response.set_chunked_content_provider(
+            "application/octet-stream", [body](size_t offset, httplib::DataSink &sink) {
+                if (offset < body.size())
+                    sink.write(body.data() + offset, std::min<size_t>(body.size() - offset, 16384));
+                else
+                    sink.done();
+                return true;
+            });
     });
     server.Get("/truncated", [body](const httplib::Request &, httplib::Response &response) {
         response.set_content_provider(body.size(), "application/octet-stream",

@@ -42,10 +42,7 @@ private:
         return list;
     }
 
-    static QStringList cacheFiles()
-    {
-        return QDir(BannerImageCache::folder()).entryList(QDir::Files | QDir::Hidden);
-    }
+    static QStringList cacheFiles() { return QDir(BannerImageCache::folder()).entryList(QDir::Files | QDir::Hidden); }
 
     void scriptOneActivity(const QString &imagePath)
     {
@@ -111,9 +108,10 @@ private slots:
     {
         QTest::addColumn<StandinReply>("reply");
         QTest::newRow("9 bytes") << StandinReply::raw(QByteArray(9, 'x'), 200, "image/png");
-        QTest::newRow("cut off") << StandinReply::raw(PictureServer::picture(400), 200, "image/gif")
-                                        .framed(StandinReply::Truncated);
-        QTest::newRow("error status with a picture") << StandinReply::raw(PictureServer::picture(400), 500, "image/gif");
+        QTest::newRow("cut off")
+            << StandinReply::raw(PictureServer::picture(400), 200, "image/gif").framed(StandinReply::Truncated);
+        QTest::newRow("error status with a picture")
+            << StandinReply::raw(PictureServer::picture(400), 500, "image/gif");
         QTest::newRow("whole but no picture") << StandinReply::raw(QByteArray(400, 'x'), 200, "image/png");
     }
 

@@ -50,8 +50,8 @@ private slots:
         QTest::newRow("chat card") << "al_widget" << int(Qt::LeftButton) << int(Navig_AIChat);
         QTest::newRow("screen card") << "screen_widget" << int(Qt::LeftButton) << int(Navig_ScreenShot);
         QTest::newRow("chat card, right button") << "al_widget" << int(Qt::RightButton) << int(Navig_AIChat);
-        QTest::newRow("screen card, middle button") << "screen_widget" << int(Qt::MiddleButton)
-                                                    << int(Navig_ScreenShot);
+        QTest::newRow("screen card, middle button")
+            << "screen_widget" << int(Qt::MiddleButton) << int(Navig_ScreenShot);
     }
 
     void cardsOpenTheirFeature()
@@ -219,7 +219,6 @@ private slots:
         WAccountPage::setRechargeDialogFactory({});
     }
 };
-
 
 VORNELLE_TEST_MAIN_GUI(TestHomeAndAccount)
 #include "tst_homeandaccount.moc"

@@ -104,8 +104,8 @@ private:
         QList<Order> list;
         for (const StandinRequest &request : m_fixture.server->requests(kCheckout)) {
             const QJsonObject body = request.jsonObject();
-            list.append({ body.value(QStringLiteral("id")).toInt(),
-                          body.value(QStringLiteral("payPlatformType")).toInt() });
+            list.append(
+                { body.value(QStringLiteral("id")).toInt(), body.value(QStringLiteral("payPlatformType")).toInt() });
         }
         return list;
     }
@@ -115,8 +115,9 @@ private:
     {
         dialog.showPage(false);
         dialog.show();
-        return m_fixture.server->waitForRequest(kCheckout, expectedOrders)
-            && QTest::qWaitFor([&] { return !dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull(); });
+        return m_fixture.server->waitForRequest(kCheckout, expectedOrders) && QTest::qWaitFor([&] {
+                   return !dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
+               });
     }
 
     static void click(QWidget *parent, const char *name)
@@ -366,8 +367,8 @@ private slots:
         order.pageType = pageType;
         order.base64Image = redPicture();
         order.sequence = sequence == QLatin1String("latest") ? latest
-                       : sequence == QLatin1String("older") ? older
-                                                            : otherDialog;
+            : sequence == QLatin1String("older")             ? older
+                                                             : otherDialog;
         if (sequence == QLatin1String("other dialog"))
             order.sequence = latest - 1000; // no page asked with it
         emit reChargeBussiness::instance()->sigChargeCode(true, order, QString());
@@ -399,7 +400,8 @@ private slots:
         QVERIFY(openAtPackages(dialog));
         settle();
         const qint64 before = dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).cacheKey();
-        m_fixture.server->scriptReply(kCheckout, StandinReply::json(QJsonObject { { "base64Image", "bm8gcGljdHVyZQ==" } }));
+        m_fixture.server->scriptReply(kCheckout,
+                                      StandinReply::json(QJsonObject { { "base64Image", "bm8gcGljdHVyZQ==" } }));
         click(dialog.packPage()->vipPage(), "pb_vantor");
         QVERIFY(m_fixture.server->waitForRequest(kCheckout, 1));
         settle();
@@ -650,15 +652,16 @@ private slots:
         });
         WAccountPage page;
         bool sawCodes = false;
-        answerWhenShown([] { return QApplication::activeModalWidget(); }, [&](QWidget *dialog) {
-            auto *recharge = qobject_cast<WRechargeMainUI *>(dialog);
-            sawCodes = recharge && m_fixture.server->waitForRequest(kCheckout, 2)
-                && QTest::qWaitFor([recharge] {
-                       return !recharge->packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull()
-                           && !recharge->scorePage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
-                   });
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
+        answerWhenShown(
+            [] { return QApplication::activeModalWidget(); },
+            [&](QWidget *dialog) {
+                auto *recharge = qobject_cast<WRechargeMainUI *>(dialog);
+                sawCodes = recharge && m_fixture.server->waitForRequest(kCheckout, 2) && QTest::qWaitFor([recharge] {
+                               return !recharge->packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull()
+                                   && !recharge->scorePage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
+                           });
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
         QTest::mouseClick(page.findChild<QPushButton *>("pb_charge"), Qt::LeftButton);
         QVERIFY(sawCodes);
         QVERIFY(!TimerControl::instance()->isRunning());

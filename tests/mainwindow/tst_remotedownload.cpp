@@ -91,8 +91,9 @@ private slots:
         StandinServer standin;
         QVERIFY(standin.start());
         const QString path = QStringLiteral("/images/banner-1.png");
-        standin.scriptReply(path, StandinReply::raw(PictureServer::picture(300), status, "image/gif")
-                                      .framed(StandinReply::Framing(framing)));
+        standin.scriptReply(
+            path,
+            StandinReply::raw(PictureServer::picture(300), status, "image/gif").framed(StandinReply::Framing(framing)));
         const RemoteDownloadResult result = get(standin.baseUrl() + path, options());
         QVERIFY2(int(result.outcome) == outcome, qPrintable(QString::number(result.status)));
         if (outcome == RemoteDownloadResult::Complete || outcome == RemoteDownloadResult::Incomplete)
@@ -117,8 +118,8 @@ private slots:
                                     << QByteArray("/pic/61?size=big");
         QTest::newRow("bare mark") << "/pic/62" << int(RemoteDownloadOptions::SendQueryWithMark)
                                    << QByteArray("/pic/62?");
-        QTest::newRow("no mark without a query") << "/pic/63" << int(RemoteDownloadOptions::SendQuery)
-                                                 << QByteArray("/pic/63");
+        QTest::newRow("no mark without a query")
+            << "/pic/63" << int(RemoteDownloadOptions::SendQuery) << QByteArray("/pic/63");
     }
 
     void sendsTheTargetAsAsked()

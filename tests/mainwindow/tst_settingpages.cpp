@@ -140,10 +140,9 @@ private slots:
         QTest::newRow("18") << QStringList { "18" } << "18" << true << 18 << 1 << QList<int> { 18 };
         QTest::newRow("36 after 20") << QStringList { "20", "-", "36" } << "20" << true << 20 << 1
                                      << QList<int> { 20, 20 };
-        QTest::newRow("40 with no custom size yet") << QStringList { "40" } << "0" << false << 12 << 0
-                                                    << QList<int> {};
-        QTest::newRow("12 and 32 are the bounds") << QStringList { "12", "-", "32" } << "32" << true << 32 << 1
-                                                  << QList<int> { 12, 32 };
+        QTest::newRow("40 with no custom size yet") << QStringList { "40" } << "0" << false << 12 << 0 << QList<int> {};
+        QTest::newRow("12 and 32 are the bounds")
+            << QStringList { "12", "-", "32" } << "32" << true << 32 << 1 << QList<int> { 12, 32 };
         QTest::newRow("33 goes back") << QStringList { "25", "-", "33" } << "25" << true << 25 << 1
                                       << QList<int> { 25, 25 };
     }
@@ -347,9 +346,8 @@ private slots:
     void qrCloseButtonEndsWithOne()
     {
         WOfficWorkQRcode dialog;
-        answerWhenShown(&dialog, [&dialog] {
-            QTest::mouseClick(dialog.findChild<QPushButton *>("pb_close"), Qt::LeftButton);
-        });
+        answerWhenShown(&dialog,
+                        [&dialog] { QTest::mouseClick(dialog.findChild<QPushButton *>("pb_close"), Qt::LeftButton); });
         QCOMPARE(dialog.exec(), 1);
     }
 
@@ -391,7 +389,8 @@ private slots:
     void feeLinesFromTheService()
     {
         const QJsonArray fees { QJsonObject { { "businessName", "Speech" }, { "cost", 5 }, { "description", "/min" } },
-                                QJsonObject { { "businessName", "Chat" }, { "cost", "x" }, { "description", "/msg" } } };
+                                QJsonObject {
+                                    { "businessName", "Chat" }, { "cost", "x" }, { "description", "/msg" } } };
         server().scriptReply(QStringLiteral("/api/config/pointCostList"), StandinReply::json(fees));
         QSignalSpy lines(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_fee_infoList);
         SettingInterfaceBussiness::instance()->getFeeInfo();

@@ -34,8 +34,9 @@ private slots:
         timer()->stop();
         timer()->setClock(m_clock);
         m_signals.clear();
-        connect(timer(), &TimerControl::sig_refresh_index, this,
-                [this](int index) { m_signals.append({ m_clock ? m_clock->now() : -1, index }); });
+        connect(timer(), &TimerControl::sig_refresh_index, this, [this](int index) {
+            m_signals.append({ m_clock ? m_clock->now() : -1, index });
+        });
     }
     void cleanup()
     {

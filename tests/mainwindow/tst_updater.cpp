@@ -187,7 +187,8 @@ private slots:
         const int before = m_server->requests();
         answerWhenShown(&dialog, [&] {
             QTest::mouseClick(button(&dialog, "pb_update"), Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return text(&dialog, "lb_progress").startsWith(QLatin1String("updateing")); }));
+            QVERIFY(
+                QTest::qWaitFor([&] { return text(&dialog, "lb_progress").startsWith(QLatin1String("updateing")); }));
             // Esc, as Ignore.
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });

@@ -29,8 +29,8 @@ private:
         QList<QPair<int, QString>> log;
         for (const StandinRequest &request : server().requests(m_members)) {
             const QJsonObject body = request.jsonObject();
-            log.append({ body.value(QStringLiteral("pageNo")).toInt(),
-                         body.value(QStringLiteral("searchText")).toString() });
+            log.append(
+                { body.value(QStringLiteral("pageNo")).toInt(), body.value(QStringLiteral("searchText")).toString() });
         }
         return log;
     }
@@ -160,7 +160,13 @@ private slots:
         QTest::mousePress(viewport, Qt::LeftButton, {}, icon);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, icon);
         QVERIFY(server().waitForRequest(QStringLiteral("/api/teams/removeUser")));
-        QCOMPARE(server().requests(QStringLiteral("/api/teams/removeUser")).first().jsonObject().value("userId").toVariant().toLongLong(),
+        QCOMPARE(server()
+                     .requests(QStringLiteral("/api/teams/removeUser"))
+                     .first()
+                     .jsonObject()
+                     .value("userId")
+                     .toVariant()
+                     .toLongLong(),
                  expectedId);
         QVERIFY(server().waitForRequest(m_members));
         QCOMPARE(listRequests(), (QList<QPair<int, QString>> { { 2, "" } }));
@@ -203,7 +209,8 @@ private slots:
         loadFirstPage(page);
         QWidget *viewport = table(page)->viewport();
         QTest::mouseMove(viewport, cellCentre(page, 0, 4));
-        QTRY_VERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::PointingHandCursor);
+        QTRY_VERIFY(QApplication::overrideCursor()
+                    && QApplication::overrideCursor()->shape() == Qt::PointingHandCursor);
         QTest::mouseMove(viewport, cellCentre(page, 0, 1));
         QTRY_VERIFY(!QApplication::overrideCursor());
         QTest::mouseMove(viewport, cellCentre(page, 1, 4));

@@ -82,7 +82,8 @@ private:
 
     void mouse(QEvent::Type type, QPoint at, QObject *receiver = nullptr)
     {
-        QMouseEvent event(type, at, window()->mapToGlobal(at), type == QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::LeftButton,
+        QMouseEvent event(type, at, window()->mapToGlobal(at),
+                          type == QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(receiver ? receiver : window(), &event);
     }
@@ -107,12 +108,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixture.setUp());
-        WindowRegistry::instance().addPage(WindowRegistry::ChatSettingsPage, [this](QWidget *parent) {
-            return m_chat = new RecordingAiPage(parent);
-        });
-        WindowRegistry::instance().addPage(WindowRegistry::VoiceSettingsPage, [this](QWidget *parent) {
-            return m_voice = new RecordingAiPage(parent);
-        });
+        WindowRegistry::instance().addPage(WindowRegistry::ChatSettingsPage,
+                                           [this](QWidget *parent) { return m_chat = new RecordingAiPage(parent); });
+        WindowRegistry::instance().addPage(WindowRegistry::VoiceSettingsPage,
+                                           [this](QWidget *parent) { return m_voice = new RecordingAiPage(parent); });
         WSettingMainUi::setRechargeDialogFactory([this] {
             auto *dialog = new RecordingRecharge;
             m_recharges.append(dialog);
@@ -298,8 +297,8 @@ private slots:
         QTest::addColumn<bool>("chat");
         QTest::addColumn<int>("tab");
         QTest::newRow("chat library") << int(SettingPage_ChatLibrary) << int(WSettingMainUi::ChatPage) << true << 9;
-        QTest::newRow("voice translation") << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage) << false
-                                           << 1;
+        QTest::newRow("voice translation")
+            << int(SettingPage_VoiceTranslation) << int(WSettingMainUi::VoicePage) << false << 1;
         QTest::newRow("voice library") << int(SettingPage_VoiceLibrary) << int(WSettingMainUi::VoicePage) << false << 2;
         QTest::newRow("any other value only shows") << 7 << int(WSettingMainUi::HomePage) << false << -1;
     }
@@ -340,10 +339,22 @@ private slots:
         QTest::addColumn<QString>("invite");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("Refer & Earn") << "pb_gift" << "https://site.test/invite?a=1" << "" << "https://site.test/invite?a=1";
-        QTest::newRow("Support") << "pb_support" << "" << "http://site.test/help" << "http://site.test/help";
-        QTest::newRow("no address") << "pb_support" << "" << "" << "";
-        QTest::newRow("not a web page") << "pb_gift" << "file:///etc/passwd" << "" << "";
+        QTest::newRow("Refer & Earn") << "pb_gift"
+                                      << "https://site.test/invite?a=1"
+                                      << ""
+                                      << "https://site.test/invite?a=1";
+        QTest::newRow("Support") << "pb_support"
+                                 << ""
+                                 << "http://site.test/help"
+                                 << "http://site.test/help";
+        QTest::newRow("no address") << "pb_support"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("not a web page") << "pb_gift"
+                                        << "file:///etc/passwd"
+                                        << ""
+                                        << "";
     }
 
     void browserEntriesKeepTheSelection()

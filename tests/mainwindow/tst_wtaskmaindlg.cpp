@@ -161,7 +161,8 @@ private slots:
     void rowWithoutDescription()
     {
         WTaskMainDlg dlg;
-        dlg.slot_taskReplay(true, false, { task(1, "NOVICE", "FINISHED", ""), task(2, "NOVICE", "FINISHED") }, QString());
+        dlg.slot_taskReplay(true, false, { task(1, "NOVICE", "FINISHED", ""), task(2, "NOVICE", "FINISHED") },
+                            QString());
         QListWidget *list = dlg.newbiePage()->list();
         QCOMPARE(list->item(0)->sizeHint(), QSize(295, 89));
         QCOMPARE(list->item(1)->sizeHint(), QSize(295, 119));
@@ -210,9 +211,10 @@ private slots:
     void pushedStatusesUpdateTheirRowsOnly()
     {
         WTaskMainDlg dlg;
-        dlg.slot_taskReplay(true, false,
-                            { task(5, "NOVICE", "FINISHED"), task(6, "NOVICE", "FINISHED"), task(5, "DAILY", "UNFINISHED") },
-                            QString());
+        dlg.slot_taskReplay(
+            true, false,
+            { task(5, "NOVICE", "FINISHED"), task(6, "NOVICE", "FINISHED"), task(5, "DAILY", "UNFINISHED") },
+            QString());
         strc_userNotify record;
         record.taskStatus = { { 5, QStringLiteral("RECEIVED") } };
         dlg.setUserNotify(record);
@@ -233,12 +235,14 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QList<int>>("targets");
         QTest::newRow("7 with an https page: the token in the query")
-            << 7 << "https://site.test/invite?from=app" << "https://site.test/invite?from=app&access_token=%1"
-            << QList<int>();
-        QTest::newRow("7 with an http page: the token never travels in the clear")
-            << 7 << "http://site.test/invite" << "" << QList<int>();
-        QTest::newRow("2: the official account") << 2 << "" << "" << QList<int> { 2 };
-        QTest::newRow("3: interpretation") << 3 << "" << "" << QList<int> { 3 };
+            << 7 << "https://site.test/invite?from=app"
+            << "https://site.test/invite?from=app&access_token=%1" << QList<int>();
+        QTest::newRow("7 with an http page: the token never travels in the clear") << 7 << "http://site.test/invite"
+                                                                                   << "" << QList<int>();
+        QTest::newRow("2: the official account") << 2 << ""
+                                                 << "" << QList<int> { 2 };
+        QTest::newRow("3: interpretation") << 3 << ""
+                                           << "" << QList<int> { 3 };
     }
 
     void unfinishedTasksGoToTheirTarget()
@@ -273,7 +277,8 @@ private slots:
         holder.show();
         auto *dlg = new WTaskMainDlg(&holder);
         QSignalSpy sent(dlg, &WTaskMainDlg::sig_sendTask);
-        QTimer::singleShot(0, dlg, [dlg] { QTest::mouseClick(dlg->findChild<QPushButton *>("pb_recharge"), Qt::LeftButton); });
+        QTimer::singleShot(0, dlg,
+                           [dlg] { QTest::mouseClick(dlg->findChild<QPushButton *>("pb_recharge"), Qt::LeftButton); });
         QCOMPARE(dlg->exec(), 1);
         QVERIFY(dlg->isHidden());
         QCOMPARE(sent.count(), 1);

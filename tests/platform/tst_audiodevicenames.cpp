@@ -11,10 +11,7 @@ class TestAudioDeviceNames : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        VORNELLE_REQUIRE_PULSEAUDIO();
-    }
+    void initTestCase() { VORNELLE_REQUIRE_PULSEAUDIO(); }
 
     void describes_data()
     {
@@ -28,8 +25,8 @@ private slots:
         QTest::newRow("its loopback") << capture << QStringLiteral("VoiceMeeter_Input.monitor")
                                       << QStringLiteral("Monitor of ") + AudioTestKit::kVoiceMeeterDescription;
         QTest::newRow("microphone") << capture << AudioTestKit::kMicSource << QStringLiteral("Test Microphone");
-        QTest::newRow("unknown name stays as it is") << playback << QStringLiteral("no_such_sink")
-                                                     << QStringLiteral("no_such_sink");
+        QTest::newRow("unknown name stays as it is")
+            << playback << QStringLiteral("no_such_sink") << QStringLiteral("no_such_sink");
         QTest::newRow("a capture device is no playback device")
             << playback << AudioTestKit::kMicSource << AudioTestKit::kMicSource;
     }

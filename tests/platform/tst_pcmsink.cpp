@@ -31,7 +31,8 @@ private slots:
         QList<PcmSink::State> seen;
         for (const QList<QVariant> &change : states)
             seen << change.at(0).value<PcmSink::State>();
-        QVERIFY2(seen.contains(PcmSink::ActiveState) && seen.contains(PcmSink::IdleState), qPrintable(QString::number(seen.size())));
+        QVERIFY2(seen.contains(PcmSink::ActiveState) && seen.contains(PcmSink::IdleState),
+                 qPrintable(QString::number(seen.size())));
         sink->stop();
         QCOMPARE(sink->state(), PcmSink::StoppedState);
     }

@@ -15,10 +15,7 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private:
-    static QString programPath()
-    {
-        return qEnvironmentVariable("VORNELLE_BIN_DIR") + QStringLiteral("/Vornelle");
-    }
+    static QString programPath() { return qEnvironmentVariable("VORNELLE_BIN_DIR") + QStringLiteral("/Vornelle"); }
 
     static bool otherInstanceRuns()
     {

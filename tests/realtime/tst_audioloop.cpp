@@ -30,8 +30,8 @@ private slots:
         QTest::newRow("default device") << AudioLoop::kDefaultOutputDevice << AudioTestKit::kSpeakerSink;
         QTest::newRow("device name") << AudioTestKit::kVoiceMeeterSink << AudioTestKit::kVoiceMeeterSink;
         QTest::newRow("description") << AudioTestKit::kVoiceMeeterDescription << AudioTestKit::kVoiceMeeterSink;
-        QTest::newRow("name in other letter case") << QString::fromLatin1(AudioTestKit::kVoiceMeeterSink).toLower()
-                                                   << QString();
+        QTest::newRow("name in other letter case")
+            << QString::fromLatin1(AudioTestKit::kVoiceMeeterSink).toLower() << QString();
         QTest::newRow("a capture device") << QStringLiteral("speaker.monitor") << QString();
         QTest::newRow("empty name") << QString() << QString();
     }
@@ -106,8 +106,9 @@ private slots:
         const int block = 4000;
         for (int from = 0; from + block <= played.size(); from += block) {
             const double local = AudioTestKit::correlationAt(captured, played, lag, from, block);
-            QVERIFY2(local > 0.8, qPrintable(QStringLiteral("samples %1 to %2 correlate %3")
-                                                 .arg(from).arg(from + block).arg(local)));
+            QVERIFY2(
+                local > 0.8,
+                qPrintable(QStringLiteral("samples %1 to %2 correlate %3").arg(from).arg(from + block).arg(local)));
         }
 
         if (edge > 0) {
@@ -121,9 +122,8 @@ private slots:
             const int framesSpanned = last / samplesPerFrame - first / samplesPerFrame + 1;
             const int framesPlayed = (playedLast - playedFirst + samplesPerFrame - 1) / samplesPerFrame;
             QVERIFY2(qAbs(framesSpanned - framesPlayed) <= 1,
-                     qPrintable(QStringLiteral("%1 frames hold the sound, %2 expected")
-                                    .arg(framesSpanned)
-                                    .arg(framesPlayed)));
+                     qPrintable(
+                         QStringLiteral("%1 frames hold the sound, %2 expected").arg(framesSpanned).arg(framesPlayed)));
         }
     }
 

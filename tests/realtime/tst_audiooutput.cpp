@@ -44,7 +44,8 @@ bool opened(AudioOutput &output, const QString &sink)
 bool workerAnswers(AudioOutput &output, int timeoutMs)
 {
     auto answered = std::make_shared<std::atomic_bool>(false);
-    QMetaObject::invokeMethod(&output, [answered] { *answered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &output, [answered] { *answered = true; }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
     while (!*answered && clock.elapsed() < timeoutMs)

@@ -49,13 +49,15 @@ private:
     {
         chat.client.start(m_fixture.token, templateId, conversation);
         return chat.log.waitFor(QStringLiteral("connected"), chat.log.count(QStringLiteral("connected")) + 1)
-            && m_fixture.waitForType(kChat, QStringLiteral("START"), m_fixture.types(kChat).count(QStringLiteral("START")));
+            && m_fixture.waitForType(kChat, QStringLiteral("START"),
+                                     m_fixture.types(kChat).count(QStringLiteral("START")));
     }
 
     // A final answer the client handles after everything pushed before it.
     bool fence(Chat &chat)
     {
-        m_fixture.server.push(kChat, StandinWsReply::result(QStringLiteral("CHAT"), { { "message", "fence" }, { "type", "FIN" } }));
+        m_fixture.server.push(
+            kChat, StandinWsReply::result(QStringLiteral("CHAT"), { { "message", "fence" }, { "type", "FIN" } }));
         return chat.log.waitUntil([&] {
             const QList<QVariantList> pieces = chat.log.arguments(QStringLiteral("receiveText"));
             return !pieces.isEmpty() && pieces.last() == QVariantList { 1, "fence" };
@@ -79,9 +81,12 @@ private slots:
         QTest::addColumn<QString>("conversation");
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("new chat") << QString() << 0 << QByteArray("{\"systemLanguaue\":\"en_us\",\"templateId\":5,\"type\":\"START\"}");
+        QTest::newRow("new chat") << QString() << 0
+                                  << QByteArray("{\"systemLanguaue\":\"en_us\",\"templateId\":5,\"type\":\"START\"}");
         QTest::newRow("saved chat, Chinese interface")
-            << "abc" << 1 << QByteArray("{\"conversationId\":\"abc\",\"systemLanguaue\":\"zh_cn\",\"templateId\":5,\"type\":\"START\"}");
+            << "abc" << 1
+            << QByteArray(
+                   "{\"conversationId\":\"abc\",\"systemLanguaue\":\"zh_cn\",\"templateId\":5,\"type\":\"START\"}");
     }
 
     void startMessage()
@@ -126,7 +131,8 @@ private slots:
             const QList<QVariantList> pieces = chat.log.arguments(QStringLiteral("receiveText"));
             return !pieces.isEmpty() && pieces.last().value(0).toInt() == 1;
         }));
-        QCOMPARE(m_fixture.payloads(kChat, QStringLiteral("RESULT")), QList<QByteArray> { "{\"message\":\"Hello, bot\",\"type\":\"RESULT\"}" });
+        QCOMPARE(m_fixture.payloads(kChat, QStringLiteral("RESULT")),
+                 QList<QByteArray> { "{\"message\":\"Hello, bot\",\"type\":\"RESULT\"}" });
         const QString answer = ChatBotHandler::answerText(QStringLiteral("Hello, bot"), 3, 1);
         QString streamed;
         const QList<QVariantList> pieces = chat.log.arguments(QStringLiteral("receiveText"));
@@ -159,7 +165,8 @@ private slots:
         m_fixture.server.push(kChat, StandinWsReply::data({ { "status", "CHAT" }, { "result", "dropped" } }));
         m_fixture.server.push(kChat, QByteArray("not JSON"));
         QVERIFY(fence(chat));
-        QCOMPARE(chat.log.arguments(QStringLiteral("receiveText")), QList<QVariantList>({ { 0, "kept" }, { 1, "fence" } }));
+        QCOMPARE(chat.log.arguments(QStringLiteral("receiveText")),
+                 QList<QVariantList>({ { 0, "kept" }, { 1, "fence" } }));
         chat.client.stop();
     }
 
@@ -181,7 +188,8 @@ private slots:
         QVERIFY(started(chat));
         m_fixture.server.push(kChat, StandinWsReply::failure(code, msg));
         QVERIFY(fence(chat));
-        QCOMPARE(chat.log.arguments(QStringLiteral("showMessage")), msg.isEmpty() ? QList<QVariantList>() : QList<QVariantList> { { msg } });
+        QCOMPARE(chat.log.arguments(QStringLiteral("showMessage")),
+                 msg.isEmpty() ? QList<QVariantList>() : QList<QVariantList> { { msg } });
         chat.client.stop();
     }
 

@@ -84,7 +84,8 @@ private:
     bool connected(Channel &channel)
     {
         channel.client.start(m_fixture.token);
-        return channel.log.waitFor(QStringLiteral("connected")) && m_fixture.waitForType(kPush, QStringLiteral("START"));
+        return channel.log.waitFor(QStringLiteral("connected"))
+            && m_fixture.waitForType(kPush, QStringLiteral("START"));
     }
 
     // Pushes that the client handles in order: once this one's signal is in
@@ -113,40 +114,59 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("result");
         QTest::addColumn<QString>("record");
-        QTest::newRow("the second of three in use")
-            << QJsonObject { { "username", "amy" }, { "userId", 7 }, { "balance", 12.5 }, { "balanceTotal", 100 }, { "resetDay", 3 },
-                             { "userPackageVO", inUse(2, 20) },
-                             { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20), package("C", 3, 30) } } }
-            << "amy 7 12.5 100 3 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/IN USE,C/3/30/0/0/0/0/0/-] inUse 1";
-        QTest::newRow("none in use")
-            << QJsonObject { { "userPackageVO", inUse(9, 90) }, { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20) } } }
-            << " 0 0 0 0 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/-] inUse 0";
-        QTest::newRow("several match: the last one")
-            << QJsonObject { { "userPackageVO", inUse(1, 10) },
-                             { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20), package("A2", 1, 10) } } }
-            << " 0 0 0 0 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/-,A2/1/10/0/0/0/0/0/IN USE] inUse 2";
-        QTest::newRow("task states")
-            << QJsonObject { { "taskStatus", QJsonObject { { "2", 1 }, { "3", true }, { "7", "FINISHED" }, { "8", 1.5 }, { "9", false },
-                                                            { "x", "odd" }, { "10", QJsonValue::Null } } } }
-            << " 0 0 0 0 tasks{0:odd,2:1,3:true,7:FINISHED,8:1.5,9:false,10:} packages[] inUse 0";
+        QTest::newRow("the second of three in use") << QJsonObject {
+            { "username", "amy" },
+            { "userId", 7 },
+            { "balance", 12.5 },
+            { "balanceTotal", 100 },
+            { "resetDay", 3 },
+            { "userPackageVO", inUse(2, 20) },
+            { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20), package("C", 3, 30) } }
+        } << "amy 7 12.5 100 3 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/IN USE,C/3/30/0/0/0/0/0/-] inUse 1";
+        QTest::newRow("none in use") << QJsonObject { { "userPackageVO", inUse(9, 90) },
+                                                      { "userPackageVOList",
+                                                        QJsonArray { package("A", 1, 10), package("B", 2, 20) } } }
+                                     << " 0 0 0 0 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/-] inUse 0";
+        QTest::newRow("several match: the last one") << QJsonObject {
+            { "userPackageVO", inUse(1, 10) },
+            { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20), package("A2", 1, 10) } }
+        } << " 0 0 0 0 tasks{} packages[A/1/10/0/0/0/0/0/-,B/2/20/0/0/0/0/0/-,A2/1/10/0/0/0/0/0/IN USE] inUse 2";
+        QTest::newRow("task states") << QJsonObject {
+            { "taskStatus",
+              QJsonObject { { "2", 1 },
+                            { "3", true },
+                            { "7", "FINISHED" },
+                            { "8", 1.5 },
+                            { "9", false },
+                            { "x", "odd" },
+                            { "10", QJsonValue::Null } } }
+        } << " 0 0 0 0 tasks{0:odd,2:1,3:true,7:FINISHED,8:1.5,9:false,10:} packages[] inUse 0";
         QTest::newRow("times truncated toward zero")
             << QJsonObject { { "userPackageVO", inUse(9, 90) },
                              { "userPackageVOList",
-                               QJsonArray { QJsonObject { { "packageName", "T" }, { "expireTime", 12.9 }, { "startTime", -12.9 },
-                                                          { "resetTime", 1700000000123.0 }, { "json_pack", true }, { "isTrial", 1 } } } } }
+                               QJsonArray { QJsonObject { { "packageName", "T" },
+                                                          { "expireTime", 12.9 },
+                                                          { "startTime", -12.9 },
+                                                          { "resetTime", 1700000000123.0 },
+                                                          { "json_pack", true },
+                                                          { "isTrial", 1 } } } } }
             << " 0 0 0 0 tasks{} packages[T/0/0/12/-12/1700000000123/1/0/-] inUse 0";
-        QTest::newRow("times that do not fit")
-            << QJsonObject { { "userPackageVO", inUse(9, 90) },
-                             { "userPackageVOList",
-                               QJsonArray { QJsonObject { { "expireTime", 1e30 }, { "startTime", "1700000000000" }, { "resetTime", -1e19 } } } } }
-            << " 0 0 0 0 tasks{} packages[/0/0/0/0/0/0/0/-] inUse 0";
+        QTest::newRow("times that do not fit") << QJsonObject {
+            { "userPackageVO", inUse(9, 90) },
+            { "userPackageVOList",
+              QJsonArray {
+                  QJsonObject { { "expireTime", 1e30 }, { "startTime", "1700000000000" }, { "resetTime", -1e19 } } } }
+        } << " 0 0 0 0 tasks{} packages[/0/0/0/0/0/0/0/-] inUse 0";
         QTest::newRow("element not an object")
-            << QJsonObject { { "userPackageVO", inUse(1, 10) }, { "userPackageVOList", QJsonArray { 5, package("A", 1, 10) } } }
+            << QJsonObject { { "userPackageVO", inUse(1, 10) },
+                             { "userPackageVOList", QJsonArray { 5, package("A", 1, 10) } } }
             << " 0 0 0 0 tasks{} packages[/0/0/0/0/0/0/0/-,A/1/10/0/0/0/0/0/IN USE] inUse 1";
-        QTest::newRow("wrong types")
-            << QJsonObject { { "username", 5 }, { "userId", "7" }, { "balance", "12.5" }, { "taskStatus", QJsonArray { 1 } },
-                             { "userPackageVOList", QJsonObject { { "packageName", "A" } } } }
-            << " 0 0 0 0 tasks{} packages[] inUse 0";
+        QTest::newRow("wrong types") << QJsonObject { { "username", 5 },
+                                                      { "userId", "7" },
+                                                      { "balance", "12.5" },
+                                                      { "taskStatus", QJsonArray { 1 } },
+                                                      { "userPackageVOList", QJsonObject { { "packageName", "A" } } } }
+                                     << " 0 0 0 0 tasks{} packages[] inUse 0";
     }
 
     void userRecord()
@@ -180,7 +200,9 @@ private slots:
     {
         Channel channel;
         QVERIFY(connected(channel));
-        const QJsonObject user { { "username", "amy" }, { "balance", 42 }, { "userPackageVO", inUse(2, 20) },
+        const QJsonObject user { { "username", "amy" },
+                                 { "balance", 42 },
+                                 { "userPackageVO", inUse(2, 20) },
                                  { "userPackageVOList", QJsonArray { package("A", 1, 10), package("B", 2, 20) } } };
         m_fixture.server.push(kPush, StandinWsReply::userInfo(user));
         QVERIFY(channel.log.waitFor(QStringLiteral("sig_userInfo")));
@@ -208,8 +230,10 @@ private slots:
         m_fixture.server.push(kPush, StandinWsReply::summary(-1, QStringLiteral("ignored")));
         m_fixture.server.push(kPush, StandinWsReply::data({ { "status", "HEARTBEAT" } }));
         QVERIFY(fence(channel));
-        QCOMPARE(channel.log.arguments(QStringLiteral("sig_payStauts")), QList<QVariantList>({ { -1 }, { 0 }, { 77 } }));
-        QCOMPARE(channel.log.arguments(QStringLiteral("sig_summaryStatusChange")), QList<QVariantList>({ { 1 }, { 2 }, { -1 } }));
+        QCOMPARE(channel.log.arguments(QStringLiteral("sig_payStauts")),
+                 QList<QVariantList>({ { -1 }, { 0 }, { 77 } }));
+        QCOMPARE(channel.log.arguments(QStringLiteral("sig_summaryStatusChange")),
+                 QList<QVariantList>({ { 1 }, { 2 }, { -1 } }));
         QCOMPARE(channel.log.arguments(QStringLiteral("sig_sendSummaryText")), QList<QVariantList> { { "The gist." } });
         // The text follows the state change that announced it.
         const int text = channel.log.names().indexOf(QStringLiteral("sig_sendSummaryText"));
@@ -228,7 +252,8 @@ private slots:
         QVERIFY(channel.log.waitFor(QStringLiteral("sig_sendSummaryText")));
         QCOMPARE(m_fixture.payloads(kPush, QStringLiteral("GPT_SUMMARY")),
                  QList<QByteArray> { "{\"conversationId\":\"c-9\",\"type\":\"GPT_SUMMARY\"}" });
-        QCOMPARE(channel.log.arguments(QStringLiteral("sig_summaryStatusChange")), QList<QVariantList>({ { 1 }, { 2 } }));
+        QCOMPARE(channel.log.arguments(QStringLiteral("sig_summaryStatusChange")),
+                 QList<QVariantList>({ { 1 }, { 2 } }));
         QCOMPARE(channel.log.first(QStringLiteral("sig_sendSummaryText")).toString(),
                  QStringLiteral("Summary of conversation c-9: the speakers went through their topics one by one."));
         channel.client.stop();
@@ -238,16 +263,23 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("msg");
-        QTest::addColumn<QString>("signal");     // empty: none
+        QTest::addColumn<QString>("signal"); // empty: none
         QTest::addColumn<QVariantList>("arguments");
         QTest::addColumn<bool>("closeSignsOut"); // the service's close that follows reports "connect fail"
-        QTest::newRow("signed in elsewhere, no text") << 20011 << "" << "sig_wsStaus" << QVariantList { 20011, "" } << false;
-        QTest::newRow("signed in elsewhere") << 20011 << "Signed in elsewhere" << "sig_wsStaus" << QVariantList { 20011, "Signed in elsewhere" } << false;
-        QTest::newRow("login no longer valid") << 10000 << "Expired" << "sig_wsStaus" << QVariantList { 20011, "Expired" } << false;
-        QTest::newRow("points used up") << 30001 << "Points used up" << "ShowRechargePointsWindow" << QVariantList { "Points used up" } << false;
-        QTest::newRow("points used up, no text") << 30001 << "" << "" << QVariantList() << false;
-        QTest::newRow("any other") << 500 << "busy" << "showMessage" << QVariantList { "busy" } << true;
-        QTest::newRow("any other, no text") << 500 << "" << "" << QVariantList() << true;
+        QTest::newRow("signed in elsewhere, no text") << 20011 << ""
+                                                      << "sig_wsStaus" << QVariantList { 20011, "" } << false;
+        QTest::newRow("signed in elsewhere") << 20011 << "Signed in elsewhere"
+                                             << "sig_wsStaus" << QVariantList { 20011, "Signed in elsewhere" } << false;
+        QTest::newRow("login no longer valid") << 10000 << "Expired"
+                                               << "sig_wsStaus" << QVariantList { 20011, "Expired" } << false;
+        QTest::newRow("points used up") << 30001 << "Points used up"
+                                        << "ShowRechargePointsWindow" << QVariantList { "Points used up" } << false;
+        QTest::newRow("points used up, no text") << 30001 << ""
+                                                 << "" << QVariantList() << false;
+        QTest::newRow("any other") << 500 << "busy"
+                                   << "showMessage" << QVariantList { "busy" } << true;
+        QTest::newRow("any other, no text") << 500 << ""
+                                            << "" << QVariantList() << true;
     }
 
     void serviceVerdicts()
@@ -272,7 +304,8 @@ private slots:
         QVERIFY(channel.log.waitFor(QStringLiteral("disconnected")));
         QTest::qWait(30);
         if (closeSignsOut)
-            QCOMPARE(channel.log.arguments(QStringLiteral("sig_wsStaus")), (QList<QVariantList> { { 10000, "connect fail" } }));
+            QCOMPARE(channel.log.arguments(QStringLiteral("sig_wsStaus")),
+                     (QList<QVariantList> { { 10000, "connect fail" } }));
         else
             QCOMPARE(channel.log.count(QStringLiteral("sig_wsStaus")), 0);
         QTRY_VERIFY(!channel.client.isRunning());
@@ -308,8 +341,10 @@ private slots:
         QTRY_VERIFY(!channel.client.isRunning());
         QTest::qWait(50);
         SystemConfig::instance()->setCustomHost(m_fixture.server.hostAndPort());
-        QCOMPARE(channel.log.arguments(QStringLiteral("sig_wsStaus")), (QList<QVariantList> { { 10000, "connect fail" } }));
-        QCOMPARE(channel.log.count(QStringLiteral("connected")), how == QLatin1String("close") || how == QLatin1String("drop") ? 1 : 0);
+        QCOMPARE(channel.log.arguments(QStringLiteral("sig_wsStaus")),
+                 (QList<QVariantList> { { 10000, "connect fail" } }));
+        QCOMPARE(channel.log.count(QStringLiteral("connected")),
+                 how == QLatin1String("close") || how == QLatin1String("drop") ? 1 : 0);
     }
 
     void aNewSignInReplacesTheConnection()

@@ -81,7 +81,8 @@ private slots:
         QVERIFY(!stream.client.micCapture().isRunning());
         QVERIFY(AudioTestKit::playInto(QString::fromLatin1(AudioTestKit::kSpeakerSink), sentence()));
         QVERIFY(stream.log.waitUntil([&] { return finalResult(stream.log, QStringLiteral("translationReceived")); }));
-        QCOMPARE(stream.log.arguments(QStringLiteral("translationReceived")).last(), QVariantList({ "segment 1", "[zh] segment 1", 1 }));
+        QCOMPARE(stream.log.arguments(QStringLiteral("translationReceived")).last(),
+                 QVariantList({ "segment 1", "[zh] segment 1", 1 }));
 
         stream.client.stop();
         QVERIFY(!stream.client.loopCapture().isRunning());
@@ -162,7 +163,8 @@ private slots:
         SignalLog log;
         log.record(&talk, &VoiceCompositor::stateChanged, QStringLiteral("stateChanged"));
         log.record(&talk, &VoiceCompositor::translationReceived, QStringLiteral("translationReceived"));
-        talk.start(m_fixture.token, QStringLiteral("zh"), 3, true, microphone(), playback(AudioTestKit::kVoiceMeeterSink));
+        talk.start(m_fixture.token, QStringLiteral("zh"), 3, true, microphone(),
+                   playback(AudioTestKit::kVoiceMeeterSink));
         QVERIFY(log.waitFor(QStringLiteral("stateChanged")));
         QTRY_VERIFY(talk.speechOutput().isOpen());
         QVERIFY(talk.micCapture().isRunning());
@@ -175,11 +177,13 @@ private slots:
 
         // The synthesised utterance plays on the virtual device as one piece.
         const QVector<qint16> reference = AudioTestKit::samples(SynthesisHandler::speech(spoken, 3));
-        QVERIFY(QTest::qWaitFor([&] {
-            const QVector<qint16> heard = listener.heard();
-            const int first = AudioTestKit::firstAbove(heard, 1000);
-            return first >= 0 && heard.size() > first + reference.size() + 1600;
-        }, 8000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QVector<qint16> heard = listener.heard();
+                const int first = AudioTestKit::firstAbove(heard, 1000);
+                return first >= 0 && heard.size() > first + reference.size() + 1600;
+            },
+            8000));
         const QVector<qint16> heard = listener.stop();
         const int lag = AudioTestKit::firstAbove(heard, 1000) - AudioTestKit::firstAbove(reference, 1000);
         double correlation = 0.0;
@@ -199,7 +203,8 @@ private slots:
         talk.init();
         SignalLog log;
         log.record(&talk, &VoiceCompositor::stateChanged, QStringLiteral("stateChanged"));
-        talk.start(m_fixture.token, QStringLiteral("zh"), 3, false, microphone(), playback(AudioTestKit::kVoiceMeeterSink));
+        talk.start(m_fixture.token, QStringLiteral("zh"), 3, false, microphone(),
+                   playback(AudioTestKit::kVoiceMeeterSink));
         QVERIFY(log.waitFor(QStringLiteral("stateChanged")));
         QTRY_VERIFY(talk.speechOutput().isOpen());
         m_fixture.server.closeConnections(kTts);

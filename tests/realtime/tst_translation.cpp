@@ -18,7 +18,8 @@ const QByteArray kStartRequest = QByteArrayLiteral("\"type\":\"START\"");
 
 QByteArray startReply(const QString &conversation)
 {
-    return StandinWsReply::result(QStringLiteral("START"), QJsonObject { { QStringLiteral("conversationId"), conversation } });
+    return StandinWsReply::result(QStringLiteral("START"),
+                                  QJsonObject { { QStringLiteral("conversationId"), conversation } });
 }
 
 QByteArray tran(const QString &src, const QJsonValue &type)
@@ -36,8 +37,9 @@ public:
     HubView()
     {
         AiDebug::attachView(this);
-        QObject::connect(AiDebug::instance(), &AiDebug::addText, this, [this](const QString &line) { lines.append(line); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            AiDebug::instance(), &AiDebug::addText, this, [this](const QString &line) { lines.append(line); },
+            Qt::QueuedConnection);
     }
     ~HubView() override { AiDebug::attachView(nullptr); }
 
@@ -56,8 +58,9 @@ private:
     void start(TranslationStream &stream, bool guide = false, bool save = true, int transType = TransGeneral)
     {
         // Null devices: the captures end at once, and the test feeds their frames itself.
-        stream.client.start(m_fixture.token, QStringLiteral("zh"), QStringLiteral("en"), save, guide, QAudioDeviceInfo(),
-                            QAudioDeviceInfo(), QAudioDeviceInfo(), transType, SystemLanguageEnglish);
+        stream.client.start(m_fixture.token, QStringLiteral("zh"), QStringLiteral("en"), save, guide,
+                            QAudioDeviceInfo(), QAudioDeviceInfo(), QAudioDeviceInfo(), transType,
+                            SystemLanguageEnglish);
     }
 
     // A stream the service has answered, so that frames go out.
@@ -109,10 +112,12 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("general, saved")
             << true << false << 2 << 0
-            << QByteArray("{\"from\":\"zh\",\"guideFlag\":false,\"saveFlag\":true,\"systemLanguaue\":\"en_us\",\"to\":\"en\",\"transType\":2,\"type\":\"START\"}");
+            << QByteArray("{\"from\":\"zh\",\"guideFlag\":false,\"saveFlag\":true,\"systemLanguaue\":\"en_us\",\"to\":"
+                          "\"en\",\"transType\":2,\"type\":\"START\"}");
         QTest::newRow("AI with assistant, Chinese interface")
             << false << true << 3 << 1
-            << QByteArray("{\"from\":\"zh\",\"guideFlag\":true,\"saveFlag\":false,\"systemLanguaue\":\"zh_cn\",\"to\":\"en\",\"transType\":3,\"type\":\"START\"}");
+            << QByteArray("{\"from\":\"zh\",\"guideFlag\":true,\"saveFlag\":false,\"systemLanguaue\":\"zh_cn\",\"to\":"
+                          "\"en\",\"transType\":3,\"type\":\"START\"}");
     }
 
     void startMessage()
@@ -153,8 +158,9 @@ private slots:
         QVERIFY(stopped(stream));
         feed(stream, 8, 3);
 
-        QCOMPARE(m_fixture.types(kSt), QStringList({ "HEARTBEAT", "START", "CONFIG", "RESULT", "RESULT", "RESULT",
-                                                      "RESULT", "RESULT", "CONFIG", "FINISH" }));
+        QCOMPARE(m_fixture.types(kSt),
+                 QStringList({ "HEARTBEAT", "START", "CONFIG", "RESULT", "RESULT", "RESULT", "RESULT", "RESULT",
+                               "CONFIG", "FINISH" }));
         QCOMPARE(m_fixture.server.wsCloseCodes(kSt), QList<int> { 1000 });
         QList<QByteArray> expected;
         for (quint32 i = 3; i < 8; ++i)
@@ -163,7 +169,8 @@ private slots:
         QCOMPARE(stream.signalledFrames(), expected);
         // The conversation is named before its first frame is handed on.
         const QStringList names = stream.log.names();
-        QVERIFY(names.indexOf(QStringLiteral("sig_sendConversationId")) < names.indexOf(QStringLiteral("sig_sendAudioInputData")));
+        QVERIFY(names.indexOf(QStringLiteral("sig_sendConversationId"))
+                < names.indexOf(QStringLiteral("sig_sendAudioInputData")));
         QCOMPARE(stream.log.arguments(QStringLiteral("stateChanged")), QList<QVariantList>({ { 0 }, { 1 } }));
         QVERIFY(!stream.client.isRunning());
     }
@@ -235,7 +242,8 @@ private slots:
             m_fixture.server.push(kSt, message);
         QVERIFY(stream.log.waitFor(QStringLiteral("conversationGuideReceived"), 2));
         QCOMPARE(stream.log.arguments(QStringLiteral("translationReceived")),
-                 QList<QVariantList>({ { "a", "[en] a", 0 }, { "ab", "[en] ab", 1 }, { "x", "[en] x", 0 }, { "y", "[en] y", 0 } }));
+                 QList<QVariantList>(
+                     { { "a", "[en] a", 0 }, { "ab", "[en] ab", 1 }, { "x", "[en] x", 0 }, { "y", "[en] y", 0 } }));
         QCOMPARE(stream.log.arguments(QStringLiteral("conversationGuideReceived")),
                  QList<QVariantList>({ { "Say yes", 0 }, { "Say yes.", 1 } }));
         stream.client.stop();
@@ -285,12 +293,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("signal"); // empty: none
-        QTest::newRow("points used up") << 30001 << "Your points are used up" << "ShowRechargePointsWindow";
-        QTest::newRow("points used up, no text") << 30001 << "" << "";
-        QTest::newRow("login no longer valid") << 10000 << "Please sign in again" << "showMessage";
-        QTest::newRow("signed in elsewhere, no text") << 20011 << "" << "";
-        QTest::newRow("any other") << 500 << "busy" << "showMessage";
-        QTest::newRow("any other, no text") << 500 << "" << "";
+        QTest::newRow("points used up") << 30001 << "Your points are used up"
+                                        << "ShowRechargePointsWindow";
+        QTest::newRow("points used up, no text") << 30001 << ""
+                                                 << "";
+        QTest::newRow("login no longer valid") << 10000 << "Please sign in again"
+                                               << "showMessage";
+        QTest::newRow("signed in elsewhere, no text") << 20011 << ""
+                                                      << "";
+        QTest::newRow("any other") << 500 << "busy"
+                                   << "showMessage";
+        QTest::newRow("any other, no text") << 500 << ""
+                                            << "";
     }
 
     void failureCodes()
@@ -303,7 +317,8 @@ private slots:
         m_fixture.server.push(kSt, StandinWsReply::failure(code, msg));
         m_fixture.server.push(kSt, tran(QStringLiteral("after"), QStringLiteral("FIN")));
         QVERIFY(stream.log.waitFor(QStringLiteral("translationReceived")));
-        const int failures = stream.log.count(QStringLiteral("showMessage")) + stream.log.count(QStringLiteral("ShowRechargePointsWindow"));
+        const int failures = stream.log.count(QStringLiteral("showMessage"))
+            + stream.log.count(QStringLiteral("ShowRechargePointsWindow"));
         if (signal.isEmpty()) {
             QCOMPARE(failures, 0);
         } else {
@@ -324,10 +339,12 @@ private slots:
         QTest::newRow("array") << QByteArray("[{\"code\":30001,\"msg\":\"x\"}]");
         QTest::newRow("no data") << QByteArray("{\"code\":0,\"msg\":\"ok\"}");
         QTest::newRow("data a text") << QByteArray("{\"code\":0,\"data\":\"TRAN\"}");
-        QTest::newRow("status not a text") << QByteArray("{\"code\":0,\"data\":{\"status\":1,\"result\":{\"src\":\"x\"}}}");
+        QTest::newRow("status not a text")
+            << QByteArray("{\"code\":0,\"data\":{\"status\":1,\"result\":{\"src\":\"x\"}}}");
         QTest::newRow("result a text") << QByteArray("{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":\"x\"}}");
         QTest::newRow("suggestion without result") << QByteArray("{\"code\":0,\"data\":{\"status\":\"CG\"}}");
-        QTest::newRow("unknown status") << QByteArray("{\"code\":0,\"data\":{\"status\":\"SGRE\",\"result\":{\"audio\":\"AAAA\"}}}");
+        QTest::newRow("unknown status") << QByteArray(
+            "{\"code\":0,\"data\":{\"status\":\"SGRE\",\"result\":{\"audio\":\"AAAA\"}}}");
         QTest::newRow("code a text") << QByteArray("{\"code\":\"30001\",\"msg\":\"x\"}");
         QTest::newRow("cut short") << QByteArray("{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":");
         QTest::newRow("huge") << QByteArray(8 * 1024 * 1024, '{');
@@ -373,7 +390,8 @@ private slots:
         m_fixture.server.clearWsMessages();
         start(stream);
         QVERIFY(stream.log.waitFor(QStringLiteral("sig_sendConversationId"), 2));
-        QVERIFY(stream.log.first(QStringLiteral("sig_sendConversationId"), 1) != stream.log.first(QStringLiteral("sig_sendConversationId")));
+        QVERIFY(stream.log.first(QStringLiteral("sig_sendConversationId"), 1)
+                != stream.log.first(QStringLiteral("sig_sendConversationId")));
         feed(stream, 10, 1);
         QVERIFY(fence(stream));
         QCOMPARE(m_fixture.frames(kSt), QList<QByteArray> { TranslationStream::frame(10) });
@@ -407,10 +425,13 @@ private slots:
         QTRY_VERIFY(hub.lines.contains(QStringLiteral("Translation send:{\"type\":\"FINISH\"}")));
 
         const QStringList &lines = hub.lines;
-        QCOMPARE(lines.value(0), QStringLiteral("Translation connect:ws://%1/service/v1/st?access_token=").arg(m_fixture.server.hostAndPort()));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("Translation connect:ws://%1/service/v1/st?access_token=")
+                     .arg(m_fixture.server.hostAndPort()));
         QCOMPARE(lines.value(1), QStringLiteral("Translation send:{\"type\":\"HEARTBEAT\"}"));
         QVERIFY(lines.value(2).startsWith(QStringLiteral("Translation send:{\"from\":\"zh\"")));
-        QVERIFY(lines.contains(QStringLiteral("Translation receive:") + QString::fromUtf8(tran(QStringLiteral("echo ***"), QStringLiteral("FIN")))));
+        QVERIFY(lines.contains(QStringLiteral("Translation receive:")
+                               + QString::fromUtf8(tran(QStringLiteral("echo ***"), QStringLiteral("FIN")))));
         for (const QString &line : lines) {
             QVERIFY2(!line.contains(m_fixture.token), qPrintable(line));
             QVERIFY2(!line.contains(QLatin1String("\"audio\"")), qPrintable(line));

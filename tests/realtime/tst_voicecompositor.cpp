@@ -20,7 +20,8 @@ QByteArray piece(const QByteArray &pcm, const QString &type)
 
 QByteArray tran(const QString &src, const QString &type)
 {
-    return StandinWsReply::result(QStringLiteral("TRAN"), QJsonObject { { "src", src }, { "dst", src.toUpper() }, { "type", type } });
+    return StandinWsReply::result(QStringLiteral("TRAN"),
+                                  QJsonObject { { "src", src }, { "dst", src.toUpper() }, { "type", type } });
 }
 
 } // namespace
@@ -62,9 +63,11 @@ private:
     {
         const int before = talk.log.count(QStringLiteral("stateChanged"));
         // Null devices: nothing is captured or played; what would be played is in the log.
-        talk.client.start(m_fixture.token, QStringLiteral("zh"), speaker, autoSend, QAudioDeviceInfo(), QAudioDeviceInfo());
+        talk.client.start(m_fixture.token, QStringLiteral("zh"), speaker, autoSend, QAudioDeviceInfo(),
+                          QAudioDeviceInfo());
         return talk.log.waitFor(QStringLiteral("stateChanged"), before + 1)
-            && m_fixture.waitForType(kTts, QStringLiteral("START"), m_fixture.types(kTts).count(QStringLiteral("START")));
+            && m_fixture.waitForType(kTts, QStringLiteral("START"),
+                                     m_fixture.types(kTts).count(QStringLiteral("START")));
     }
 
     bool stopped(Talk &talk)
@@ -99,7 +102,8 @@ private slots:
         Talk talk;
         QVERIFY(started(talk, 12, true));
         QCOMPARE(m_fixture.payloads(kTts, QStringLiteral("START")),
-                 QList<QByteArray> { "{\"from\":\"zh\",\"isAutoSend\":true,\"systemLanguaue\":\"en_us\",\"ttsSpeaker\":12,\"type\":\"START\"}" });
+                 QList<QByteArray> { "{\"from\":\"zh\",\"isAutoSend\":true,\"systemLanguaue\":\"en_us\",\"ttsSpeaker\":"
+                                     "12,\"type\":\"START\"}" });
         QCOMPARE(m_fixture.types(kTts).first(), QStringLiteral("HEARTBEAT"));
         QVERIFY(stopped(talk));
         QVERIFY(m_fixture.server.waitFor([&] { return !m_fixture.server.wsCloseCodes(kTts).isEmpty(); }));
@@ -163,8 +167,11 @@ private slots:
         QVERIFY(started(talk));
         const QByteArray a = PcmTone::tone(100, 300), b = PcmTone::tone(100, 400);
         m_fixture.server.push(kTts, piece(a, QStringLiteral("MID")));
-        m_fixture.server.push(kTts, StandinWsReply::result(QStringLiteral("SGRE"), { { "audio", "**not base64**" }, { "type", "FIN" } }));
-        m_fixture.server.push(kTts, StandinWsReply::result(QStringLiteral("SGRE"), { { "audio", QString::fromUtf8("中文") }, { "type", "FIN" } }));
+        m_fixture.server.push(
+            kTts, StandinWsReply::result(QStringLiteral("SGRE"), { { "audio", "**not base64**" }, { "type", "FIN" } }));
+        m_fixture.server.push(kTts,
+                              StandinWsReply::result(QStringLiteral("SGRE"),
+                                                     { { "audio", QString::fromUtf8("中文") }, { "type", "FIN" } }));
         m_fixture.server.push(kTts, StandinWsReply::data({ { "status", "SGRE" }, { "result", "AAAA" } }));
         QVERIFY(fence(talk));
         QVERIFY(talk.played().isEmpty());
@@ -216,8 +223,10 @@ private slots:
         m_fixture.server.push(kTts, StandinWsReply::failure(500, QString()));
         QVERIFY(fence(talk));
         QCOMPARE(talk.log.arguments(QStringLiteral("translationReceived")),
-                 QList<QVariantList>({ { "ni hao", "NI HAO", 0 }, { "ni hao ma", "NI HAO MA", 1 }, { "fence", "FENCE", 1 } }));
-        QCOMPARE(talk.log.arguments(QStringLiteral("ShowRechargePointsWindow")), QList<QVariantList> { { "Points used up" } });
+                 QList<QVariantList>(
+                     { { "ni hao", "NI HAO", 0 }, { "ni hao ma", "NI HAO MA", 1 }, { "fence", "FENCE", 1 } }));
+        QCOMPARE(talk.log.arguments(QStringLiteral("ShowRechargePointsWindow")),
+                 QList<QVariantList> { { "Points used up" } });
         QCOMPARE(talk.log.arguments(QStringLiteral("showMessage")), QList<QVariantList> { { "Signed in elsewhere" } });
         QVERIFY(stopped(talk));
     }

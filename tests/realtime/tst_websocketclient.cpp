@@ -55,9 +55,9 @@ private:
             if (line.toLower().startsWith("sec-websocket-key:"))
                 key = line.mid(int(qstrlen("sec-websocket-key:"))).trimmed();
         }
-        const QByteArray accept = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
-                                                           QCryptographicHash::Sha1)
-                                      .toBase64();
+        const QByteArray accept
+            = QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11", QCryptographicHash::Sha1)
+                  .toBase64();
         socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                       "Sec-WebSocket-Accept: "
                       + accept + "\r\n\r\n");
@@ -119,17 +119,27 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("url");
-        QTest::newRow("http base") << "http://127.0.0.1:18080" << "tok" << "ws://127.0.0.1:18080/service/v1/chat?access_token=tok";
-        QTest::newRow("path of the base stays") << "http://srv.example:8080/gateway" << "tok"
+        QTest::newRow("http base") << "http://127.0.0.1:18080"
+                                   << "tok"
+                                   << "ws://127.0.0.1:18080/service/v1/chat?access_token=tok";
+        QTest::newRow("path of the base stays") << "http://srv.example:8080/gateway"
+                                                << "tok"
                                                 << "ws://srv.example:8080/gateway/service/v1/chat?access_token=tok";
-        QTest::newRow("https stays encrypted") << "https://secure.example:8443/api" << "tok"
+        QTest::newRow("https stays encrypted") << "https://secure.example:8443/api"
+                                               << "tok"
                                                << "wss://secure.example:8443/api/service/v1/chat?access_token=tok";
-        QTest::newRow("https without port") << "https://secure.example" << "tok"
+        QTest::newRow("https without port") << "https://secure.example"
+                                            << "tok"
                                             << "wss://secure.example/service/v1/chat?access_token=tok";
-        QTest::newRow("bare host and port") << "10.0.0.7:9000" << "tok" << "ws://10.0.0.7:9000/service/v1/chat?access_token=tok";
-        QTest::newRow("token cannot add query items") << "http://h:1" << "a&b=c#d e+f"
+        QTest::newRow("bare host and port") << "10.0.0.7:9000"
+                                            << "tok"
+                                            << "ws://10.0.0.7:9000/service/v1/chat?access_token=tok";
+        QTest::newRow("token cannot add query items") << "http://h:1"
+                                                      << "a&b=c#d e+f"
                                                       << "ws://h:1/service/v1/chat?access_token=a%26b%3Dc%23d%20e%2Bf";
-        QTest::newRow("empty token") << "http://h:1" << "" << "ws://h:1/service/v1/chat?access_token=";
+        QTest::newRow("empty token") << "http://h:1"
+                                     << ""
+                                     << "ws://h:1/service/v1/chat?access_token=";
     }
 
     void serviceUrl()
@@ -147,15 +157,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QJsonObject>("fields");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("heartbeat") << int(WsMessageType::Heartbeat) << QJsonObject() << QByteArray("{\"type\":\"HEARTBEAT\"}");
+        QTest::newRow("heartbeat") << int(WsMessageType::Heartbeat) << QJsonObject()
+                                   << QByteArray("{\"type\":\"HEARTBEAT\"}");
         QTest::newRow("finish") << int(WsMessageType::Finish) << QJsonObject() << QByteArray("{\"type\":\"FINISH\"}");
         QTest::newRow("config") << int(WsMessageType::Config) << QJsonObject { { "guideFlag", false } }
                                 << QByteArray("{\"guideFlag\":false,\"type\":\"CONFIG\"}");
         QTest::newRow("summary") << int(WsMessageType::GptSummary) << QJsonObject { { "conversationId", "c-9" } }
                                  << QByteArray("{\"conversationId\":\"c-9\",\"type\":\"GPT_SUMMARY\"}");
         QTest::newRow("talk text, quoted and not ASCII")
-            << int(WsMessageType::Result) << QJsonObject { { "message", QStringLiteral("说 \"hi\"\n") }, { "isSend", true } }
-            << QByteArray("{\"isSend\":true,\"message\":\"") + QStringLiteral("说").toUtf8() + QByteArray(" \\\"hi\\\"\\n\",\"type\":\"RESULT\"}");
+            << int(WsMessageType::Result)
+            << QJsonObject { { "message", QStringLiteral("说 \"hi\"\n") }, { "isSend", true } }
+            << QByteArray("{\"isSend\":true,\"message\":\"") + QStringLiteral("说").toUtf8()
+                + QByteArray(" \\\"hi\\\"\\n\",\"type\":\"RESULT\"}");
     }
 
     void messageText()
@@ -197,36 +210,40 @@ private slots:
         QTest::addColumn<bool>("hasResult");
         const int none = int(WsDataStatus::Unknown);
         const int tran = int(WsDataStatus::Tran);
-        QTest::newRow("final result")
-            << "{\"code\":0,\"msg\":\"success\",\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"a\",\"type\":\"FIN\"}}}" << 0 << "success"
-            << tran << "a" << 1 << true;
-        QTest::newRow("partial result") << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"a\",\"type\":\"MID\"}}}"
-                                        << 0 << "" << tran << "a" << 0 << true;
-        QTest::newRow("type neither MID nor FIN") << "{\"data\":{\"status\":\"TRAN\",\"result\":{\"type\":\"DONE\"}}}" << 0 << ""
-                                                  << tran << "" << 0 << true;
-        QTest::newRow("type not a text") << "{\"data\":{\"status\":\"TRAN\",\"result\":{\"type\":1,\"src\":7}}}" << 0 << ""
-                                         << tran << "" << 0 << true;
-        QTest::newRow("failure") << "{\"code\":30001,\"msg\":\"no points\",\"data\":null}" << 30001 << "no points" << none
-                                 << "" << 0 << false;
-        QTest::newRow("failure as a text") << "{\"code\":\"30001\",\"msg\":\"x\"}" << 0 << "x" << none << "" << 0 << false;
-        QTest::newRow("code with a fraction") << "{\"code\":20011.5,\"msg\":\"x\"}" << 0 << "x" << none << "" << 0 << false;
+        QTest::newRow("final result") << "{\"code\":0,\"msg\":\"success\",\"data\":{\"status\":\"TRAN\",\"result\":{"
+                                         "\"src\":\"a\",\"type\":\"FIN\"}}}"
+                                      << 0 << "success" << tran << "a" << 1 << true;
+        QTest::newRow("partial result")
+            << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"a\",\"type\":\"MID\"}}}" << 0 << ""
+            << tran << "a" << 0 << true;
+        QTest::newRow("type neither MID nor FIN")
+            << "{\"data\":{\"status\":\"TRAN\",\"result\":{\"type\":\"DONE\"}}}" << 0 << "" << tran << "" << 0 << true;
+        QTest::newRow("type not a text") << "{\"data\":{\"status\":\"TRAN\",\"result\":{\"type\":1,\"src\":7}}}" << 0
+                                         << "" << tran << "" << 0 << true;
+        QTest::newRow("failure") << "{\"code\":30001,\"msg\":\"no points\",\"data\":null}" << 30001 << "no points"
+                                 << none << "" << 0 << false;
+        QTest::newRow("failure as a text")
+            << "{\"code\":\"30001\",\"msg\":\"x\"}" << 0 << "x" << none << "" << 0 << false;
+        QTest::newRow("code with a fraction")
+            << "{\"code\":20011.5,\"msg\":\"x\"}" << 0 << "x" << none << "" << 0 << false;
         QTest::newRow("msg not a text") << "{\"code\":500,\"msg\":{\"a\":1}}" << 500 << "" << none << "" << 0 << false;
         QTest::newRow("not JSON") << "the service is down" << 0 << "" << none << "" << 0 << false;
         QTest::newRow("empty") << "" << 0 << "" << none << "" << 0 << false;
         QTest::newRow("array") << "[{\"code\":30001,\"msg\":\"x\"}]" << 0 << "" << none << "" << 0 << false;
         QTest::newRow("no data") << "{\"code\":0,\"msg\":\"ok\"}" << 0 << "ok" << none << "" << 0 << false;
         QTest::newRow("data a text") << "{\"code\":0,\"data\":\"TRAN\"}" << 0 << "" << none << "" << 0 << false;
-        QTest::newRow("status not a text") << "{\"code\":0,\"data\":{\"status\":[\"TRAN\"]}}" << 0 << "" << none << ""
-                                           << 0 << false;
-        QTest::newRow("unknown status") << "{\"code\":0,\"data\":{\"status\":\"NEWS\",\"result\":{}}}" << 0 << "" << none
-                                        << "" << 0 << true;
-        QTest::newRow("result not an object") << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":\"a\"}}" << 0 << ""
-                                              << tran << "" << 0 << false;
-        QTest::newRow("cut short") << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"a\"" << 0 << "" << none
-                                   << "" << 0 << false;
+        QTest::newRow("status not a text")
+            << "{\"code\":0,\"data\":{\"status\":[\"TRAN\"]}}" << 0 << "" << none << "" << 0 << false;
+        QTest::newRow("unknown status") << "{\"code\":0,\"data\":{\"status\":\"NEWS\",\"result\":{}}}" << 0 << ""
+                                        << none << "" << 0 << true;
+        QTest::newRow("result not an object")
+            << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":\"a\"}}" << 0 << "" << tran << "" << 0 << false;
+        QTest::newRow("cut short") << "{\"code\":0,\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"a\"" << 0 << ""
+                                   << none << "" << 0 << false;
         const QString huge = QString(4 * 1024 * 1024, QLatin1Char('x'));
-        QTest::newRow("huge text in a result") << QStringLiteral("{\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"%1\"}}}").arg(huge)
-                                               << 0 << "" << tran << huge << 0 << true;
+        QTest::newRow("huge text in a result")
+            << QStringLiteral("{\"data\":{\"status\":\"TRAN\",\"result\":{\"src\":\"%1\"}}}").arg(huge) << 0 << ""
+            << tran << huge << 0 << true;
     }
 
     void serverMessage()
@@ -285,7 +302,8 @@ private slots:
         QVERIFY(m_fixture.server.waitForConnectionCount(kChat, 1));
 
         // A worker busy past the bound, as one stuck inside the sound system.
-        QMetaObject::invokeMethod(&client, [] { QThread::msleep(1500); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &client, [] { QThread::msleep(1500); }, Qt::QueuedConnection);
         QElapsedTimer clock;
         clock.start();
         client.stop();

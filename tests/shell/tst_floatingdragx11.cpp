@@ -45,9 +45,12 @@ private:
     // Where the X server has the window, whatever Qt believes.
     static QPoint placeOnScreen(const QWidget *window)
     {
-        const QString info = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window->winId()) });
-        const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
-        const QRegularExpressionMatch y = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
+        const QString info
+            = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window->winId()) });
+        const QRegularExpressionMatch x
+            = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
+        const QRegularExpressionMatch y
+            = QRegularExpression(QStringLiteral("Absolute upper-left Y:\\s+(-?\\d+)")).match(info);
         if (!x.hasMatch() || !y.hasMatch())
             return QPoint(INT_MIN, INT_MIN);
         return QPoint(x.captured(1).toInt(), y.captured(1).toInt());
@@ -55,10 +58,10 @@ private:
 
     static bool framedByTheWindowManager(const QWidget *window)
     {
-        const QString info = run(QStringLiteral("xwininfo"), { QStringLiteral("-tree"), QStringLiteral("-id"),
-                                                               QString::number(window->winId()) });
-        const QRegularExpressionMatch parent =
-            QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)(.*)")).match(info);
+        const QString info = run(QStringLiteral("xwininfo"),
+                                 { QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window->winId()) });
+        const QRegularExpressionMatch parent
+            = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)(.*)")).match(info);
         return parent.hasMatch() && !parent.captured(2).contains(QLatin1String("the root window"));
     }
 
@@ -126,12 +129,14 @@ private slots:
             QVERIFY(QTest::qWaitFor([floating] { return framedByTheWindowManager(floating); }, 5000));
             // The window manager may place the window once more after framing it.
             QPoint start = placeOnScreen(floating);
-            QVERIFY(QTest::qWaitFor([&] {
-                const QPoint now = placeOnScreen(floating);
-                const bool settled = now == start;
-                start = now;
-                return settled;
-            }, 3000));
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QPoint now = placeOnScreen(floating);
+                    const bool settled = now == start;
+                    start = now;
+                    return settled;
+                },
+                3000));
 
             const QPoint grabbed = start + floating->robotRect().center();
             QPoint moved = distance;

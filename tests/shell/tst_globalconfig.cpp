@@ -116,9 +116,11 @@ private slots:
             QVERIFY(seen.version.contains(version));
             // The addresses are stored once the dialog has closed.
             QCOMPARE(seen.urlWhileOpen, QString());
-            QCOMPARE(c->windows().find<UpdateProcedureUi>()->newestFileUrl(), QStringLiteral("http://example.invalid/setup.exe"));
+            QCOMPARE(c->windows().find<UpdateProcedureUi>()->newestFileUrl(),
+                     QStringLiteral("http://example.invalid/setup.exe"));
         }
-        QCOMPARE(SystemConfig::instance()->getAssistWechatUrl(), QStringLiteral("http://example.invalid/assist-") + version);
+        QCOMPARE(SystemConfig::instance()->getAssistWechatUrl(),
+                 QStringLiteral("http://example.invalid/assist-") + version);
         QCOMPARE(SystemConfig::instance()->getHelpDocUrl(), QStringLiteral("http://example.invalid/help"));
         QCOMPARE(SystemConfig::instance()->getInviteActivityUrl(), QStringLiteral("http://example.invalid/invite"));
     }
@@ -143,7 +145,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(seen.shown, 10000);
         QVERIFY(seen.version.contains(QLatin1String("1.1.0")));
         QCOMPARE(seen.notes.size(), 3);
-        QTRY_COMPARE(SystemConfig::instance()->getAssistWechatUrl(), m_server.baseUrl() + QStringLiteral("/web/assist"));
+        QTRY_COMPARE(SystemConfig::instance()->getAssistWechatUrl(),
+                     m_server.baseUrl() + QStringLiteral("/web/assist"));
         QCOMPARE(m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig")), 1);
     }
 };

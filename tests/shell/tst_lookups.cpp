@@ -19,7 +19,7 @@ class TestLookups : public QObject
 private:
     Vornelle *c = Vornelle::instance();
 
-    template<typename Sig>
+    template <typename Sig>
     void dispatch(int type, const QJsonArray &data)
     {
         const QJsonObject envelope { { "code", 200 }, { "msg", "" }, { "data", data } };
@@ -163,7 +163,9 @@ private slots:
         QTest::newRow("empty name") << true << "" << def << "test_mic" << false;
         QTest::newRow("gone device") << false << "Headset_7" << def << "speaker" << false;
         QTest::newRow("name of another realm only") << false << "default" << def << "speaker" << false;
-        QTest::newRow("right name, other realm") << false << "VoiceMeeter_Input" << "alsa" << "speaker" << false;
+        QTest::newRow("right name, other realm") << false << "VoiceMeeter_Input"
+                                                 << "alsa"
+                                                 << "speaker" << false;
         QTest::newRow("case differs") << true << "TEST_MIC" << def << "test_mic" << false;
     }
 
@@ -175,8 +177,8 @@ private slots:
         QFETCH(QString, realm);
         QFETCH(QString, found);
         QFETCH(bool, exists);
-        const QAudioDeviceInfo device = input ? Vornelle::findInputDevice(name, realm)
-                                              : Vornelle::findOutputDevice(name, realm);
+        const QAudioDeviceInfo device
+            = input ? Vornelle::findInputDevice(name, realm) : Vornelle::findOutputDevice(name, realm);
         QCOMPARE(device.deviceName(), found);
         QCOMPARE(device.realm(), QStringLiteral("default"));
         QCOMPARE(Vornelle::audioDeviceExists(input, name, realm), exists);

@@ -47,8 +47,8 @@ private:
 
     QList<QWidget *> workWindows() const
     {
-        return { c->translationMain(), c->conversationSuggestion(), c->robotChatMainUi(), c->speechGenerationUi(),
-                 c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
+        return { c->translationMain(),    c->conversationSuggestion(),         c->robotChatMainUi(),
+                 c->speechGenerationUi(), c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
     }
 
     QStringList visibleWorkWindows() const
@@ -69,12 +69,14 @@ private:
     int messageCount() const { return chat()->rows()->count(); }
     QStackedWidget *mainPages() const
     {
-        return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget", Qt::FindDirectChildrenOnly);
+        return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget",
+                                                                                Qt::FindDirectChildrenOnly);
     }
     // The tab the Voice AI settings show: a page of their own feature with a stack of tabs.
     int voiceTab() const
     {
-        QWidget *voice = c->windows().find<WSettingMainUi>()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
+        QWidget *voice
+            = c->windows().find<WSettingMainUi>()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
         return voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
     }
 
@@ -265,7 +267,8 @@ private slots:
         c->slot_robot_nv_clicked(Navig_AIChat);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         RobotChatMainUI *chat = c->robotChatMainUi();
-        QCOMPARE(chat->pos(), QPoint(screen.right() + 1 - chat->width() - 20, screen.bottom() + 1 - chat->height() - 300));
+        QCOMPARE(chat->pos(),
+                 QPoint(screen.right() + 1 - chat->width() - 20, screen.bottom() + 1 - chat->height() - 300));
     }
 
     void screenCaptureOpensOnceAndRaises()

@@ -31,11 +31,12 @@ private:
 
     static bool setWorkArea(const QRect &area)
     {
-        const QString value = QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
-        return QProcess::execute(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("-f"),
-                                                            QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"),
-                                                            QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
-                                                            value })
+        const QString value
+            = QStringLiteral("%1,%2,%3,%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+        return QProcess::execute(QStringLiteral("xprop"),
+                                 { QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+                                   QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"),
+                                   value })
             == 0;
     }
 
@@ -94,8 +95,8 @@ private slots:
         QTest::newRow("Ctrl+Shift+G") << "ctrl+shift+g" << QList<int> { HotKey_CtrlG, HotKey_Esc } << int(Qt::Key_G);
         QTest::newRow("Ctrl+Alt+T") << "ctrl+alt+t" << QList<int> { HotKey_CtrlAltT, HotKey_Esc } << int(Qt::Key_T);
         QTest::newRow("Ctrl+Alt+S") << "ctrl+alt+s" << QList<int> { HotKey_CtrlAltS, HotKey_Esc } << int(Qt::Key_S);
-        QTest::newRow("Ctrl+Alt+Shift+S") << "ctrl+alt+shift+s" << QList<int> { HotKey_CtrlAltS, HotKey_Esc }
-                                          << int(Qt::Key_S);
+        QTest::newRow("Ctrl+Alt+Shift+S")
+            << "ctrl+alt+shift+s" << QList<int> { HotKey_CtrlAltS, HotKey_Esc } << int(Qt::Key_S);
         QTest::newRow("Space") << "space" << QList<int> { HotKey_Space, HotKey_Esc } << int(Qt::Key_Space);
         QTest::newRow("Alt+S") << "alt+s" << esc << int(Qt::Key_S);
         QTest::newRow("Ctrl+T") << "ctrl+t" << esc << int(Qt::Key_T);

@@ -77,12 +77,12 @@ private slots:
         QVERIFY2(err.isEmpty(), qPrintable(err));
 
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
-        const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"), QStringLiteral("ConversationSuggestion"),
+        const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"),
+                                     QStringLiteral("ConversationSuggestion"),
                                      // Parentless questions go with the window that owns them.
                                      QStringLiteral("RobotChatMainUIClass"), QStringLiteral("WConformDlgClass"),
-                                     QStringLiteral("WSpeechGenerationUiClass"),
-                                     QStringLiteral("CTSubWidgetClass"), QStringLiteral("CaptureScreenClass"),
-                                     QStringLiteral("WSettingMainUiClass"),
+                                     QStringLiteral("WSpeechGenerationUiClass"), QStringLiteral("CTSubWidgetClass"),
+                                     QStringLiteral("CaptureScreenClass"), QStringLiteral("WSettingMainUiClass"),
                                      // The Voice AI page's own windows go with the account centre:
                                      // its history tab's delete question and record window first.
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("TranslateHisItemClass"),

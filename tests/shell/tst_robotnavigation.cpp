@@ -138,18 +138,18 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<Qt::MouseButtons>("held");
         QTest::addColumn<bool>("popupShown");
-        QTest::newRow("right on the robot") << QPoint(300, 250) << int(Qt::RightButton)
-                                            << Qt::MouseButtons(Qt::RightButton) << true;
-        QTest::newRow("left on the robot") << QPoint(300, 250) << int(Qt::LeftButton)
-                                           << Qt::MouseButtons(Qt::LeftButton) << false;
+        QTest::newRow("right on the robot")
+            << QPoint(300, 250) << int(Qt::RightButton) << Qt::MouseButtons(Qt::RightButton) << true;
+        QTest::newRow("left on the robot")
+            << QPoint(300, 250) << int(Qt::LeftButton) << Qt::MouseButtons(Qt::LeftButton) << false;
         QTest::newRow("both buttons") << QPoint(300, 250) << int(Qt::RightButton)
                                       << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << false;
-        QTest::newRow("x at the bound") << QPoint(120, 250) << int(Qt::RightButton)
-                                        << Qt::MouseButtons(Qt::RightButton) << false;
-        QTest::newRow("y at the bound") << QPoint(300, 120) << int(Qt::RightButton)
-                                        << Qt::MouseButtons(Qt::RightButton) << false;
-        QTest::newRow("just inside") << QPoint(121, 121) << int(Qt::RightButton)
-                                     << Qt::MouseButtons(Qt::RightButton) << true;
+        QTest::newRow("x at the bound") << QPoint(120, 250) << int(Qt::RightButton) << Qt::MouseButtons(Qt::RightButton)
+                                        << false;
+        QTest::newRow("y at the bound") << QPoint(300, 120) << int(Qt::RightButton) << Qt::MouseButtons(Qt::RightButton)
+                                        << false;
+        QTest::newRow("just inside") << QPoint(121, 121) << int(Qt::RightButton) << Qt::MouseButtons(Qt::RightButton)
+                                     << true;
     }
 
     void pressRule()
@@ -226,13 +226,10 @@ private slots:
         QTest::addColumn<QPoint>("kept");
         QTest::newRow("inside stays") << QPoint(-250, -150) << start + QPoint(-250, -150);
         QTest::newRow("empty part off the left stays") << QPoint(-400, 0) << start + QPoint(-400, 0);
-        QTest::newRow("robot off the left")
-            << QPoint(-700, 10) << QPoint(area.left() - robot.left(), start.y() + 10);
-        QTest::newRow("robot off the top")
-            << QPoint(5, -600) << QPoint(start.x() + 5, area.top() - robot.top());
+        QTest::newRow("robot off the left") << QPoint(-700, 10) << QPoint(area.left() - robot.left(), start.y() + 10);
+        QTest::newRow("robot off the top") << QPoint(5, -600) << QPoint(start.x() + 5, area.top() - robot.top());
         QTest::newRow("wholly off the bottom right")
-            << QPoint(2000, 2000)
-            << QPoint(area.right() - robot.right(), area.bottom() - robot.bottom());
+            << QPoint(2000, 2000) << QPoint(area.right() - robot.right(), area.bottom() - robot.bottom());
     }
 
     void releaseKeepsTheRobotOnTheScreen()
@@ -374,7 +371,8 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             QVERIFY(floatText(true) != QStringLiteral("√Float Window"));
             QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));
-            QCOMPARE(button("pb_voice")->text(), QCoreApplication::translate("WRobotNavigation", "√AI Translation && Talk"));
+            QCOMPARE(button("pb_voice")->text(),
+                     QCoreApplication::translate("WRobotNavigation", "√AI Translation && Talk"));
             QCoreApplication::removeTranslator(&chinese);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
             QCOMPARE(m_window->floatWindowAction()->text(), floatText(marked));

@@ -43,9 +43,9 @@ private slots:
         for (QWidget *window : WindowRegistry::instance().windows())
             names << window->objectName();
         QCOMPARE(names,
-                 QStringList({ "WLoginUIClass", "translateMain", "ConversationSuggestion",
-                               "RobotChatMainUIClass", "WSpeechGenerationUiClass", "CaptureScreenClass",
-                               "WSettingMainUiClass", "UpdateProcedureUiClass" }));
+                 QStringList({ "WLoginUIClass", "translateMain", "ConversationSuggestion", "RobotChatMainUIClass",
+                               "WSpeechGenerationUiClass", "CaptureScreenClass", "WSettingMainUiClass",
+                               "UpdateProcedureUiClass" }));
         QVERIFY(controller->robotNavigation());
         for (QWidget *window : WindowRegistry::instance().windows()) {
             if (window != controller->loginUi())

@@ -91,13 +91,19 @@ private:
                     ++clear;
                     const bool below = qAbs(shown.red() - kBelow.red()) <= 4 && shown.green() <= 4
                         && qAbs(shown.blue() - kBelow.blue()) <= 4;
-                    QVERIFY2(below, qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
-                                                   .arg(window->objectName()).arg(x).arg(y).arg(shown.name())));
+                    QVERIFY2(below,
+                             qPrintable(QStringLiteral("%1 at %2,%3 shows %4")
+                                            .arg(window->objectName())
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(shown.name())));
                 } else if (mine.alpha() == 255 && mine.lightness() > 60 && mine != kBelow) {
                     ++solid;
                     QVERIFY2(qAbs(shown.lightness() - mine.lightness()) < 40,
                              qPrintable(QStringLiteral("%1 at %2,%3 shows %4 for %5")
-                                            .arg(window->objectName()).arg(x).arg(y)
+                                            .arg(window->objectName())
+                                            .arg(x)
+                                            .arg(y)
                                             .arg(shown.name(), mine.name())));
                 }
             }
@@ -126,10 +132,7 @@ private:
         }
     }
 
-    static bool compositorRunning()
-    {
-        return WindowFlagsPolicy::translucencyComposited();
-    }
+    static bool compositorRunning() { return WindowFlagsPolicy::translucencyComposited(); }
 
 private slots:
     void initTestCase()

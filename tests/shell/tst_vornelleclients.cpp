@@ -17,7 +17,7 @@
 namespace {
 const QString kPush = QString::fromLatin1(CWebFunction::kPath);
 const QString kChat = QString::fromLatin1(ChatBot::kPath);
-}
+} // namespace
 
 // The controller's streaming clients: wired at start-up, the push channel
 // opened at sign-in and its verdicts signing the user out, and all of them
@@ -101,7 +101,8 @@ private slots:
         QCOMPARE(Vornelle::accessToken(), QString());
         // In the interface's language, Chinese without a stored choice.
         QVERIFY(log.waitFor(QStringLiteral("sig_wsStaus")));
-        QCOMPARE(log.arguments(QStringLiteral("sig_wsStaus")), (QList<QVariantList> { { 10000, QStringLiteral("连接失败") } }));
+        QCOMPARE(log.arguments(QStringLiteral("sig_wsStaus")),
+                 (QList<QVariantList> { { 10000, QStringLiteral("连接失败") } }));
     }
 
     void releasingEndsEveryClientWithinItsBound()

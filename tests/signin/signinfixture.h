@@ -81,7 +81,7 @@ struct SigninFixture
     static WLoginUI *window() { return Vornelle::instance()->loginUi(); }
 
     // The pages share object names: scope picks the page to look in.
-    template<typename T>
+    template <typename T>
     static T *find(const char *name, QWidget *scope = nullptr)
     {
         return (scope ? scope : window())->findChild<T *>(QLatin1String(name));

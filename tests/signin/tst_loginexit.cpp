@@ -63,10 +63,11 @@ private slots:
 
         // Started through: the server list was asked for and the window is up.
         QVERIFY(service.waitForRequest(QStringLiteral("/api/common/domainList"), 1, 10000));
-        const QString window = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--pid"), QString::number(program.processId()),
-                                         QStringLiteral("--name"), QStringLiteral("^WLoginUI$") })
-                                   .section(QLatin1Char('\n'), 0, 0);
+        const QString window
+            = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                        QStringLiteral("^WLoginUI$") })
+                  .section(QLatin1Char('\n'), 0, 0);
         QVERIFY(!window.isEmpty());
         const QString geometry = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
         const QRegularExpressionMatch x = QRegularExpression(QStringLiteral("X=(\\d+)")).match(geometry);

@@ -33,7 +33,8 @@ private:
     static void chooseMode(bool code)
     {
         WLoginSwitch *sw = modeSwitch();
-        QTest::mouseClick(sw, Qt::LeftButton, {}, QPoint(code ? sw->width() * 3 / 4 : sw->width() / 4, sw->height() / 2));
+        QTest::mouseClick(sw, Qt::LeftButton, {},
+                          QPoint(code ? sw->width() * 3 / 4 : sw->width() / 4, sw->height() / 2));
     }
 
     static void chooseDialingCode(const QString &code)
@@ -90,13 +91,32 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal"); // scripted: "empty msg", "late"; else the stand-in answers
         QTest::addColumn<QString>("toast");
-        QTest::newRow("wrong password") << "demo" << "demo12345" << "" << "Incorrect account or password";
-        QTest::newRow("unknown user") << "nobody" << "demo1234" << "" << "Incorrect account or password";
-        QTest::newRow("empty fields are sent") << "" << "" << "" << "Incorrect account or password";
-        QTest::newRow("refusal without message") << "demo" << "demo1234" << "empty msg" << kServerAbnormal;
-        QTest::newRow("no answer in time") << "demo" << "demo1234" << "late" << kServerAbnormal;
-        QTest::newRow("by user name") << "demo" << "demo1234" << "" << "";
-        QTest::newRow("by mail address") << "demo@vornelle.test" << "demo1234" << "" << "";
+        QTest::newRow("wrong password") << "demo"
+                                        << "demo12345"
+                                        << ""
+                                        << "Incorrect account or password";
+        QTest::newRow("unknown user") << "nobody"
+                                      << "demo1234"
+                                      << ""
+                                      << "Incorrect account or password";
+        QTest::newRow("empty fields are sent") << ""
+                                               << ""
+                                               << ""
+                                               << "Incorrect account or password";
+        QTest::newRow("refusal without message") << "demo"
+                                                 << "demo1234"
+                                                 << "empty msg" << kServerAbnormal;
+        QTest::newRow("no answer in time") << "demo"
+                                           << "demo1234"
+                                           << "late" << kServerAbnormal;
+        QTest::newRow("by user name") << "demo"
+                                      << "demo1234"
+                                      << ""
+                                      << "";
+        QTest::newRow("by mail address") << "demo@vornelle.test"
+                                         << "demo1234"
+                                         << ""
+                                         << "";
     }
 
     void passwordLogin()
@@ -207,8 +227,11 @@ private slots:
         const QString smsPath = QStringLiteral("/api/user/sendSmsVerifyCode");
         QVERIFY(f.service.waitForRequest(smsPath));
         QCOMPARE(f.service.requests(smsPath).first().jsonObject(),
-                 QJsonObject({ { "dialingCode", "+86" }, { "imgVerifyCode", "" }, { "mobileNumber", number },
-                               { "moduleType", "login" }, { "uuid", picture->uuid() } }));
+                 QJsonObject({ { "dialingCode", "+86" },
+                               { "imgVerifyCode", "" },
+                               { "mobileNumber", number },
+                               { "moduleType", "login" },
+                               { "uuid", picture->uuid() } }));
         QTRY_VERIFY(!getCode->isEnabled());
         WCodePage::setCountdownInterval(SigninFixture::kCountdownTickMs);
         QCOMPARE(getCode->property("enable").toBool(), false);
@@ -231,7 +254,8 @@ private slots:
         const QString sent = f.service.accounts().sentCode(StandinAccounts::Account::mobile("+86", number), "login");
         QVERIFY(!sent.isEmpty());
         SystemConfig::instance()->setUserName(QStringLiteral("kept"));
-        f.type("lineEdit", sent == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"), codePage());
+        f.type("lineEdit", sent == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"),
+               codePage());
         f.click("loginBtn");
         QCOMPARE(f.toastsShown(), QStringList { QStringLiteral("Incorrect verification code") });
         QVERIFY(f.window()->isVisible());

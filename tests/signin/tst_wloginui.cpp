@@ -153,8 +153,12 @@ private slots:
         QVERIFY(Vornelle::instance()->isSignedIn());
         QVERIFY(f.service.acceptsToken(Vornelle::accessToken()));
         const QJsonObject body = f.service.requests(QStringLiteral("/api/user/register")).last().jsonObject();
-        QCOMPARE(body, QJsonObject({ { "dialingCode", "+44" }, { "mailAddress", mail }, { "password", "secret-1" },
-                                     { "rePassword", "secret-1" }, { "verifyCode", sent } }));
+        QCOMPARE(body,
+                 QJsonObject({ { "dialingCode", "+44" },
+                               { "mailAddress", mail },
+                               { "password", "secret-1" },
+                               { "rePassword", "secret-1" },
+                               { "verifyCode", sent } }));
         // Shown again after a sign-out, the window is on the login page.
         QVERIFY(f.signOut());
         QCOMPARE(currentPage(), int(WLoginUI::LoginPage));
@@ -178,11 +182,16 @@ private slots:
         f.click("pbSignUp", signUp());
         QVERIFY(f.service.waitForRequest(path, 2));
         const QJsonObject body = f.service.requests(path).first().jsonObject();
-        QCOMPARE(body, QJsonObject({ { "dialingCode", "+86" }, { "mobileNumber", "13912345678" },
-                                     { "password", "one-password" }, { "rePassword", "another" },
-                                     { "verifyCode", "123" } }));
+        QCOMPARE(body,
+                 QJsonObject({ { "dialingCode", "+86" },
+                               { "mobileNumber", "13912345678" },
+                               { "password", "one-password" },
+                               { "rePassword", "another" },
+                               { "verifyCode", "123" } }));
         QTRY_COMPARE(f.window()->findChildren<WTip *>().size(), 2);
-        QCOMPARE(f.takeToasts(), QStringList({ QStringLiteral("The two passwords do not match"), QStringLiteral("The two passwords do not match") }));
+        QCOMPARE(f.takeToasts(),
+                 QStringList({ QStringLiteral("The two passwords do not match"),
+                               QStringLiteral("The two passwords do not match") }));
     }
 
     void resetThenLoginWithTheNewPassword()
@@ -190,8 +199,8 @@ private slots:
         const QString number = QString::fromLatin1(StandinAccounts::kDemoMobile);
         f.click("pbForgotPassword");
         QVERIFY(requestCode(reset(), number));
-        const QString sent =
-            f.service.accounts().sentCode(StandinAccounts::Account::mobile("+86", number), "modifyPwd");
+        const QString sent
+            = f.service.accounts().sentCode(StandinAccounts::Account::mobile("+86", number), "modifyPwd");
         f.type("edPassword", QStringLiteral("renewed-1"), reset());
         f.type("edPassword2", QStringLiteral("renewed-1"), reset());
         f.type("edVCode", wrongCode(sent), reset());
@@ -224,11 +233,14 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("toast"); // "": stays signed in
-        QTest::newRow("used elsewhere") << 20011 << "" << "Your account has already been logged in elsewhere.";
-        QTest::newRow("channel failed") << 10000 << "connect fail" << "connect fail";
+        QTest::newRow("used elsewhere") << 20011 << ""
+                                        << "Your account has already been logged in elsewhere.";
+        QTest::newRow("channel failed") << 10000 << "connect fail"
+                                        << "connect fail";
         QTest::newRow("channel failed, no message") << 10000 << ""
                                                     << "The server is abnormal,please contact the administrator";
-        QTest::newRow("anything else") << 12345 << "" << "";
+        QTest::newRow("anything else") << 12345 << ""
+                                       << "";
     }
 
     void pushStatusSignsOut()
@@ -271,7 +283,8 @@ private slots:
         QTRY_VERIFY(!picture.uuid().isEmpty());
         QTest::qWait(20);
         QCOMPARE(f.service.requestCount(path), 1);
-        QCOMPARE(f.service.requests(path).first().jsonObject().value("moduleType").toString(), QStringLiteral("register"));
+        QCOMPARE(f.service.requests(path).first().jsonObject().value("moduleType").toString(),
+                 QStringLiteral("register"));
         QCOMPARE(picture.picture().size(), QSize(119, 40));
         QVERIFY(!f.service.accounts().pictureCode(picture.uuid()).isEmpty());
 
@@ -284,7 +297,8 @@ private slots:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         dot.save(&buffer, "PNG");
-        picture.onImageReply(200, QString(), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()),
+        picture.onImageReply(200, QString(),
+                             QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()),
                              QStringLiteral("u-1"));
         QCOMPARE(picture.picture().size(), QSize(3, 2));
         QCOMPARE(picture.uuid(), QStringLiteral("u-1"));

@@ -98,9 +98,8 @@ QByteArray AudioTestKit::speech(const QString &text, double peakDb)
             return QByteArray();
         if (QProcess::execute(QStringLiteral("sox"),
                               { wav, QStringLiteral("-r"), QStringLiteral("16000"), QStringLiteral("-c"),
-                                QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
-                                QStringLiteral("-e"), QStringLiteral("signed-integer"), QStringLiteral("-t"),
-                                QStringLiteral("raw"), raw })
+                                QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
+                                QStringLiteral("signed-integer"), QStringLiteral("-t"), QStringLiteral("raw"), raw })
             != 0)
             return QByteArray();
     }
@@ -161,8 +160,8 @@ bool AudioTestKit::playInto(const QString &sink, const QByteArray &pcm, int time
         return false;
     QProcess player;
     player.start(QStringLiteral("paplay"), { QStringLiteral("--device=") + sink, path });
-    const bool ok = player.waitForFinished(timeoutMs) && player.exitStatus() == QProcess::NormalExit
-        && player.exitCode() == 0;
+    const bool ok
+        = player.waitForFinished(timeoutMs) && player.exitStatus() == QProcess::NormalExit && player.exitCode() == 0;
     QFile::remove(path);
     return ok;
 }
@@ -206,12 +205,14 @@ static int countLines(const QString &text)
 
 int AudioTestKit::sourceOutputCount()
 {
-    return countLines(pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs") }).trimmed());
+    return countLines(
+        pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs") }).trimmed());
 }
 
 int AudioTestKit::sinkInputCount()
 {
-    return countLines(pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") }).trimmed());
+    return countLines(
+        pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") }).trimmed());
 }
 
 int AudioTestKit::threadCount()
@@ -253,8 +254,8 @@ int AudioTestKit::lastAbove(const QVector<qint16> &s, int threshold)
     return -1;
 }
 
-double AudioTestKit::correlationAt(const QVector<qint16> &captured, const QVector<qint16> &reference, int lag,
-                                   int from, int count)
+double AudioTestKit::correlationAt(const QVector<qint16> &captured, const QVector<qint16> &reference, int lag, int from,
+                                   int count)
 {
     if (count < 0)
         count = reference.size() - from;

@@ -8,12 +8,12 @@
 
 // Skips the test function (in initTestCase: the whole test) where no test
 // daemon was set up, and fails it where one was but does not answer.
-#define VORNELLE_REQUIRE_PULSEAUDIO()                                                  \
-    do {                                                                               \
-        const QString reason_ = AudioTestKit::unavailableReason();                     \
-        if (!reason_.isEmpty())                                                        \
-            QSKIP(qPrintable(reason_));                                                \
-        QVERIFY2(AudioTestKit::daemonAnswers(), "the daemon at PULSE_SERVER does not answer"); \
+#define VORNELLE_REQUIRE_PULSEAUDIO()                                                                                  \
+    do {                                                                                                               \
+        const QString reason_ = AudioTestKit::unavailableReason();                                                     \
+        if (!reason_.isEmpty())                                                                                        \
+            QSKIP(qPrintable(reason_));                                                                                \
+        QVERIFY2(AudioTestKit::daemonAnswers(), "the daemon at PULSE_SERVER does not answer");                         \
     } while (false)
 
 // Helpers for tests that run real audio through the shared test PulseAudio

@@ -15,7 +15,7 @@ class FrameRecorder : public QObject
     Q_OBJECT
 
 public:
-    template<typename Capture>
+    template <typename Capture>
     void attach(Capture *capture)
     {
         connect(capture, &Capture::audioInput, this, &FrameRecorder::onFrame, Qt::DirectConnection);
@@ -43,7 +43,7 @@ private:
 };
 
 // A capture with its recorder, started and stopped by the test.
-template<typename Capture>
+template <typename Capture>
 class RecordedCapture
 {
 public:

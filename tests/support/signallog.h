@@ -27,7 +27,9 @@ public:
     {
         QObject::connect(
             sender, signal, this,
-            [this, name](Args... arguments) { m_entries.append(Entry { name, QVariantList { QVariant::fromValue(arguments)... } }); },
+            [this, name](Args... arguments) {
+                m_entries.append(Entry { name, QVariantList { QVariant::fromValue(arguments)... } });
+            },
             Qt::QueuedConnection);
     }
 

@@ -44,15 +44,14 @@ Certificate newCertificate(EVP_PKEY *key, const QString &commonName, X509 *issue
     X509_set_pubkey(c, key);
     X509_NAME *name = X509_get_subject_name(c);
     const QByteArray cn = commonName.toUtf8();
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(cn.constData()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>(cn.constData()), -1,
+                               -1, 0);
     X509 *signer = issuer ? issuer : c;
     X509_set_issuer_name(c, X509_get_subject_name(signer));
     const bool authority = issuer == nullptr;
-    const bool extended = authority
-        ? addExtension(c, signer, NID_basic_constraints, "critical,CA:TRUE")
+    const bool extended = authority ? addExtension(c, signer, NID_basic_constraints, "critical,CA:TRUE")
             && addExtension(c, signer, NID_key_usage, "critical,keyCertSign,cRLSign")
-        : addExtension(c, signer, NID_basic_constraints, "critical,CA:FALSE")
+                                    : addExtension(c, signer, NID_basic_constraints, "critical,CA:FALSE")
             && addExtension(c, signer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost")
             && addExtension(c, signer, NID_ext_key_usage, "serverAuth");
     if (!extended || X509_sign(c, issuerKey ? issuerKey : key, EVP_sha256()) <= 0)
@@ -60,7 +59,7 @@ Certificate newCertificate(EVP_PKEY *key, const QString &commonName, X509 *issue
     return certificate;
 }
 
-template<typename Write>
+template <typename Write>
 QByteArray pem(Write write)
 {
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
@@ -83,17 +82,17 @@ TestCertificates TestCertificates::create(const QString &authorityName)
     const Certificate authority = newCertificate(authorityKey.get(), authorityName, nullptr, nullptr, 1);
     if (!authority)
         return result;
-    const Certificate server =
-        newCertificate(serverKey.get(), QStringLiteral("127.0.0.1"), authority.get(), authorityKey.get(), 2);
+    const Certificate server
+        = newCertificate(serverKey.get(), QStringLiteral("127.0.0.1"), authority.get(), authorityKey.get(), 2);
     if (!server)
         return result;
     result.authority = QSslCertificate(pem([&](BIO *bio) { return PEM_write_bio_X509(bio, authority.get()); }));
     result.server = QSslCertificate(pem([&](BIO *bio) { return PEM_write_bio_X509(bio, server.get()); }));
-    result.serverKey = QSslKey(pem([&](BIO *bio) {
-                                   return PEM_write_bio_PrivateKey(bio, serverKey.get(), nullptr, nullptr, 0,
-                                                                   nullptr, nullptr);
-                               }),
-                               QSsl::Ec);
+    result.serverKey
+        = QSslKey(pem([&](BIO *bio) {
+                      return PEM_write_bio_PrivateKey(bio, serverKey.get(), nullptr, nullptr, 0, nullptr, nullptr);
+                  }),
+                  QSsl::Ec);
     return result;
 }
 

@@ -23,22 +23,22 @@
 
 // Test mains: a private HOME and XDG folders, the forbidden-warning guard, the
 // program's name and resources, then the usual Qt Test run.
-#define VORNELLE_TEST_MAIN_WITH(AppType, TestClass, EndCall)                         \
-    int main(int argc, char *argv[])                                                   \
-    {                                                                                  \
-        TestEnvironment::setUp();                                                      \
-        WarningGuard::install();                                                       \
-        AppType app(argc, argv);                                                       \
-        QCoreApplication::setApplicationName(QStringLiteral("Vornelle"));              \
-        initVornelleResources();                                                       \
-        int rc = 0;                                                                    \
-        {                                                                              \
-            TestClass test;                                                            \
-            rc = QTest::qExec(&test, argc, argv);                                      \
-        }                                                                              \
-        rc = WarningGuard::finish(rc);                                                 \
-        EndCall;                                                                       \
-        return rc;                                                                     \
+#define VORNELLE_TEST_MAIN_WITH(AppType, TestClass, EndCall)                                                           \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        TestEnvironment::setUp();                                                                                      \
+        WarningGuard::install();                                                                                       \
+        AppType app(argc, argv);                                                                                       \
+        QCoreApplication::setApplicationName(QStringLiteral("Vornelle"));                                              \
+        initVornelleResources();                                                                                       \
+        int rc = 0;                                                                                                    \
+        {                                                                                                              \
+            TestClass test;                                                                                            \
+            rc = QTest::qExec(&test, argc, argv);                                                                      \
+        }                                                                                                              \
+        rc = WarningGuard::finish(rc);                                                                                 \
+        EndCall;                                                                                                       \
+        return rc;                                                                                                     \
     }
 
 #define VORNELLE_TEST_MAIN_CORE(TestClass) VORNELLE_TEST_MAIN_WITH(QCoreApplication, TestClass, (void)0)
@@ -61,5 +61,5 @@ inline int vornelleEndAudioTest(int rc)
     return rc;
 }
 
-#define VORNELLE_TEST_MAIN_AUDIO(AppType, TestClass)                                   \
+#define VORNELLE_TEST_MAIN_AUDIO(AppType, TestClass)                                                                   \
     VORNELLE_TEST_MAIN_WITH(AppType, TestClass, ::_exit(vornelleEndAudioTest(rc)))

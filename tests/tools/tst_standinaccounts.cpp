@@ -51,10 +51,11 @@ private:
 
     QJsonObject sendMailCode(const QString &mail, const QString &moduleType)
     {
-        return post(QStringLiteral("/api/user/sendMailVerifyCode"), { { "imgVerifyCode", "" },
-                                                                     { "mailAddress", mail },
-                                                                     { "moduleType", moduleType },
-                                                                     { "uuid", pictureUuid(moduleType) } });
+        return post(QStringLiteral("/api/user/sendMailVerifyCode"),
+                    { { "imgVerifyCode", "" },
+                      { "mailAddress", mail },
+                      { "moduleType", moduleType },
+                      { "uuid", pictureUuid(moduleType) } });
     }
 
 private slots:
@@ -79,12 +80,13 @@ private slots:
         QCOMPARE(code(reply), 200);
         const QString uuid = data(reply).value(QStringLiteral("uuid")).toString();
         QVERIFY(!uuid.isEmpty());
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}$")).match(m_server->accounts().pictureCode(uuid)).hasMatch());
+        QVERIFY(
+            QRegularExpression(QStringLiteral("^\\d{4}$")).match(m_server->accounts().pictureCode(uuid)).hasMatch());
         // Plain base64, as the program decodes it.
-        const QImage picture = QImage::fromData(
-            QByteArray::fromBase64(data(reply).value(QStringLiteral("img")).toString().toLatin1(),
-                                   QByteArray::AbortOnBase64DecodingErrors),
-            "PNG");
+        const QImage picture
+            = QImage::fromData(QByteArray::fromBase64(data(reply).value(QStringLiteral("img")).toString().toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors),
+                               "PNG");
         QCOMPARE(picture.size(), QSize(119, 40));
         QVERIFY(pictureUuid(QStringLiteral("login")) != uuid);
     }
@@ -94,27 +96,72 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("account"); // mail address, or the mobile number in the "+86" region
         QTest::addColumn<QString>("moduleType");
-        QTest::addColumn<QString>("uuid");    // "good": a picture drawn for moduleType, "other": one for "register"
+        QTest::addColumn<QString>("uuid"); // "good": a picture drawn for moduleType, "other": one for "register"
         QTest::addColumn<QString>("picture"); // "right": the drawn text
         QTest::addColumn<int>("expected");
 
         const QString mail = QStringLiteral("/api/user/sendMailVerifyCode");
         const QString sms = QStringLiteral("/api/user/sendSmsVerifyCode");
-        QTest::newRow("login code, empty picture text") << mail << "demo@vornelle.test" << "login" << "good" << "" << 200;
-        QTest::newRow("login code, right picture text") << mail << "DEMO@vornelle.test" << "login" << "good" << "right" << 200;
-        QTest::newRow("sms login code") << sms << "13800000000" << "login" << "good" << "" << 200;
-        QTest::newRow("wrong picture text") << mail << "demo@vornelle.test" << "login" << "good" << "0000x" << 10027;
-        QTest::newRow("picture never drawn") << mail << "demo@vornelle.test" << "login" << "made-up" << "" << 10026;
-        QTest::newRow("no picture") << mail << "demo@vornelle.test" << "login" << "" << "" << 10026;
-        QTest::newRow("picture of another purpose") << mail << "demo@vornelle.test" << "login" << "other" << "" << 10026;
-        QTest::newRow("unknown purpose") << mail << "demo@vornelle.test" << "pay" << "good" << "" << 10025;
-        QTest::newRow("empty account") << mail << "" << "login" << "good" << "" << 10020;
-        QTest::newRow("not a mail address") << mail << "demo" << "login" << "good" << "" << 10021;
-        QTest::newRow("not a mobile number") << sms << "138-0000" << "login" << "good" << "" << 10022;
-        QTest::newRow("login code for nobody") << mail << "nobody@vornelle.test" << "login" << "good" << "" << 10023;
-        QTest::newRow("reset code for nobody") << sms << "13900000000" << "modifyPwd" << "good" << "" << 10023;
-        QTest::newRow("sign-up code for a user") << mail << "demo@vornelle.test" << "register" << "good" << "" << 10024;
-        QTest::newRow("sign-up code for a newcomer") << sms << "13900000000" << "register" << "good" << "" << 200;
+        QTest::newRow("login code, empty picture text") << mail << "demo@vornelle.test"
+                                                        << "login"
+                                                        << "good"
+                                                        << "" << 200;
+        QTest::newRow("login code, right picture text") << mail << "DEMO@vornelle.test"
+                                                        << "login"
+                                                        << "good"
+                                                        << "right" << 200;
+        QTest::newRow("sms login code") << sms << "13800000000"
+                                        << "login"
+                                        << "good"
+                                        << "" << 200;
+        QTest::newRow("wrong picture text") << mail << "demo@vornelle.test"
+                                            << "login"
+                                            << "good"
+                                            << "0000x" << 10027;
+        QTest::newRow("picture never drawn") << mail << "demo@vornelle.test"
+                                             << "login"
+                                             << "made-up"
+                                             << "" << 10026;
+        QTest::newRow("no picture") << mail << "demo@vornelle.test"
+                                    << "login"
+                                    << ""
+                                    << "" << 10026;
+        QTest::newRow("picture of another purpose") << mail << "demo@vornelle.test"
+                                                    << "login"
+                                                    << "other"
+                                                    << "" << 10026;
+        QTest::newRow("unknown purpose") << mail << "demo@vornelle.test"
+                                         << "pay"
+                                         << "good"
+                                         << "" << 10025;
+        QTest::newRow("empty account") << mail << ""
+                                       << "login"
+                                       << "good"
+                                       << "" << 10020;
+        QTest::newRow("not a mail address") << mail << "demo"
+                                            << "login"
+                                            << "good"
+                                            << "" << 10021;
+        QTest::newRow("not a mobile number") << sms << "138-0000"
+                                             << "login"
+                                             << "good"
+                                             << "" << 10022;
+        QTest::newRow("login code for nobody") << mail << "nobody@vornelle.test"
+                                               << "login"
+                                               << "good"
+                                               << "" << 10023;
+        QTest::newRow("reset code for nobody") << sms << "13900000000"
+                                               << "modifyPwd"
+                                               << "good"
+                                               << "" << 10023;
+        QTest::newRow("sign-up code for a user") << mail << "demo@vornelle.test"
+                                                 << "register"
+                                                 << "good"
+                                                 << "" << 10024;
+        QTest::newRow("sign-up code for a newcomer") << sms << "13900000000"
+                                                     << "register"
+                                                     << "good"
+                                                     << "" << 200;
     }
 
     void codeRequests()
@@ -162,8 +209,11 @@ private slots:
         const QString mail = QStringLiteral("new@vornelle.test");
         QCOMPARE(code(sendMailCode(mail, QStringLiteral("register"))), 200);
         const QString sent = m_server->accounts().sentCode(Account::mail(mail), QStringLiteral("register"));
-        QJsonObject form { { "dialingCode", "+44" }, { "mailAddress", mail }, { "password", "secret-1" },
-                           { "rePassword", "secret-1" }, { "verifyCode", sent == "000000" ? "111111" : "000000" } };
+        QJsonObject form { { "dialingCode", "+44" },
+                           { "mailAddress", mail },
+                           { "password", "secret-1" },
+                           { "rePassword", "secret-1" },
+                           { "verifyCode", sent == "000000" ? "111111" : "000000" } };
         const QString path = QStringLiteral("/api/user/register");
 
         // A wrong code refuses and leaves the sent one good.
@@ -194,10 +244,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("rePassword");
         QTest::addColumn<int>("expected");
-        QTest::newRow("empty password") << "" << "" << 10030;
-        QTest::newRow("passwords differ") << "secret-1" << "secret-2" << 10032;
-        QTest::newRow("too short") << "abc12" << "abc12" << 10031;
-        QTest::newRow("six characters") << "abc123" << "abc123" << 200;
+        QTest::newRow("empty password") << ""
+                                        << "" << 10030;
+        QTest::newRow("passwords differ") << "secret-1"
+                                          << "secret-2" << 10032;
+        QTest::newRow("too short") << "abc12"
+                                   << "abc12" << 10031;
+        QTest::newRow("six characters") << "abc123"
+                                        << "abc123" << 200;
     }
 
     void signUpForm()
@@ -207,13 +261,19 @@ private slots:
         QFETCH(int, expected);
         const QString number = QStringLiteral("13911112222");
         QCOMPARE(code(post(QStringLiteral("/api/user/sendSmsVerifyCode"),
-                           { { "dialingCode", "+86" }, { "imgVerifyCode", "" }, { "mobileNumber", number },
-                             { "moduleType", "register" }, { "uuid", pictureUuid("register") } })),
+                           { { "dialingCode", "+86" },
+                             { "imgVerifyCode", "" },
+                             { "mobileNumber", number },
+                             { "moduleType", "register" },
+                             { "uuid", pictureUuid("register") } })),
                  200);
         const QString sent = m_server->accounts().sentCode(Account::mobile("+86", number), "register");
         const QJsonObject reply = post(QStringLiteral("/api/user/register"),
-                                       { { "dialingCode", "+86" }, { "mobileNumber", number }, { "password", password },
-                                         { "rePassword", rePassword }, { "verifyCode", sent } });
+                                       { { "dialingCode", "+86" },
+                                         { "mobileNumber", number },
+                                         { "password", password },
+                                         { "rePassword", rePassword },
+                                         { "verifyCode", sent } });
         QCOMPARE(code(reply), expected);
         QCOMPARE(m_server->accounts().hasUser(number), expected == 200);
     }
@@ -222,8 +282,11 @@ private slots:
     {
         const QString number = QString::fromLatin1(StandinAccounts::kDemoMobile);
         QCOMPARE(code(post(QStringLiteral("/api/user/sendSmsVerifyCode"),
-                           { { "dialingCode", "+86" }, { "imgVerifyCode", "" }, { "mobileNumber", number },
-                             { "moduleType", "modifyPwd" }, { "uuid", pictureUuid("modifyPwd") } })),
+                           { { "dialingCode", "+86" },
+                             { "imgVerifyCode", "" },
+                             { "mobileNumber", number },
+                             { "moduleType", "modifyPwd" },
+                             { "uuid", pictureUuid("modifyPwd") } })),
                  200);
         // A code sent for the reset does not sign in.
         const QString sent = m_server->accounts().sentCode(Account::mobile("+86", number), "modifyPwd");
@@ -231,8 +294,11 @@ private slots:
                            { { "dialingCode", "+86" }, { "mobileNumber", number }, { "verifyCode", sent } })),
                  10028);
         QCOMPARE(code(post(QStringLiteral("/api/user/modify/password"),
-                           { { "dialingCode", "+86" }, { "mobileNumber", number }, { "password", "fresh-pass" },
-                             { "rePassword", "fresh-pass" }, { "verifyCode", sent } })),
+                           { { "dialingCode", "+86" },
+                             { "mobileNumber", number },
+                             { "password", "fresh-pass" },
+                             { "rePassword", "fresh-pass" },
+                             { "verifyCode", sent } })),
                  200);
         const auto login = [this](const QString &password) {
             return code(post(QStringLiteral("/api/user/loginByPwd"),
@@ -245,7 +311,8 @@ private slots:
     void refusalsFollowTheLanguage()
     {
         const QJsonObject wrong { { "username", "demo" }, { "password", "nope" } };
-        QCOMPARE(msg(post(QStringLiteral("/api/user/loginByPwd"), wrong)), QStringLiteral("Incorrect account or password"));
+        QCOMPARE(msg(post(QStringLiteral("/api/user/loginByPwd"), wrong)),
+                 QStringLiteral("Incorrect account or password"));
         QCOMPARE(msg(post(QStringLiteral("/api/user/loginByPwd"), wrong, "zh_cn")), QStringLiteral("账号或密码错误"));
     }
 };

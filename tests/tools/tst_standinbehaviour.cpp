@@ -31,15 +31,14 @@ private slots:
         QTest::newRow("silence") << PcmTone::silence(2000) << 1280 << QStringList();
         QTest::newRow("noise below the threshold") << PcmTone::tone(1000, 440, 300) << 1280 << QStringList();
         QTest::newRow("one loud frame") << PcmTone::tone(40) + quiet400 << 1280 << QStringList({ "1 MID", "1 FIN" });
-        QTest::newRow("not over before 400 ms") << PcmTone::tone(40) + PcmTone::silence(360) << 1280
-                                                << QStringList({ "1 MID" });
-        QTest::newRow("growing, odd chunk sizes") << PcmTone::tone(480) + quiet400 << 999
-                                                  << QStringList({ "1 MID", "1 MID", "1 MID", "1 FIN" });
+        QTest::newRow("not over before 400 ms")
+            << PcmTone::tone(40) + PcmTone::silence(360) << 1280 << QStringList({ "1 MID" });
+        QTest::newRow("growing, odd chunk sizes")
+            << PcmTone::tone(480) + quiet400 << 999 << QStringList({ "1 MID", "1 MID", "1 MID", "1 FIN" });
         QTest::newRow("two segments") << PcmTone::tone(80) + quiet400 + PcmTone::tone(80) + quiet400 << 1280
                                       << QStringList({ "1 MID", "1 FIN", "2 MID", "2 FIN" });
-        QTest::newRow("short pause keeps the segment")
-            << PcmTone::tone(80) + PcmTone::silence(360) + PcmTone::tone(80) + quiet400 << 1280
-            << QStringList({ "1 MID", "1 FIN" });
+        QTest::newRow("short pause keeps the segment") << PcmTone::tone(80) + PcmTone::silence(360) + PcmTone::tone(80)
+                + quiet400 << 1280 << QStringList({ "1 MID", "1 FIN" });
     }
 
     void segmenterFindsSpeech()

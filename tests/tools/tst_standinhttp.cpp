@@ -61,8 +61,8 @@ private:
 
     static StandinReply echo(const StandinRequest &request)
     {
-        return StandinReply::json(QJsonObject { { QStringLiteral("path"), request.path },
-                                                { QStringLiteral("body"), request.jsonObject() } });
+        return StandinReply::json(
+            QJsonObject { { QStringLiteral("path"), request.path }, { QStringLiteral("body"), request.jsonObject() } });
     }
 
 private slots:
@@ -91,8 +91,12 @@ private slots:
             const QJsonObject json = answer.json();
             QCOMPARE(json.value(QStringLiteral("code")).toInt(), 200);
             QCOMPARE(json.value(QStringLiteral("msg")).toString(), QStringLiteral("success"));
-            QCOMPARE(json.value(QStringLiteral("data")).toObject().value(QStringLiteral("body")).toObject()
-                         .value(QStringLiteral("n")).toInt(),
+            QCOMPARE(json.value(QStringLiteral("data"))
+                         .toObject()
+                         .value(QStringLiteral("body"))
+                         .toObject()
+                         .value(QStringLiteral("n"))
+                         .toInt(),
                      i);
         }
         const QList<StandinRequest> seen = m_server->requests(QStringLiteral("/api/echo"));
@@ -122,7 +126,8 @@ private slots:
     {
         QFETCH(int, times);
         QFETCH(int, scriptedAnswers);
-        m_server->scriptReply(QStringLiteral("/api/echo"), StandinReply::failure(500123, QStringLiteral("busy")), times);
+        m_server->scriptReply(QStringLiteral("/api/echo"), StandinReply::failure(500123, QStringLiteral("busy")),
+                              times);
         for (int i = 0; i < 4; ++i) {
             const Answer answer = post(QStringLiteral("/api/echo"));
             QVERIFY(answer.finished);
@@ -135,7 +140,8 @@ private slots:
     void scriptsQueueAndWinOverTheTokenCheck()
     {
         m_server->scriptReply(QStringLiteral("api/echo"), StandinReply::raw("not json"));
-        m_server->scriptReply(QStringLiteral("/api/echo"), StandinReply::json(QJsonValue(), 20011, QStringLiteral("gone")));
+        m_server->scriptReply(QStringLiteral("/api/echo"),
+                              StandinReply::json(QJsonValue(), 20011, QStringLiteral("gone")));
         QCOMPARE(post(QStringLiteral("/api/echo"), "{}", QString()).body, QByteArray("not json"));
         QCOMPARE(post(QStringLiteral("/api/echo"), "{}", QString()).json().value(QStringLiteral("msg")).toString(),
                  QStringLiteral("gone"));
@@ -196,8 +202,10 @@ private slots:
         QTest::addColumn<bool>("accepted");
         const QString none;
         QTest::newRow("api without token") << "/api/user/info" << none << false;
-        QTest::newRow("api with empty token") << "/api/user/info" << "" << false;
-        QTest::newRow("api with unknown token") << "/api/user/info" << "forged" << false;
+        QTest::newRow("api with empty token") << "/api/user/info"
+                                              << "" << false;
+        QTest::newRow("api with unknown token") << "/api/user/info"
+                                                << "forged" << false;
         QTest::newRow("api with accepted token") << "/api/user/info" << kToken << true;
         QTest::newRow("business without token") << "/business/voiceGen/export" << none << false;
         QTest::newRow("password login") << "/api/user/loginByPwd" << none << true;
@@ -207,9 +215,12 @@ private slots:
         QTest::newRow("mail code") << "/api/user/sendMailVerifyCode" << none << true;
         QTest::newRow("sms code") << "/api/user/sendSmsVerifyCode" << none << true;
         QTest::newRow("server list") << "/api/common/domainList" << none << true;
-        QTest::newRow("sign-up with empty token") << "/api/user/register" << "" << true;
-        QTest::newRow("password reset with empty token") << "/api/user/modify/password" << "" << true;
-        QTest::newRow("dialing codes with empty token") << "/api/common/getMobileDialingList" << "" << true;
+        QTest::newRow("sign-up with empty token") << "/api/user/register"
+                                                  << "" << true;
+        QTest::newRow("password reset with empty token") << "/api/user/modify/password"
+                                                         << "" << true;
+        QTest::newRow("dialing codes with empty token") << "/api/common/getMobileDialingList"
+                                                        << "" << true;
         QTest::newRow("outside the api") << "/health" << none << true;
     }
 
@@ -226,9 +237,10 @@ private slots:
         if (accepted) {
             QCOMPARE(json.value(QStringLiteral("code")).toInt(), 200);
         } else {
-            QCOMPARE(json, QJsonObject({ { QStringLiteral("code"), 401 },
-                                         { QStringLiteral("msg"), QStringLiteral("Unauthorized") },
-                                         { QStringLiteral("data"), QJsonValue::Null } }));
+            QCOMPARE(json,
+                     QJsonObject({ { QStringLiteral("code"), 401 },
+                                   { QStringLiteral("msg"), QStringLiteral("Unauthorized") },
+                                   { QStringLiteral("data"), QJsonValue::Null } }));
         }
     }
 
@@ -263,9 +275,8 @@ private slots:
 
     void failingHandlerAnswers500()
     {
-        m_server->route(QStringLiteral("/api/broken"), [](const StandinRequest &) -> StandinReply {
-            throw std::runtime_error("handler failed");
-        });
+        m_server->route(QStringLiteral("/api/broken"),
+                        [](const StandinRequest &) -> StandinReply { throw std::runtime_error("handler failed"); });
         const Answer answer = post(QStringLiteral("/api/broken"));
         QCOMPARE(answer.status, 500);
         QCOMPARE(answer.json().value(QStringLiteral("msg")).toString(), QStringLiteral("handler failed"));

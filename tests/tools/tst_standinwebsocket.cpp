@@ -36,7 +36,8 @@ QByteArray typed(const char *type, QJsonObject object = {})
 // 40 ms frames of silence, tone, silence.
 QList<QByteArray> burst(int quietBefore, int loud, int quietAfter)
 {
-    const QByteArray pcm = PcmTone::silence(40 * quietBefore) + PcmTone::tone(40 * loud) + PcmTone::silence(40 * quietAfter);
+    const QByteArray pcm
+        = PcmTone::silence(40 * quietBefore) + PcmTone::tone(40 * loud) + PcmTone::silence(40 * quietAfter);
     QList<QByteArray> frames;
     for (int offset = 0; offset < pcm.size(); offset += 1280)
         frames.append(pcm.mid(offset, 1280));
@@ -56,8 +57,9 @@ public:
         : QObject(parent)
         , socket(QString(), QWebSocketProtocol::VersionLatest, this)
     {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived, this,
-                         [this](const QString &text) { received.append(QJsonDocument::fromJson(text.toUtf8()).object()); });
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
+            received.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        });
         QObject::connect(&socket, &QWebSocket::connected, this, [this] { ++connects; });
         QObject::connect(&socket, &QWebSocket::disconnected, this, [this] { ++disconnects; });
         QObject::connect(&socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
@@ -79,7 +81,8 @@ public:
         QList<QJsonObject> matching;
         for (const QJsonObject &object : received) {
             if (object.value(QStringLiteral("data")).toObject().value(QStringLiteral("status")).toString() == status)
-                matching.append(object.value(QStringLiteral("data")).toObject().value(QStringLiteral("result")).toObject());
+                matching.append(
+                    object.value(QStringLiteral("data")).toObject().value(QStringLiteral("result")).toObject());
         }
         return matching;
     }
@@ -192,7 +195,8 @@ private slots:
 
     void stAnswersStartWithANewConversation()
     {
-        auto first = started(kSt, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("to"), QStringLiteral("en") } });
+        auto first = started(
+            kSt, { { QStringLiteral("from"), QStringLiteral("zh") }, { QStringLiteral("to"), QStringLiteral("en") } });
         QVERIFY(first);
         auto second = connected(kSt);
         QVERIFY(second);
@@ -252,8 +256,8 @@ private slots:
         QStringList seen;
         for (const QJsonObject &result : client->withStatus(QStringLiteral("TRAN")))
             seen << field(result, "src") + QLatin1Char(' ') + field(result, "type");
-        QCOMPARE(seen, QStringList({ "segment 1 MID", "segment 1 MID", "segment 1 FIN", "segment 2 MID",
-                                     "segment 2 FIN" }));
+        QCOMPARE(seen,
+                 QStringList({ "segment 1 MID", "segment 1 MID", "segment 1 FIN", "segment 2 MID", "segment 2 FIN" }));
     }
 
     void stIgnoresAudioBeforeStartAndSelfAudio()
@@ -309,7 +313,8 @@ private slots:
 
     void ttsSpeaksTypedTextInChunks()
     {
-        auto client = started(kTts, { { QStringLiteral("ttsSpeaker"), 3 }, { QStringLiteral("from"), QStringLiteral("en") } });
+        auto client
+            = started(kTts, { { QStringLiteral("ttsSpeaker"), 3 }, { QStringLiteral("from"), QStringLiteral("en") } });
         QVERIFY(client);
         const QString text = QStringLiteral("hello world"); // 11 characters: 660 ms
         client->send(typed("RESULT", { { QStringLiteral("isSend"), true }, { QStringLiteral("message"), text } }));
@@ -321,7 +326,8 @@ private slots:
         QCOMPARE(pieces.size(), 7);
         QByteArray pcm;
         for (int i = 0; i < pieces.size(); ++i) {
-            QCOMPARE(field(pieces.at(i), "type"), i + 1 < pieces.size() ? QStringLiteral("MID") : QStringLiteral("FIN"));
+            QCOMPARE(field(pieces.at(i), "type"),
+                     i + 1 < pieces.size() ? QStringLiteral("MID") : QStringLiteral("FIN"));
             pcm += QByteArray::fromBase64(field(pieces.at(i), "audio").toLatin1());
         }
         QCOMPARE(pcm.size(), 660 * 32);
@@ -343,7 +349,8 @@ private slots:
     void ttsTalkRecognisesAndSpeaksWhenAutomatic()
     {
         QFETCH(bool, autoSend);
-        auto client = started(kTts, { { QStringLiteral("ttsSpeaker"), 7 }, { QStringLiteral("isAutoSend"), autoSend } });
+        auto client
+            = started(kTts, { { QStringLiteral("ttsSpeaker"), 7 }, { QStringLiteral("isAutoSend"), autoSend } });
         QVERIFY(client);
         for (const QByteArray &frame : burst(2, 2, 10))
             client->send(audioFrame(frame));
@@ -367,7 +374,8 @@ private slots:
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
         QTest::newRow("new chat") << QString() << "chat-1";
-        QTest::newRow("saved chat") << "abc" << "abc";
+        QTest::newRow("saved chat") << "abc"
+                                    << "abc";
     }
 
     void chatStreamsAnswersUnderOneConversation()
@@ -412,13 +420,16 @@ private slots:
         QVERIFY(m_server->waitForConnectionCount(kPush, 2));
         QCOMPARE(m_server->connectionCount(), 3);
 
-        const QByteArray user = StandinWsReply::userInfo({ { QStringLiteral("balance"), 12.5 }, { QStringLiteral("userId"), 9 } });
+        const QByteArray user
+            = StandinWsReply::userInfo({ { QStringLiteral("balance"), 12.5 }, { QStringLiteral("userId"), 9 } });
         m_server->push(kPush, user);
         m_server->push(kPush, StandinWsReply::pay(1));
         QVERIFY(receive(*first, 2));
         QVERIFY(receive(*second, 2));
         QCOMPARE(first->received.at(0), QJsonDocument::fromJson(user).object());
-        QCOMPARE(second->received.at(1).value(QStringLiteral("data")).toObject().value(QStringLiteral("resultType")).toInt(), 1);
+        QCOMPARE(
+            second->received.at(1).value(QStringLiteral("data")).toObject().value(QStringLiteral("resultType")).toInt(),
+            1);
         QVERIFY(other->received.isEmpty());
 
         m_server->closeConnections(kPush, 4000, "going away");
@@ -512,11 +523,13 @@ private slots:
         const int first = replace ? 0 : 1;
         QCOMPARE(client->withStatus(QStringLiteral("START")).size(), replace ? 0 : 1);
         QCOMPARE(client->received.at(first).value(QStringLiteral("code")).toInt(), 30001);
-        QCOMPARE(client->received.at(first + 1).value(QStringLiteral("msg")).toString(), QStringLiteral("Points used up"));
+        QCOMPARE(client->received.at(first + 1).value(QStringLiteral("msg")).toString(),
+                 QStringLiteral("Points used up"));
 
         m_server->clearWsScripts();
         client->send(typed("START"));
-        QVERIFY(m_server->waitFor([&] { return client->withStatus(QStringLiteral("START")).size() == (replace ? 1 : 2); }));
+        QVERIFY(
+            m_server->waitFor([&] { return client->withStatus(QStringLiteral("START")).size() == (replace ? 1 : 2); }));
     }
 
     // What the history list holds after START with the given saveFlag.
@@ -533,8 +546,12 @@ private slots:
         if (!m_server->waitFor([reply] { return reply->isFinished(); }))
             return {};
         reply->deleteLater();
-        return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toObject()
-            .value(QStringLiteral("records")).toArray();
+        return QJsonDocument::fromJson(reply->readAll())
+            .object()
+            .value(QStringLiteral("data"))
+            .toObject()
+            .value(QStringLiteral("records"))
+            .toArray();
     }
 
     void stSavedConversationsJoinTheHistory()

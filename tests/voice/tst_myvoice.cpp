@@ -175,9 +175,11 @@ private slots:
     void onlyTheLastUsePressedPlays()
     {
         showPage(1);
-        fx.server().scriptReply(QStringLiteral("/api/") + kUrl,
-                                StandinReply::json(QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?voice=a" } })
-                                    .delayed(300));
+        fx.server().scriptReply(
+            QStringLiteral("/api/") + kUrl,
+            StandinReply::json(
+                QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?voice=a" } })
+                .delayed(300));
         QList<QPair<QString, QList<bool>>> atReply;
         connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_common_replay, page.get(),
                 [&](int type, bool, const QString &msg) {

@@ -51,7 +51,10 @@ class TestSoundBotMainUi : public QObject
             marked = tab(n)->isSelected() ? (marked ? -1 : n) : marked;
         return marked;
     }
-    int count(const char *path) const { return fx.server().requestCount(QStringLiteral("/api/") + QLatin1String(path)); }
+    int count(const char *path) const
+    {
+        return fx.server().requestCount(QStringLiteral("/api/") + QLatin1String(path));
+    }
     void settleRequests() { VoiceFixture::settle(); }
 
 private slots:

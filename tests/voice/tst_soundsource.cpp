@@ -31,7 +31,8 @@ SoundDeviceSource fakeDevices()
         if (input)
             texts.insert(QStringLiteral("mic_b"), QStringLiteral("Headset Microphone"));
         else
-            texts.insert(QStringLiteral("VoiceMeeter_Input"), QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
+            texts.insert(QStringLiteral("VoiceMeeter_Input"),
+                         QStringLiteral("VoiceMeeter Input (VB-Audio VoiceMeeter VAIO)"));
         return texts;
     };
     return source;
@@ -56,7 +57,7 @@ class TestSoundSource : public QObject
 
     std::unique_ptr<WSoundSourcePage> page;
 
-    template<typename T>
+    template <typename T>
     T *child(const char *name) const
     {
         return page->findChild<T *>(QString::fromLatin1(name));

@@ -52,7 +52,7 @@ class TestSubtitleEffect : public QObject
     std::unique_ptr<WTranslationMain> m_window;
     std::unique_ptr<WTranslationPage> m_page;
 
-    template<typename T>
+    template <typename T>
     T *option(const char *name) const
     {
         return m_page->findChild<T *>(QLatin1String(name));
@@ -124,8 +124,9 @@ private slots:
         // A background code put into the file by hand shows with the next translation colour.
         SystemConfig::instance()->setTransBk(2);
         QTest::mouseClick(option<WRadioBtn>("ck_tl_6"), Qt::LeftButton);
-        QVERIFY(m_window->findChild<QFrame *>(QStringLiteral("frame"))->styleSheet().contains(
-            QLatin1String("rgba(155, 155, 155, 204)")));
+        QVERIFY(m_window->findChild<QFrame *>(QStringLiteral("frame"))
+                    ->styleSheet()
+                    .contains(QLatin1String("rgba(155, 155, 155, 204)")));
         SystemConfig::instance()->setTransBk(1);
     }
 };

@@ -60,7 +60,7 @@ class TestTranslationPage : public QObject
         }
         return names;
     }
-    template<typename T>
+    template <typename T>
     static T *child(const WTranslationPage &page, const char *name)
     {
         return page.findChild<T *>(QLatin1String(name));
@@ -84,13 +84,25 @@ private slots:
         QTest::addColumn<QStringList>("swatches");
         QTest::newRow("fresh settings") << QVariantMap() << QStringList { "ck_tr_1", "ck_sd_2" }
                                         << QStringList { "ck_tl_6", "ck_og_5" };
-        QTest::newRow("codes 1") << QVariantMap { { "TransTT", 1 }, { "TransSD", 1 }, { "TransTl", 1 }, { "TransOg", 1 } }
+        QTest::newRow("codes 1") << QVariantMap { { "TransTT", 1 },
+                                                  { "TransSD", 1 },
+                                                  { "TransTl", 1 },
+                                                  { "TransOg", 1 } }
                                  << QStringList { "ck_tr_1", "ck_sd_1" } << QStringList { "ck_tl_1", "ck_og_1" };
-        QTest::newRow("codes 2") << QVariantMap { { "TransTT", 2 }, { "TransSD", 2 }, { "TransTl", 2 }, { "TransOg", 2 } }
+        QTest::newRow("codes 2") << QVariantMap { { "TransTT", 2 },
+                                                  { "TransSD", 2 },
+                                                  { "TransTl", 2 },
+                                                  { "TransOg", 2 } }
                                  << QStringList { "ck_tr_2", "ck_sd_2" } << QStringList { "ck_tl_2", "ck_og_2" };
-        QTest::newRow("codes 3") << QVariantMap { { "TransTT", 3 }, { "TransSD", 3 }, { "TransTl", 3 }, { "TransOg", 3 } }
+        QTest::newRow("codes 3") << QVariantMap { { "TransTT", 3 },
+                                                  { "TransSD", 3 },
+                                                  { "TransTl", 3 },
+                                                  { "TransOg", 3 } }
                                  << QStringList { "ck_tr_3", "ck_sd_2" } << QStringList { "ck_tl_3", "ck_og_3" };
-        QTest::newRow("codes 9") << QVariantMap { { "TransTT", 9 }, { "TransSD", 9 }, { "TransTl", 9 }, { "TransOg", 9 } }
+        QTest::newRow("codes 9") << QVariantMap { { "TransTT", 9 },
+                                                  { "TransSD", 9 },
+                                                  { "TransTl", 9 },
+                                                  { "TransOg", 9 } }
                                  << QStringList { "ck_tr_3", "ck_sd_2" } << QStringList();
     }
 
@@ -130,7 +142,8 @@ private slots:
         const QImage image = swatch->grab().toImage();
         QCOMPARE(image.pixelColor(17, 17).name(), QStringLiteral("#d885df"));
         QCOMPARE(image.pixelColor(6, 17).name(), QStringLiteral("#b9b9b9"));
-        QCOMPARE(child<WRadioBtn>(page, "ck_tl_6")->grab().toImage().pixelColor(6, 17).name(), QStringLiteral("#0066ff"));
+        QCOMPARE(child<WRadioBtn>(page, "ck_tl_6")->grab().toImage().pixelColor(6, 17).name(),
+                 QStringLiteral("#0066ff"));
     }
 
     void swatchClicksStoreAndAnnounce_data()
@@ -139,10 +152,14 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("code");
         QTest::addColumn<QColor>("painted");
-        QTest::newRow("translation 7") << "ck_tl_7" << "TransTl" << 7 << QColor(241, 133, 223);
-        QTest::newRow("translation 1") << "ck_tl_1" << "TransTl" << 1 << QColor(19, 19, 19);
-        QTest::newRow("translation 2") << "ck_tl_2" << "TransTl" << 2 << QColor(155, 155, 155);
-        QTest::newRow("original 3") << "ck_og_3" << "TransOg" << 3 << QColor(0, 215, 244);
+        QTest::newRow("translation 7") << "ck_tl_7"
+                                       << "TransTl" << 7 << QColor(241, 133, 223);
+        QTest::newRow("translation 1") << "ck_tl_1"
+                                       << "TransTl" << 1 << QColor(19, 19, 19);
+        QTest::newRow("translation 2") << "ck_tl_2"
+                                       << "TransTl" << 2 << QColor(155, 155, 155);
+        QTest::newRow("original 3") << "ck_og_3"
+                                    << "TransOg" << 3 << QColor(0, 215, 244);
     }
 
     void swatchClicksStoreAndAnnounce()

@@ -31,15 +31,16 @@ const QString kUrl = QStringLiteral("voice/library/getVoiceUrl");
 
 QJsonObject voiceRow(int id, int status, const QString &desc = QString())
 {
-    return { { "voiceLibId", id }, { "voiceName", QStringLiteral("Voice %1").arg(id) }, { "description", desc },
-             { "gender", 2 }, { "voiceStatus", status }, { "voiceStatusDesc", QStringLiteral("Status %1").arg(status) },
+    return { { "voiceLibId", id },      { "voiceName", QStringLiteral("Voice %1").arg(id) },
+             { "description", desc },   { "gender", 2 },
+             { "voiceStatus", status }, { "voiceStatusDesc", QStringLiteral("Status %1").arg(status) },
              { "clonedByCount", 3 } };
 }
 
 StandinReply listReply(const QJsonArray &rows, int current = 1, int pages = 1)
 {
-    return StandinReply::json(QJsonObject { { "records", rows }, { "total", rows.size() }, { "size", 6 },
-                                            { "current", current }, { "pages", pages } });
+    return StandinReply::json(QJsonObject {
+        { "records", rows }, { "total", rows.size() }, { "size", 6 }, { "current", current }, { "pages", pages } });
 }
 
 } // namespace
@@ -166,8 +167,9 @@ private slots:
 
     void aLabelListedTwiceTakesTheIdOfItsLastOccurrence()
     {
-        const QJsonObject filters { { "labelList", QJsonArray { QJsonObject { { "id", 1 }, { "value", "Warm" } },
-                                                                QJsonObject { { "id", 7 }, { "value", "Warm" } } } },
+        const QJsonObject filters { { "labelList",
+                                      QJsonArray { QJsonObject { { "id", 1 }, { "value", "Warm" } },
+                                                   QJsonObject { { "id", 7 }, { "value", "Warm" } } } },
                                     { "languageList", QJsonArray() } };
         fx.server().scriptReply(QStringLiteral("/api/") + kFilters, StandinReply::json(filters));
         openTab();
@@ -273,9 +275,10 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Plus") << 1 << "Only available for Plus members,Come and upgrade the package experience function now";
-        QTest::newRow("Premium") << 2
-                                 << "Only available for Premium members,Come and upgrade the package experience function now";
+        QTest::newRow("Plus") << 1
+                              << "Only available for Plus members,Come and upgrade the package experience function now";
+        QTest::newRow("Premium")
+            << 2 << "Only available for Premium members,Come and upgrade the package experience function now";
         QTest::newRow("other") << 3 << "";
     }
 
@@ -292,7 +295,7 @@ private slots:
 
         QString shown;
         bool cancelShown = true;
-        const auto findDialog = [] () -> QWidget * {
+        const auto findDialog = []() -> QWidget * {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (qobject_cast<WConformDlg *>(w) && w->isVisible())
                     return w;
@@ -319,9 +322,11 @@ private slots:
         const int a = card(0)->voiceLibId();
         const int b = card(1)->voiceLibId();
         // A's address comes late; B is pressed before it arrives.
-        fx.server().scriptReply(QStringLiteral("/api/") + kUrl,
-                                StandinReply::json(QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?library=a" } })
-                                    .delayed(300));
+        fx.server().scriptReply(
+            QStringLiteral("/api/") + kUrl,
+            StandinReply::json(
+                QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?library=a" } })
+                .delayed(300));
         QList<QPair<QString, QList<bool>>> atReply;
         connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_common_replay, page.get(),
                 [&](int type, bool, const QString &msg) {

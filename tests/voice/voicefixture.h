@@ -49,8 +49,8 @@ public:
         for (int i = 0; i < 1000; ++i) {
             int level = 0;
             QMetaObject::invokeMethod(
-                SettingInterfaceBussiness::instance(),
-                [&level] { level = int(QThread::currentThread()->loopLevel()); }, Qt::BlockingQueuedConnection);
+                SettingInterfaceBussiness::instance(), [&level] { level = int(QThread::currentThread()->loopLevel()); },
+                Qt::BlockingQueuedConnection);
             QCoreApplication::processEvents();
             if (level <= 1)
                 break;
@@ -78,10 +78,7 @@ public:
         return texts;
     }
 
-    static void closeToasts(QWidget *widget)
-    {
-        qDeleteAll(widget->findChildren<WTip *>());
-    }
+    static void closeToasts(QWidget *widget) { qDeleteAll(widget->findChildren<WTip *>()); }
 
 private:
     std::unique_ptr<StandinServer> m_server;

@@ -12,9 +12,11 @@
 namespace {
 
 const char *const kNavbarLabels[] = {
-    "Account", "All Functions", "AI Setting", "Team", "General Settings", "Refer & Earn",
-    "Support", "Point Details", "Contact Us", "Library", "History", "Sound Source",
-    "Translation", "Voice Library", "My Voice", "Translation History", "Speech Synthesis",
+    "Account",          "All Functions", "AI Setting", "Team",
+    "General Settings", "Refer & Earn",  "Support",    "Point Details",
+    "Contact Us",       "Library",       "History",    "Sound Source",
+    "Translation",      "Voice Library", "My Voice",   "Translation History",
+    "Speech Synthesis",
 };
 
 QColor pixelAt(QWidget &w, const QPoint &pos)

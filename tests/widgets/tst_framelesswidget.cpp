@@ -206,8 +206,7 @@ private slots:
         for (const QPoint local : { QPoint(100, 100), QPoint(kStart.width() - 2, 100) }) {
             const QPoint start = global(local);
             // The base handler still sees the press: it leaves it unaccepted for the parent.
-            QVERIFY(!sendMouse(w, QEvent::MouseButtonPress, start, Qt::MouseButton(button),
-                               Qt::MouseButtons(buttons)));
+            QVERIFY(!sendMouse(w, QEvent::MouseButtonPress, start, Qt::MouseButton(button), Qt::MouseButtons(buttons)));
             moveTo(w, start + QPoint(30, 30), Qt::MouseButtons(buttons));
             QCOMPARE(w->geometry(), kStart);
             release(w, start + QPoint(30, 30), Qt::MouseButton(button));

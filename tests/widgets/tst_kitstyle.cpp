@@ -27,18 +27,17 @@ private slots:
     {
         KitStyle::installFontFallback();
         const QFontInfo info(QFont(KitStyle::fontFamily()));
-        QVERIFY2(info.family().contains(QLatin1String("CJK")),
-                 qPrintable(info.family()));
+        QVERIFY2(info.family().contains(QLatin1String("CJK")), qPrintable(info.family()));
     }
 
     void kitImagesAreCompiledIn_data()
     {
         QTest::addColumn<QString>("path");
         for (const char *path :
-             { "Setting/close.png", "Setting/pre.png", "Setting/next.png", "Speech/down.png",
-               "Setting/chatbot/eye.png", "Setting/del.png", "Setting/chatbot/history.png", "Setting/line.png",
-               "Setting/right.png", "Setting/chatbot/frame_lib_icon.png", "Setting/charge/frame_audio.png",
-               "Setting/charge/frame_chat.png", "Setting/charge/frame_screen.png" })
+             { "Setting/close.png", "Setting/pre.png", "Setting/next.png", "Speech/down.png", "Setting/chatbot/eye.png",
+               "Setting/del.png", "Setting/chatbot/history.png", "Setting/line.png", "Setting/right.png",
+               "Setting/chatbot/frame_lib_icon.png", "Setting/charge/frame_audio.png", "Setting/charge/frame_chat.png",
+               "Setting/charge/frame_screen.png" })
             QTest::newRow(path) << QStringLiteral(":/Kestrin/icon/") + QLatin1String(path);
     }
 

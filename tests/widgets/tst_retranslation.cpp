@@ -60,16 +60,22 @@ private slots:
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("chinese");
-        QTest::newRow("WConformDlg") << Make([] { return new WConformDlg; }) << "pb_sure" << "Sure" << "确定";
+        QTest::newRow("WConformDlg") << Make([] { return new WConformDlg; }) << "pb_sure"
+                                     << "Sure"
+                                     << "确定";
         QTest::newRow("ConformPointsDlg") << Make([] { return new ConformPointsDlg; }) << "recharge_btn"
-                                          << "Recharge" << "充值";
+                                          << "Recharge"
+                                          << "充值";
         QTest::newRow("WConformWidget") << Make([] { return new WConformWidget; }) << "label"
-                                        << "delete confirmation" << "删除确认";
+                                        << "delete confirmation"
+                                        << "删除确认";
         QTest::newRow("WPageCtlWidget") << Make([] {
             auto *pager = new WPageCtlWidget;
             pager->setPageInfo(3, 25, 1);
             return pager;
-        }) << "lb_total_size" << "entries of 25" << "共 25 条";
+        }) << "lb_total_size"
+                                        << "entries of 25"
+                                        << "共 25 条";
     }
 
     void windowsFollowTheCatalogue()

@@ -34,7 +34,7 @@ class TestToasts : public QObject
 private:
     qint64 m_now = 1000 * kSecond;
 
-    template<typename Toast>
+    template <typename Toast>
     Toast *make()
     {
         auto *toast = new Toast;

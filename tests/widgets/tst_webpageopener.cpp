@@ -50,23 +50,27 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("fragment route")
-            << "https://pay.example/#/account/package" << "abc.DEF-1_2~"
-            << "https://pay.example/#/account/package?access_token=abc.DEF-1_2~";
-        QTest::newRow("fragment route with a query")
-            << "https://pay.example/#/account/package?tab=2" << "t"
-            << "https://pay.example/#/account/package?tab=2&access_token=t";
-        QTest::newRow("plain page") << "https://pay.example/package" << "t"
+        QTest::newRow("fragment route") << "https://pay.example/#/account/package"
+                                        << "abc.DEF-1_2~"
+                                        << "https://pay.example/#/account/package?access_token=abc.DEF-1_2~";
+        QTest::newRow("fragment route with a query") << "https://pay.example/#/account/package?tab=2"
+                                                     << "t"
+                                                     << "https://pay.example/#/account/package?tab=2&access_token=t";
+        QTest::newRow("plain page") << "https://pay.example/package"
+                                    << "t"
                                     << "https://pay.example/package?access_token=t";
-        QTest::newRow("page with a query") << "https://pay.example/package?x=1" << "t"
+        QTest::newRow("page with a query") << "https://pay.example/package?x=1"
+                                           << "t"
                                            << "https://pay.example/package?x=1&access_token=t";
-        QTest::newRow("empty token") << "https://pay.example/#/account/package" << ""
+        QTest::newRow("empty token") << "https://pay.example/#/account/package"
+                                     << ""
                                      << "https://pay.example/#/account/package?access_token=";
         QTest::newRow("no token") << "https://pay.example/package" << QString()
                                   << "https://pay.example/package?access_token=";
         // Characters that would end the value, add items or read as a space.
         QTest::newRow("reserved characters")
-            << "https://pay.example/package" << "a+b/c=d&e#f%41 g"
+            << "https://pay.example/package"
+            << "a+b/c=d&e#f%41 g"
             << "https://pay.example/package?access_token=a%2Bb%2Fc%3Dd%26e%23f%2541%20g";
     }
 

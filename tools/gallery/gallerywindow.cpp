@@ -53,8 +53,8 @@ QWidget *tags()
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
-    const QStringList names = { QStringLiteral("Work"), QStringLiteral("Study"), QStringLiteral("生活"),
-                                QStringLiteral("Travel") };
+    const QStringList names
+        = { QStringLiteral("Work"), QStringLiteral("Study"), QStringLiteral("生活"), QStringLiteral("Travel") };
     for (int i = 0; i < names.size(); ++i) {
         auto *tag = new WLabelButton;
         tag->setData(i, names.at(i));
@@ -97,8 +97,8 @@ QWidget *historyTable()
     auto *table = new QTableView;
     auto *model = new QStandardItemModel(3, 3, table);
     model->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("View"), QStringLiteral("Open") });
-    const QStringList names = { QStringLiteral("Weekly meeting"), QStringLiteral("客户电话"),
-                                QStringLiteral("Interview") };
+    const QStringList names
+        = { QStringLiteral("Weekly meeting"), QStringLiteral("客户电话"), QStringLiteral("Interview") };
     for (int row = 0; row < 3; ++row)
         model->setItem(row, 0, new QStandardItem(names.at(row)));
     table->setModel(model);
@@ -322,7 +322,8 @@ bool GalleryWindow::writeScreenshots(const QString &folder)
             QCoreApplication::processEvents();
         }
         const QPixmap picture = specimen.widget->grab();
-        allWritten &= !picture.isNull() && picture.save(folder + QLatin1Char('/') + specimen.name + QStringLiteral(".png"));
+        allWritten
+            &= !picture.isNull() && picture.save(folder + QLatin1Char('/') + specimen.name + QStringLiteral(".png"));
         if (specimen.ownWindow)
             specimen.widget->hide();
     }

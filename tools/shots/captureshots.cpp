@@ -41,11 +41,13 @@ public:
         painter.fillRect(QRect(window.topLeft(), QSize(window.width(), 32)), QColor(232, 234, 240));
         painter.setPen(QColor(60, 60, 60));
         painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 11));
-        painter.drawText(QRect(window.left() + 14, window.top(), 400, 32), Qt::AlignVCenter, QStringLiteral("新闻 - 阅读器"));
+        painter.drawText(QRect(window.left() + 14, window.top(), 400, 32), Qt::AlignVCenter,
+                         QStringLiteral("新闻 - 阅读器"));
         painter.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 20));
         painter.setPen(QColor(20, 20, 20));
         const QStringList lines { QStringLiteral("你好，世界"), QStringLiteral("欢迎使用屏幕翻译"),
-                                  QStringLiteral("选中一段文字，即可看到译文"), QStringLiteral("今天天气很好，我们去公园散步吧。") };
+                                  QStringLiteral("选中一段文字，即可看到译文"),
+                                  QStringLiteral("今天天气很好，我们去公园散步吧。") };
         int y = window.top() + 70;
         for (const QString &line : lines) {
             painter.drawText(QPoint(window.left() + 110, y + 30), line);

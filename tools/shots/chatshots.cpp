@@ -25,18 +25,19 @@ namespace {
 
 QByteArray piece(const QString &text, bool final)
 {
-    return StandinWsReply::result(QStringLiteral("CHAT"),
-                                  QJsonObject { { QStringLiteral("message"), text },
-                                                { QStringLiteral("type"), final ? QStringLiteral("FIN")
-                                                                                : QStringLiteral("MID") } });
+    return StandinWsReply::result(
+        QStringLiteral("CHAT"),
+        QJsonObject { { QStringLiteral("message"), text },
+                      { QStringLiteral("type"), final ? QStringLiteral("FIN") : QStringLiteral("MID") } });
 }
 
 QString longAnswer(bool chinese)
 {
     if (chinese)
-        return QString::fromUtf8("当然可以。下面是一个三天的京都行程建议：\n\n第一天：清水寺、二年坂和三年坂，傍晚去祇园散步。\n"
-                                 "第二天：早上去伏见稻荷大社，避开人流；下午参观东福寺。\n第三天：岚山竹林、天龙寺，"
-                                 "最后乘坐嵯峨野观光小火车。\n\n更多交通信息请看 https://www.example.com/kyoto-guide");
+        return QString::fromUtf8(
+            "当然可以。下面是一个三天的京都行程建议：\n\n第一天：清水寺、二年坂和三年坂，傍晚去祇园散步。\n"
+            "第二天：早上去伏见稻荷大社，避开人流；下午参观东福寺。\n第三天：岚山竹林、天龙寺，"
+            "最后乘坐嵯峨野观光小火车。\n\n更多交通信息请看 https://www.example.com/kyoto-guide");
     return QStringLiteral("Of course. Here is a three-day plan for Kyoto:\n\nDay 1: Kiyomizu-dera, the old lanes of "
                           "Ninenzaka and Sannenzaka, and an evening walk through Gion.\nDay 2: Fushimi Inari early in "
                           "the morning before the crowds, then Tofuku-ji in the afternoon.\nDay 3: the bamboo grove of "

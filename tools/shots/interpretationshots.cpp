@@ -28,8 +28,9 @@ QByteArray tran(const QString &src, const QString &dst, bool final)
 
 QByteArray guide(const QString &message, bool final)
 {
-    return StandinWsReply::result(QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), message },
-                                                                      { QStringLiteral("type"), final ? "FIN" : "MID" } });
+    return StandinWsReply::result(
+        QStringLiteral("CG"),
+        QJsonObject { { QStringLiteral("message"), message }, { QStringLiteral("type"), final ? "FIN" : "MID" } });
 }
 
 void interpretationScenes(ShotContext &context)
@@ -68,7 +69,8 @@ void interpretationScenes(ShotContext &context)
 
     window->findChild<QPushButton *>(QStringLiteral("pbAssistant"))->click();
     context.service.push(st, guide(QStringLiteral("You could ask: "), false));
-    context.service.push(st, guide(QStringLiteral("\"Which features will the beta include, and who can join it?\""), false));
+    context.service.push(
+        st, guide(QStringLiteral("\"Which features will the beta include, and who can join it?\""), false));
     context.waitUntil([&] { return !assistant->text().isEmpty(); }, 5000);
     assistant->move(300, 380);
     context.shoot(assistant, QStringLiteral("assistant"));
@@ -76,9 +78,11 @@ void interpretationScenes(ShotContext &context)
 
     assistant->closeCBtnClicked();
     window->keyStartTranslate();
-    context.waitUntil([&] { return window->findChild<QPushButton *>(QStringLiteral("stopBtn"))->text()
-                                   != window->tr("Stop Translate"); },
-                      3000);
+    context.waitUntil(
+        [&] {
+            return window->findChild<QPushButton *>(QStringLiteral("stopBtn"))->text() != window->tr("Stop Translate");
+        },
+        3000);
     window->setShowSource(SystemConfig::instance()->getTransSD() == 2);
 
     // The AI Talk panel opened below the subtitles.

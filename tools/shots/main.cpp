@@ -86,8 +86,8 @@ int main(int argc, char *argv[])
                           [&](QWidget *widget, const QString &name) {
                               settle(200);
                               const QString target = QDir(folder).filePath(language);
-                              const QString file = QDir(target).filePath(feature + QLatin1Char('-') + name
-                                                                          + QStringLiteral(".png"));
+                              const QString file
+                                  = QDir(target).filePath(feature + QLatin1Char('-') + name + QStringLiteral(".png"));
                               const bool saved = QDir().mkpath(target) && widget->grab().save(file);
                               if (!saved)
                                   std::fprintf(stderr, "cannot write %s\n", qPrintable(file));

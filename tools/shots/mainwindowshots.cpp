@@ -22,7 +22,7 @@
 namespace {
 
 // Pages sit on the account centre's white panel.
-template<typename Page>
+template <typename Page>
 void onPanel(Page &page, QSize size)
 {
     page.setAttribute(Qt::WA_StyledBackground);

@@ -25,10 +25,11 @@ void writeRecord(const QString &id, qint64 audioBytes)
     QDir().mkpath(ConversationId::dataFolder());
     QFile text(ConversationId::recordPath(id, QStringLiteral(".txt")));
     if (text.open(QIODevice::WriteOnly)) {
-        const char *lines[] = { "大家好，欢迎参加本周的产品评审会议。", "Hello everyone, welcome to this week's product review.",
-                                "我们先看一下上个月的用户反馈。", "Let's first look at last month's user feedback.",
-                                "大部分用户希望字幕可以更大一些。", "Most users would like the subtitles to be larger.",
-                                "下一个版本会加入字号设置。", "The next release will add a text size setting." };
+        const char *lines[]
+            = { "大家好，欢迎参加本周的产品评审会议。", "Hello everyone, welcome to this week's product review.",
+                "我们先看一下上个月的用户反馈。",       "Let's first look at last month's user feedback.",
+                "大部分用户希望字幕可以更大一些。",     "Most users would like the subtitles to be larger.",
+                "下一个版本会加入字号设置。",           "The next release will add a text size setting." };
         for (const char *line : lines)
             text.write(QByteArray(line) + '\n');
     }
@@ -66,11 +67,14 @@ void recordScenes(ShotContext &context)
     }
     if (!window)
         return;
-    const struct {
+    const struct
+    {
         const char *id;
         const char *name;
-    } states[] = { { "st-710", "summary-none" }, { "st-702", "summary-running" },
-                   { "st-701", "summary-done" }, { "st-703", "summary-failed" } };
+    } states[] = { { "st-710", "summary-none" },
+                   { "st-702", "summary-running" },
+                   { "st-701", "summary-done" },
+                   { "st-703", "summary-failed" } };
     for (const auto &state : states)
         writeRecord(QString::fromLatin1(state.id), 3725000);
     window->move(60, 60);

@@ -39,5 +39,5 @@ struct ShotScenesRegistrar
     }
 };
 
-#define VORNELLE_SHOT_SCENES(feature, function) \
+#define VORNELLE_SHOT_SCENES(feature, function)                                                                        \
     static const ShotScenesRegistrar shotScenesRegistrar_##function(feature, function)

@@ -99,7 +99,9 @@ void talkPanel(ShotContext &context)
             context.shoot(&host, QStringLiteral("panel-sent"));
         }
         client->stop();
-        context.waitUntil([panel] { return !panel->findChild<QPushButton *>(QStringLiteral("pb_start"))->property("play").toBool(); }, 3000);
+        context.waitUntil(
+            [panel] { return !panel->findChild<QPushButton *>(QStringLiteral("pb_start"))->property("play").toBool(); },
+            3000);
     }
     VoiceMeeterRoute::setDeviceLister({});
     VoiceMeeterRoute::setDeviceResolver({});

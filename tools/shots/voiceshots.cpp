@@ -23,9 +23,8 @@ void voiceScenes(ShotContext &shots)
     WSoundBotMainUi shell;
     shell.resize(830, 660);
     shell.show();
-    const auto tab = [&shell](int n) {
-        return shell.findChild<WNavbarButton *>(QStringLiteral("pb_sound_page%1").arg(n));
-    };
+    const auto tab
+        = [&shell](int n) { return shell.findChild<WNavbarButton *>(QStringLiteral("pb_sound_page%1").arg(n)); };
     shots.settle(300);
     shots.shoot(&shell, QStringLiteral("sound-source"));
 

@@ -116,8 +116,10 @@ void registerAccountCentreRoutes(StandinServer &server)
                 { QStringLiteral("activityWebUrl"), site + QStringLiteral("/web/activity/%1").arg(id) } });
         return StandinReply::json(activities);
     });
-    server.route(QStringLiteral("/images/banner-1.png"), [banner1](const StandinRequest &) { return picture(banner1); });
-    server.route(QStringLiteral("/images/banner-2.png"), [banner2](const StandinRequest &) { return picture(banner2); });
+    server.route(QStringLiteral("/images/banner-1.png"),
+                 [banner1](const StandinRequest &) { return picture(banner1); });
+    server.route(QStringLiteral("/images/banner-2.png"),
+                 [banner2](const StandinRequest &) { return picture(banner2); });
     // The global configuration names "/web/assist" as the contact QR picture.
     server.route(QStringLiteral("/web/assist"), [contactQr](const StandinRequest &) { return picture(contactQr); });
     server.route(QStringLiteral("/images/contact-qr.png"),

@@ -50,10 +50,10 @@ struct LanguageRow
 };
 
 const LanguageRow kLanguages[] = {
-    { "中文", "Chinese", "zh" },    { "英语", "English", "en" },       { "日语", "Japanese", "ja" },
-    { "韩语", "Korean", "ko" },     { "法语", "French", "fr" },        { "德语", "German", "de" },
-    { "西班牙语", "Spanish", "es" }, { "俄语", "Russian", "ru" },       { "葡萄牙语", "Portuguese", "pt" },
-    { "意大利语", "Italian", "it" }, { "阿拉伯语", "Arabic", "ar" },    { "泰语", "Thai", "th" },
+    { "中文", "Chinese", "zh" },     { "英语", "English", "en" },    { "日语", "Japanese", "ja" },
+    { "韩语", "Korean", "ko" },      { "法语", "French", "fr" },     { "德语", "German", "de" },
+    { "西班牙语", "Spanish", "es" }, { "俄语", "Russian", "ru" },    { "葡萄牙语", "Portuguese", "pt" },
+    { "意大利语", "Italian", "it" }, { "阿拉伯语", "Arabic", "ar" }, { "泰语", "Thai", "th" },
 };
 
 QJsonArray languages(const StandinRequest &request, int count)
@@ -82,9 +82,9 @@ QJsonArray speakers(const StandinRequest &request)
     };
     static const Row rows[] = {
         { 1, 101, "Xiaomei", 1, "中文", "Chinese", 0 }, { 2, 102, "Xiaogang", 1, "中文", "Chinese", 1 },
-        { 3, 201, "Amy", 2, "英语", "English", 0 },      { 4, 202, "Brian", 2, "英语", "English", 1 },
-        { 5, 203, "Clara", 2, "英语", "English", 0 },    { 6, 301, "Yui", 3, "日语", "Japanese", 0 },
-        { 7, 302, "Haruto", 3, "日语", "Japanese", 1 },  { 8, 401, "Minji", 4, "韩语", "Korean", 0 },
+        { 3, 201, "Amy", 2, "英语", "English", 0 },     { 4, 202, "Brian", 2, "英语", "English", 1 },
+        { 5, 203, "Clara", 2, "英语", "English", 0 },   { 6, 301, "Yui", 3, "日语", "Japanese", 0 },
+        { 7, 302, "Haruto", 3, "日语", "Japanese", 1 }, { 8, 401, "Minji", 4, "韩语", "Korean", 0 },
     };
     QJsonArray list;
     for (const Row &row : rows) {
@@ -95,8 +95,9 @@ QJsonArray speakers(const StandinRequest &request)
                                   { "language", row.language },
                                   { "languageName", QString::fromUtf8(zh ? row.languageZh : row.languageEn) },
                                   { "gender", row.gender },
-                                  { "genderName", zh ? (row.gender ? QStringLiteral("男") : QStringLiteral("女"))
-                                                     : (row.gender ? QStringLiteral("Male") : QStringLiteral("Female")) } });
+                                  { "genderName",
+                                    zh ? (row.gender ? QStringLiteral("男") : QStringLiteral("女"))
+                                       : (row.gender ? QStringLiteral("Male") : QStringLiteral("Female")) } });
     }
     return list;
 }
@@ -111,11 +112,11 @@ QJsonArray dialingCodes(const StandinRequest &request)
         const char *abb;
     };
     static const Row rows[] = {
-        { "中国", "China", "+86", "CN" },          { "中国香港", "Hong Kong", "+852", "HK" },
-        { "美国", "United States", "+1", "US" },   { "英国", "United Kingdom", "+44", "GB" },
-        { "日本", "Japan", "+81", "JP" },          { "韩国", "South Korea", "+82", "KR" },
-        { "德国", "Germany", "+49", "DE" },        { "法国", "France", "+33", "FR" },
-        { "新加坡", "Singapore", "+65", "SG" },    { "澳大利亚", "Australia", "+61", "AU" },
+        { "中国", "China", "+86", "CN" },        { "中国香港", "Hong Kong", "+852", "HK" },
+        { "美国", "United States", "+1", "US" }, { "英国", "United Kingdom", "+44", "GB" },
+        { "日本", "Japan", "+81", "JP" },        { "韩国", "South Korea", "+82", "KR" },
+        { "德国", "Germany", "+49", "DE" },      { "法国", "France", "+33", "FR" },
+        { "新加坡", "Singapore", "+65", "SG" },  { "澳大利亚", "Australia", "+61", "AU" },
     };
     QJsonArray list;
     for (const Row &row : rows)
@@ -150,7 +151,8 @@ StandinReply refusal(const StandinRequest &request, Problem problem)
         { Problem::AccountExists, 10024, "This account is already registered", "该账号已注册" },
         { Problem::BadCredentials, 10010, "Incorrect account or password", "账号或密码错误" },
         { Problem::UnknownModule, 10025, "Unknown purpose of the code", "未知的验证码用途" },
-        { Problem::UnknownPicture, 10026, "The picture code has expired, please refresh it", "图形验证码已失效，请刷新" },
+        { Problem::UnknownPicture, 10026, "The picture code has expired, please refresh it",
+          "图形验证码已失效，请刷新" },
         { Problem::WrongPicture, 10027, "Incorrect picture code", "图形验证码错误" },
         { Problem::WrongCode, 10028, "Incorrect verification code", "验证码错误" },
         { Problem::EmptyPassword, 10030, "Please enter the password", "请输入密码" },
@@ -197,22 +199,22 @@ void registerAccountRoutes(StandinServer &server)
     });
     const auto sendCode = [&accounts](const StandinRequest &request) {
         const QJsonObject b = body(request);
-        const Problem problem = accounts.sendCode(accountOf(b), text(b, "moduleType"), text(b, "uuid"),
-                                                  text(b, "imgVerifyCode"));
+        const Problem problem
+            = accounts.sendCode(accountOf(b), text(b, "moduleType"), text(b, "uuid"), text(b, "imgVerifyCode"));
         return problem == Problem::None ? ok() : refusal(request, problem);
     };
     server.route(QStringLiteral("/api/user/sendMailVerifyCode"), sendCode);
     server.route(QStringLiteral("/api/user/sendSmsVerifyCode"), sendCode);
     server.route(QStringLiteral("/api/user/register"), [&server, &accounts](const StandinRequest &request) {
         const QJsonObject b = body(request);
-        const Problem problem = accounts.registerUser(accountOf(b), text(b, "password"), text(b, "rePassword"),
-                                                      text(b, "verifyCode"));
+        const Problem problem
+            = accounts.registerUser(accountOf(b), text(b, "password"), text(b, "rePassword"), text(b, "verifyCode"));
         return problem == Problem::None ? signedIn(server) : refusal(request, problem);
     });
     server.route(QStringLiteral("/api/user/modify/password"), [&accounts](const StandinRequest &request) {
         const QJsonObject b = body(request);
-        const Problem problem = accounts.changePassword(accountOf(b), text(b, "password"), text(b, "rePassword"),
-                                                        text(b, "verifyCode"));
+        const Problem problem
+            = accounts.changePassword(accountOf(b), text(b, "password"), text(b, "rePassword"), text(b, "verifyCode"));
         return problem == Problem::None ? ok() : refusal(request, problem);
     });
 
@@ -220,7 +222,8 @@ void registerAccountRoutes(StandinServer &server)
                  [](const StandinRequest &request) { return ok(languages(request, 12)); });
     server.route(QStringLiteral("/api/config/getTargetLanguaueList"),
                  [](const StandinRequest &request) { return ok(languages(request, 12)); });
-    server.route(QStringLiteral("/api/config/getSpeakers"), [](const StandinRequest &request) { return ok(speakers(request)); });
+    server.route(QStringLiteral("/api/config/getSpeakers"),
+                 [](const StandinRequest &request) { return ok(speakers(request)); });
     server.route(QStringLiteral("/api/common/getMobileDialingList"),
                  [](const StandinRequest &request) { return ok(dialingCodes(request)); });
     server.route(QStringLiteral("/api/chatbot/saveConversation"), [](const StandinRequest &request) {
@@ -243,17 +246,19 @@ void registerAccountRoutes(StandinServer &server)
     server.route(QStringLiteral("/api/common/domainList"), [&server](const StandinRequest &request) {
         const bool zh = chinese(request);
         const QString here = server.hostAndPort();
-        return ok(QJsonArray { QJsonObject { { "domainName", zh ? QStringLiteral("本地服务") : QStringLiteral("Local") },
-                                             { "domainUrl", here } },
-                               QJsonObject { { "domainName", zh ? QStringLiteral("本地备用") : QStringLiteral("Local backup") },
-                                             { "domainUrl", here } } });
+        return ok(QJsonArray {
+            QJsonObject { { "domainName", zh ? QStringLiteral("本地服务") : QStringLiteral("Local") },
+                          { "domainUrl", here } },
+            QJsonObject { { "domainName", zh ? QStringLiteral("本地备用") : QStringLiteral("Local backup") },
+                          { "domainUrl", here } } });
     });
     server.route(QStringLiteral("/api/translate/getTranHistory"), [](const StandinRequest &request) {
         const QString id = text(body(request), "conversationId");
         if (id.isEmpty())
             return StandinReply::failure(10080, QStringLiteral("Conversation not found"));
-        return ok(QJsonObject { { "summary", QStringLiteral("The speakers greeted each other and planned a meeting.") },
-                                { "summaryStatus", 2 },
-                                { "summaryStatusName", chinese(request) ? QStringLiteral("已总结") : QStringLiteral("Summarised") } });
+        return ok(QJsonObject {
+            { "summary", QStringLiteral("The speakers greeted each other and planned a meeting.") },
+            { "summaryStatus", 2 },
+            { "summaryStatusName", chinese(request) ? QStringLiteral("已总结") : QStringLiteral("Summarised") } });
     });
 }

@@ -130,25 +130,25 @@ struct ApiData
         for (int i = 1; i <= 23; ++i) {
             // Ids beyond 32 bits, as the service hands them out.
             team.append({ 8800000000000LL + i, QStringLiteral("member%1@example.com").arg(i, 2, 10, QLatin1Char('0')),
-                            i % 4 == 0 ? 0 : 1, i * 12.5, kBaseTime - i * kDay });
+                          i % 4 == 0 ? 0 : 1, i * 12.5, kBaseTime - i * kDay });
         }
-        const char *voiceNames[] = { "Morning Call", "My Narrator", "Story Time", "Office Voice", "Game Night",
-                                     "Podcast", "Calm Reader", "Quick Notes", "Meeting", "Travel",
-                                     "News", "Lecture" };
+        const char *voiceNames[]
+            = { "Morning Call", "My Narrator", "Story Time", "Office Voice", "Game Night", "Podcast",
+                "Calm Reader",  "Quick Notes", "Meeting",    "Travel",       "News",       "Lecture" };
         for (int i = 0; i < 12; ++i)
-            voices.append({ 501 + i, QString::fromLatin1(voiceNames[i]),
-                              QStringLiteral("Cloned on day %1").arg(i + 1), 1 + i % 2, 1 + i % 2, 1 + i % 4 });
+            voices.append({ 501 + i, QString::fromLatin1(voiceNames[i]), QStringLiteral("Cloned on day %1").arg(i + 1),
+                            1 + i % 2, 1 + i % 2, 1 + i % 4 });
         nextVoiceId = 501 + 12;
         const char *templates[] = { "Translator", "Email Writer", "Travel Guide", "Interviewer" };
         for (int i = 1; i <= 18; ++i)
             chats.append({ 300 + i, QStringLiteral("chat-%1").arg(300 + i), QStringLiteral("Chat %1").arg(i),
-                             QString::fromLatin1(templates[i % 4]),
-                             QStringLiteral("Last message of chat %1").arg(i), kBaseTime - i * 3600 * 1000LL });
+                           QString::fromLatin1(templates[i % 4]), QStringLiteral("Last message of chat %1").arg(i),
+                           kBaseTime - i * 3600 * 1000LL });
         const char *meetings[] = { "Weekly sync", "Customer call", "Lecture notes", "Interview", "Daily stand-up" };
         for (int i = 1; i <= 14; ++i)
             translations.append({ 700 + i, QStringLiteral("st-%1").arg(700 + i),
-                                    QStringLiteral("%1 %2").arg(QString::fromLatin1(meetings[i % 5])).arg(i),
-                                    1 + i % 3 });
+                                  QStringLiteral("%1 %2").arg(QString::fromLatin1(meetings[i % 5])).arg(i),
+                                  1 + i % 3 });
         tasks = {
             { 1, "Complete your profile", "完善个人资料", 50, "NOVICE", QStringLiteral("FINISHED") },
             { 2, "First interpretation", "首次同声传译", 100, "NOVICE", QStringLiteral("UNFINISHED") },
@@ -173,14 +173,14 @@ using Data = std::shared_ptr<ApiData>;
 
 StandinReply userInfo(const StandinRequest &request)
 {
-    return StandinReply::json(QJsonObject {
-        { QStringLiteral("userId"), 10001 },
-        { QStringLiteral("username"), QStringLiteral("demo") },
-        { QStringLiteral("mobileNumber"), QStringLiteral("13800138000") },
-        { QStringLiteral("balance"), 1280.5 },
-        { QStringLiteral("userPackageVO"),
-          QJsonObject { { QStringLiteral("packageName"), text(request, "VIP", "VIP会员") },
-                        { QStringLiteral("expireTime"), double(kBaseTime + 180 * kDay) } } } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("userId"), 10001 },
+                      { QStringLiteral("username"), QStringLiteral("demo") },
+                      { QStringLiteral("mobileNumber"), QStringLiteral("13800138000") },
+                      { QStringLiteral("balance"), 1280.5 },
+                      { QStringLiteral("userPackageVO"),
+                        QJsonObject { { QStringLiteral("packageName"), text(request, "VIP", "VIP会员") },
+                                      { QStringLiteral("expireTime"), double(kBaseTime + 180 * kDay) } } } });
 }
 
 QJsonObject memberRow(const TeamMember &m, const StandinRequest &request)
@@ -188,8 +188,8 @@ QJsonObject memberRow(const TeamMember &m, const StandinRequest &request)
     return { { QStringLiteral("userId"), double(m.userId) },
              { QStringLiteral("userName"), m.userName },
              { QStringLiteral("status"), m.status },
-             { QStringLiteral("statusName"), m.status == 1 ? text(request, "Joined", "已加入")
-                                                           : text(request, "Invited", "已邀请") },
+             { QStringLiteral("statusName"),
+               m.status == 1 ? text(request, "Joined", "已加入") : text(request, "Invited", "已邀请") },
              { QStringLiteral("cost"), m.cost },
              { QStringLiteral("initTime"), double(m.initTime) } };
 }
@@ -243,7 +243,14 @@ StandinReply feedback(const StandinRequest &request)
 
 StandinReply feeList(const StandinRequest &request)
 {
-    const struct { const char *name; const char *nameZh; int cost; const char *unit; const char *unitZh; } fees[] = {
+    const struct
+    {
+        const char *name;
+        const char *nameZh;
+        int cost;
+        const char *unit;
+        const char *unitZh;
+    } fees[] = {
         { "Interpretation", "同声传译", 3, " points/minute", "积分/分钟" },
         { "AI Talk", "AI对话", 2, " points/minute", "积分/分钟" },
         { "Speech generation", "语音生成", 1, " points/100 characters", "积分/100字" },
@@ -264,8 +271,8 @@ StandinReply userTasks(const Data &data, const StandinRequest &request)
     QMutexLocker lock(&data->mutex);
     for (const UserTask &task : data->tasks) {
         const QString statusName = task.status == QLatin1String("FINISHED") ? text(request, "Claim", "领取")
-                                   : task.status == QLatin1String("RECEIVED") ? text(request, "Claimed", "已领取")
-                                                                             : text(request, "Go", "去完成");
+            : task.status == QLatin1String("RECEIVED")                      ? text(request, "Claimed", "已领取")
+                                                                            : text(request, "Go", "去完成");
         rows.append(QJsonObject {
             { QStringLiteral("taskId"), task.taskId },
             { QStringLiteral("taskName"), text(request, task.name, task.nameZh) },
@@ -306,18 +313,19 @@ StandinReply globalConfig(const StandinRequest &request)
     if (!body.value(QStringLiteral("winVersion")).isString())
         return badRequest(QStringLiteral("winVersion is required"));
     const QString site = origin(request);
-    return StandinReply::json(QJsonObject {
-        // The program's own version: no update is offered unless a test scripts one.
-        { QStringLiteral("appWinVersion"), QStringLiteral("1.0.9") },
-        { QStringLiteral("forceUpdate"), false },
-        { QStringLiteral("newestFileUrl"), site + QStringLiteral("/download/Pellatro-1.0.9.exe") },
-        { QStringLiteral("updateInfo"), text(request, "Faster subtitles\nTwelve new voices\nFixes for AI Talk",
-                                              "字幕显示更快\n新增十二种声音\n修复AI对话问题") },
-        { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },
-        { QStringLiteral("assistWechatUrl"), site + QStringLiteral("/web/assist") },
-        { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
-        { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
-        { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
+    return StandinReply::json(
+        QJsonObject { // The program's own version: no update is offered unless a test scripts one.
+                      { QStringLiteral("appWinVersion"), QStringLiteral("1.0.9") },
+                      { QStringLiteral("forceUpdate"), false },
+                      { QStringLiteral("newestFileUrl"), site + QStringLiteral("/download/Pellatro-1.0.9.exe") },
+                      { QStringLiteral("updateInfo"),
+                        text(request, "Faster subtitles\nTwelve new voices\nFixes for AI Talk",
+                             "字幕显示更快\n新增十二种声音\n修复AI对话问题") },
+                      { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },
+                      { QStringLiteral("assistWechatUrl"), site + QStringLiteral("/web/assist") },
+                      { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
+                      { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
+                      { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
 }
 
 // ---- Chat bots -----------------------------------------------------------
@@ -330,7 +338,10 @@ struct TemplateType
 };
 
 const TemplateType kTemplateTypes[] = {
-    { 1, "Work", "工作" }, { 2, "Study", "学习" }, { 3, "Life", "生活" }, { 4, "Entertainment", "娱乐" },
+    { 1, "Work", "工作" },
+    { 2, "Study", "学习" },
+    { 3, "Life", "生活" },
+    { 4, "Entertainment", "娱乐" },
 };
 
 StandinReply templateTypes(const StandinRequest &request)
@@ -345,7 +356,7 @@ StandinReply templateTypes(const StandinRequest &request)
 StandinReply chatbotTemplates(const StandinRequest &request)
 {
     const QJsonValue typeFilter = request.jsonObject().value(QStringLiteral("type"));
-    const char *names[] = { "Translator", "Email Writer", "Travel Guide", "Interviewer", "Grammar Coach",
+    const char *names[] = { "Translator",   "Email Writer",  "Travel Guide",  "Interviewer",  "Grammar Coach",
                             "Story Teller", "Code Reviewer", "Meeting Notes", "Recipe Helper" };
     QJsonArray rows;
     for (int i = 0; i < 27; ++i) {
@@ -358,7 +369,8 @@ StandinReply chatbotTemplates(const StandinRequest &request)
             { QStringLiteral("name"), name },
             { QStringLiteral("type"), type.id },
             { QStringLiteral("typeName"), text(request, type.name, type.nameZh) },
-            { QStringLiteral("description"), QStringLiteral("%1 for everyday %2 tasks").arg(name, QString::fromLatin1(type.name).toLower()) },
+            { QStringLiteral("description"),
+              QStringLiteral("%1 for everyday %2 tasks").arg(name, QString::fromLatin1(type.name).toLower()) },
             { QStringLiteral("initialMessage"), QStringLiteral("Hello! I am your %1. How can I help?").arg(name) },
             { QStringLiteral("isRecommend"), i < 4 } });
     }
@@ -416,9 +428,11 @@ StandinReply chatMessages(const Data &data, const StandinRequest &request)
     QJsonArray rows;
     for (int i = 0; i < 25; ++i) {
         const bool user = i % 2 == 0;
-        rows.append(QJsonObject { { QStringLiteral("role"), user ? QStringLiteral("user") : QStringLiteral("assistant") },
-                                  { QStringLiteral("content"), user ? QStringLiteral("Question %1 of %2").arg(i / 2 + 1).arg(conversationId)
-                                                                    : QStringLiteral("Answer %1.").arg(i / 2 + 1) } });
+        rows.append(
+            QJsonObject { { QStringLiteral("role"), user ? QStringLiteral("user") : QStringLiteral("assistant") },
+                          { QStringLiteral("content"),
+                            user ? QStringLiteral("Question %1 of %2").arg(i / 2 + 1).arg(conversationId)
+                                 : QStringLiteral("Answer %1.").arg(i / 2 + 1) } });
     }
     return page(rows, request);
 }
@@ -432,18 +446,23 @@ struct Filter
     const char *nameZh;
 };
 
-const Filter kLabels[] = { { 1, "Warm", "温暖" }, { 2, "Deep", "低沉" }, { 3, "Bright", "明亮" }, { 4, "Calm", "沉稳" } };
-const Filter kLanguages[] = { { 1, "Chinese", "中文" }, { 2, "English", "英语" }, { 3, "Japanese", "日语" }, { 4, "Korean", "韩语" } };
+const Filter kLabels[]
+    = { { 1, "Warm", "温暖" }, { 2, "Deep", "低沉" }, { 3, "Bright", "明亮" }, { 4, "Calm", "沉稳" } };
+const Filter kLanguages[]
+    = { { 1, "Chinese", "中文" }, { 2, "English", "英语" }, { 3, "Japanese", "日语" }, { 4, "Korean", "韩语" } };
 
 StandinReply filterList(const StandinRequest &request)
 {
     QJsonArray labels;
     for (const Filter &f : kLabels)
-        labels.append(QJsonObject { { QStringLiteral("id"), f.id }, { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
+        labels.append(QJsonObject { { QStringLiteral("id"), f.id },
+                                    { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
     QJsonArray languages;
     for (const Filter &f : kLanguages)
-        languages.append(QJsonObject { { QStringLiteral("id"), f.id }, { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
-    return StandinReply::json(QJsonObject { { QStringLiteral("labelList"), labels }, { QStringLiteral("languageList"), languages } });
+        languages.append(QJsonObject { { QStringLiteral("id"), f.id },
+                                       { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("labelList"), labels }, { QStringLiteral("languageList"), languages } });
 }
 
 const int kLibraryVoices = 45;
@@ -453,8 +472,10 @@ QJsonObject libraryVoice(int i, const StandinRequest &request)
     const char *names[] = { "Amy", "Brian", "Chloe", "Daniel", "Emma", "Felix", "Grace", "Henry", "Iris" };
     const Filter &label = kLabels[i % 4];
     return { { QStringLiteral("voiceLibId"), 2000 + i },
-             { QStringLiteral("voiceName"), QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 9])).arg(i / 9 + 1) },
-             { QStringLiteral("description"), text(request, "%1 voice for narration", "%1的旁白声音").arg(text(request, label.name, label.nameZh)) },
+             { QStringLiteral("voiceName"),
+               QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 9])).arg(i / 9 + 1) },
+             { QStringLiteral("description"),
+               text(request, "%1 voice for narration", "%1的旁白声音").arg(text(request, label.name, label.nameZh)) },
              { QStringLiteral("gender"), 1 + i % 2 },
              { QStringLiteral("label"), label.id },
              { QStringLiteral("language"), 1 + (i / 2) % 4 },
@@ -487,8 +508,9 @@ StandinReply voiceUrl(const StandinRequest &request, const QString &kind, bool k
     if (!known)
         return badRequest(text(request, "The voice does not exist", "声音不存在"));
     const int voiceId = request.jsonObject().value(QStringLiteral("voiceId")).toInt();
-    return StandinReply::json(QJsonObject {
-        { QStringLiteral("voiceUrl"), origin(request) + QStringLiteral("/static/voice-sample.wav?%1=%2").arg(kind).arg(voiceId) } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("voiceUrl"),
+                        origin(request) + QStringLiteral("/static/voice-sample.wav?%1=%2").arg(kind).arg(voiceId) } });
 }
 
 StandinReply libraryVoiceUrl(const StandinRequest &request)
@@ -535,8 +557,8 @@ StandinReply addVoice(const Data &data, const StandinRequest &request)
         name = source.value(QStringLiteral("voiceName")).toString();
     QMutexLocker lock(&data->mutex);
     data->voices.prepend({ data->nextVoiceId++, name, source.value(QStringLiteral("description")).toString(), 2,
-                             source.value(QStringLiteral("gender")).toInt(),
-                             source.value(QStringLiteral("language")).toInt() });
+                           source.value(QStringLiteral("gender")).toInt(),
+                           source.value(QStringLiteral("language")).toInt() });
     return StandinReply::json(QJsonValue::Null);
 }
 
@@ -584,7 +606,8 @@ StandinReply translations(const Data &data, const StandinRequest &request)
         const QJsonObject row { { QStringLiteral("id"), t.id },
                                 { QStringLiteral("conversationId"), t.conversationId },
                                 { QStringLiteral("transName"), t.transName },
-                                { QStringLiteral("transTypeName"), text(request, types[t.transType], typesZh[t.transType]) } };
+                                { QStringLiteral("transTypeName"),
+                                  text(request, types[t.transType], typesZh[t.transType]) } };
         if (matches(row, "transName", search))
             rows.append(row);
     }

@@ -76,9 +76,9 @@ QList<QByteArray> ChatBotHandler::onMessage(const StandinWsMessage &message)
 
 QByteArray ChatBotHandler::chat(const QString &text, bool final) const
 {
-    return StandinWsReply::result(QStringLiteral("CHAT"),
-                                  QJsonObject { { QStringLiteral("conversationId"), m_conversation },
-                                                { QStringLiteral("message"), text },
-                                                { QStringLiteral("type"), final ? QStringLiteral("FIN")
-                                                                                : QStringLiteral("MID") } });
+    return StandinWsReply::result(
+        QStringLiteral("CHAT"),
+        QJsonObject { { QStringLiteral("conversationId"), m_conversation },
+                      { QStringLiteral("message"), text },
+                      { QStringLiteral("type"), final ? QStringLiteral("FIN") : QStringLiteral("MID") } });
 }

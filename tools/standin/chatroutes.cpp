@@ -31,7 +31,10 @@ struct TemplateType
 };
 
 const TemplateType kTypes[] = {
-    { 1, "Work", "工作" }, { 2, "Study", "学习" }, { 3, "Life", "生活" }, { 4, "Entertainment", "娱乐" },
+    { 1, "Work", "工作" },
+    { 2, "Study", "学习" },
+    { 3, "Life", "生活" },
+    { 4, "Entertainment", "娱乐" },
 };
 
 QString typeName(const StandinRequest &request, int type)
@@ -56,8 +59,9 @@ QJsonObject templateRow(const StandinRequest &request, const StandinChat::Templa
              { QStringLiteral("type"), bot.type },
              { QStringLiteral("typeName"), typeName(request, bot.type) },
              { QStringLiteral("description"),
-               chinese(request) ? QStringLiteral("%1，帮你处理日常%2任务").arg(name, typeName(request, bot.type))
-                                : QStringLiteral("%1 for everyday %2 tasks").arg(name, typeName(request, bot.type).toLower()) },
+               chinese(request)
+                   ? QStringLiteral("%1，帮你处理日常%2任务").arg(name, typeName(request, bot.type))
+                   : QStringLiteral("%1 for everyday %2 tasks").arg(name, typeName(request, bot.type).toLower()) },
              { QStringLiteral("initialMessage"),
                chinese(request) ? QStringLiteral("你好！我是你的%1，有什么可以帮你？").arg(name)
                                 : QStringLiteral("Hello! I am your %1. How can I help?").arg(name) },

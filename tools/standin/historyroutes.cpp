@@ -78,10 +78,11 @@ StandinReply list(const std::shared_ptr<HistoryData> &data, const StandinRequest
         for (const Conversation &c : data->conversations) {
             if (!search.isEmpty() && !c.name.contains(search, Qt::CaseInsensitive))
                 continue;
-            rows.append(QJsonObject { { QStringLiteral("id"), c.id },
-                                      { QStringLiteral("conversationId"), c.conversationId },
-                                      { QStringLiteral("transName"), c.name },
-                                      { QStringLiteral("transTypeName"), text(request, types[c.transType], typesZh[c.transType]) } });
+            rows.append(QJsonObject {
+                { QStringLiteral("id"), c.id },
+                { QStringLiteral("conversationId"), c.conversationId },
+                { QStringLiteral("transName"), c.name },
+                { QStringLiteral("transTypeName"), text(request, types[c.transType], typesZh[c.transType]) } });
         }
     }
     QJsonArray records;
@@ -121,15 +122,23 @@ StandinReply summaryState(const StandinRequest &request)
     const int status = StandinHistory::summaryStatus(id);
     QString name;
     switch (status) {
-    case 1: name = text(request, "Summarising", "总结中"); break;
-    case 2: name = text(request, "Summarised", "已总结"); break;
-    case -1: name = text(request, "Summary failed", "总结失败"); break;
-    default: name = text(request, "Summarise", "生成总结"); break;
+    case 1:
+        name = text(request, "Summarising", "总结中");
+        break;
+    case 2:
+        name = text(request, "Summarised", "已总结");
+        break;
+    case -1:
+        name = text(request, "Summary failed", "总结失败");
+        break;
+    default:
+        name = text(request, "Summarise", "生成总结");
+        break;
     }
-    return StandinReply::json(QJsonObject { { QStringLiteral("summaryStatus"), status },
-                                            { QStringLiteral("summaryStatusName"), name },
-                                            { QStringLiteral("summary"),
-                                              status == 2 ? StandinHistory::summaryText(id) : QString() } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("summaryStatus"), status },
+                      { QStringLiteral("summaryStatusName"), name },
+                      { QStringLiteral("summary"), status == 2 ? StandinHistory::summaryText(id) : QString() } });
 }
 
 } // namespace
@@ -167,7 +176,8 @@ void addConversation(const StandinServer *server, const QString &conversationId,
     int id = 1;
     for (const Conversation &c : data->conversations)
         id = std::max(id, c.id + 1);
-    const QString name = QStringLiteral("Interpretation %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    const QString name = QStringLiteral("Interpretation %1")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     // Newest first, as the service lists them.
     data->conversations.prepend({ id, conversationId, name, transType >= 1 && transType <= 3 ? transType : 2 });
 }

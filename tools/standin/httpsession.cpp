@@ -119,9 +119,8 @@ void HttpSession::answer(http::request<http::string_body> &&request)
     incoming.body = QByteArray::fromStdString(request.body());
 
     const StandinReply reply = m_state->handle(incoming);
-    m_state->traffic(QStringLiteral("HTTP %1 %2 -> %3")
-                         .arg(QString::fromLatin1(incoming.method), incoming.path)
-                         .arg(reply.status));
+    m_state->traffic(
+        QStringLiteral("HTTP %1 %2 -> %3").arg(QString::fromLatin1(incoming.method), incoming.path).arg(reply.status));
 
     m_response = {};
     m_response.version(request.version());
@@ -183,8 +182,8 @@ void HttpSession::upgrade(http::request<http::string_body> &&request)
     context.token = token;
     context.query = query;
     m_stream.expires_never();
-    auto session = std::make_shared<WebSocketSession>(m_stream.release_socket(), m_state, std::move(context),
-                                                      decision.factory);
+    auto session
+        = std::make_shared<WebSocketSession>(m_stream.release_socket(), m_state, std::move(context), decision.factory);
     session->run(std::move(request), std::move(m_buffer));
 }
 

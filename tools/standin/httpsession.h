@@ -13,7 +13,9 @@ class StandinState;
 // One HTTP connection: reads requests one after another (keep-alive), answers
 // each through the shared state, holds delayed answers on a timer, and hands
 // the socket to a WebSocket session on an accepted upgrade.
-class HttpSession : public StandinConnection, public std::enable_shared_from_this<HttpSession>
+class HttpSession
+    : public StandinConnection
+    , public std::enable_shared_from_this<HttpSession>
 {
 public:
     HttpSession(tcp::socket &&socket, std::shared_ptr<StandinState> state);

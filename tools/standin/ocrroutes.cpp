@@ -40,12 +40,12 @@ const OcrLanguage kSourceLanguages[] = {
 };
 
 const OcrLanguage kTargetLanguages[] = {
-    { "英语", "English", "en" }, { "法语", "French", "fr" },  { "中文", "Chinese", "zh" },
-    { "日语", "Japanese", "ja" }, { "韩语", "Korean", "ko" },  { "德语", "German", "de" },
+    { "英语", "English", "en" },     { "法语", "French", "fr" },  { "中文", "Chinese", "zh" },
+    { "日语", "Japanese", "ja" },    { "韩语", "Korean", "ko" },  { "德语", "German", "de" },
     { "西班牙语", "Spanish", "es" }, { "俄语", "Russian", "ru" },
 };
 
-template<size_t N>
+template <size_t N>
 QJsonArray languageList(const OcrLanguage (&rows)[N], bool chinese)
 {
     QJsonArray list;
@@ -140,7 +140,8 @@ void registerOcrRoutes(StandinServer &server)
         return StandinReply::json(
             QJsonObject { { "srcAll", lines[0][0] + QLatin1Char('\n') + lines[1][0] },
                           { "dstAll", lines[0][1] + QLatin1Char('\n') + lines[1][1] },
-                          { "imageBase64", QString::fromLatin1(labelled(image, blocks, { lines[0][1], lines[1][1] }).toBase64()) },
+                          { "imageBase64",
+                            QString::fromLatin1(labelled(image, blocks, { lines[0][1], lines[1][1] }).toBase64()) },
                           { "messageList", messages } },
             200, QStringLiteral("success"));
     });

@@ -87,17 +87,23 @@ struct PackageGroup
 const QVector<PackageGroup> &packageGroups()
 {
     static const QVector<PackageGroup> groups = {
-        { 1, "Basic", "基础版",
+        { 1,
+          "Basic",
+          "基础版",
           { { 11, 19.9, "29.9", false, "MONTH", "Monthly", "月度" },
             { 12, 199.0, "358.8", false, "YEAR", "Yearly", "年度" } } },
-        { 2, "VIP", "VIP会员",
+        { 2,
+          "VIP",
+          "VIP会员",
           { { 21, 1.0, "49.9", true, "WEEK", "7-day trial", "7天体验" },
             { 22, 49.9, "69.9", false, "MONTH", "Monthly", "月度" },
             { 23, 499.0, "838.8", false, "YEAR", "Yearly", "年度" },
             { 24, 139.0, "0", false, "QUARTER", "Quarterly", "季度" },
             { 25, 259.0, "0.0001", false, "HALF_YEAR", "Half-yearly", "半年" },
             { 26, 899.0, "1677.6", false, "TWO_YEARS", "Two years", "两年" } } },
-        { 3, "SVIP", "SVIP会员",
+        { 3,
+          "SVIP",
+          "SVIP会员",
           { { 31, 99.9, "129.9", false, "MONTH", "Monthly", "月度" },
             { 32, 999.0, "1558.8", false, "YEAR", "Yearly", "年度" } } },
     };
@@ -111,22 +117,22 @@ QJsonArray benefitLines(const PackageGroup &group, const StandinRequest &request
     QJsonArray lines {
         QJsonObject { { QStringLiteral("icon"), icons.arg(1) },
                       { QStringLiteral("message"), text(request, "Interpretation minutes", "同传时长") },
-                      { QStringLiteral("extra"), text(request, "%1 minutes a month", "每月%1分钟")
-                                                     .arg(minutes[group.packageType]) } },
-        QJsonObject { { QStringLiteral("icon"), icons.arg(2) },
-                      { QStringLiteral("message"), text(request, "Custom voices", "自定义声音") },
-                      { QStringLiteral("extra"), text(request, "Up to %1 voices", "最多%1个声音")
-                                                     .arg(group.packageType * 5) } },
-        QJsonObject { { QStringLiteral("icon"), icons.arg(3) },
-                      { QStringLiteral("message"), text(request, "AI chat with every template",
-                                                        "AI 对话可用全部模板") },
-                      { QStringLiteral("extra"), QString() } },
+                      { QStringLiteral("extra"),
+                        text(request, "%1 minutes a month", "每月%1分钟").arg(minutes[group.packageType]) } },
+        QJsonObject {
+            { QStringLiteral("icon"), icons.arg(2) },
+            { QStringLiteral("message"), text(request, "Custom voices", "自定义声音") },
+            { QStringLiteral("extra"), text(request, "Up to %1 voices", "最多%1个声音").arg(group.packageType * 5) } },
+        QJsonObject {
+            { QStringLiteral("icon"), icons.arg(3) },
+            { QStringLiteral("message"), text(request, "AI chat with every template", "AI 对话可用全部模板") },
+            { QStringLiteral("extra"), QString() } },
     };
     if (group.packageType == 3)
-        lines.append(QJsonObject { { QStringLiteral("icon"), icons.arg(4) },
-                                   { QStringLiteral("message"), text(request, "Priority support", "优先客服") },
-                                   { QStringLiteral("extra"), text(request, "Answers within an hour",
-                                                                   "一小时内答复") } });
+        lines.append(
+            QJsonObject { { QStringLiteral("icon"), icons.arg(4) },
+                          { QStringLiteral("message"), text(request, "Priority support", "优先客服") },
+                          { QStringLiteral("extra"), text(request, "Answers within an hour", "一小时内答复") } });
     return lines;
 }
 
@@ -184,27 +190,30 @@ struct PointBundle
 
 // Eight bundles: more than the page has cards for.
 const PointBundle kBundles[] = {
-    { 101, 6.0, 600, 0, false, "6" },          { 102, 30.0, 3000, 300, false, "30" },
-    { 103, 68.0, 6800, 1000, true, "88" },     { 104, 128.0, 12800, 2500, false, "158" },
-    { 105, 328.0, 32800, 8000, false, "398" }, { 106, 648.0, 64800, 20000, true, "798" },
-    { 107, 998.0, 99800, 30000, false, "1198" }, { 108, 1998.0, 199800, 80000, true, "2398" },
+    { 101, 6.0, 600, 0, false, "6" },
+    { 102, 30.0, 3000, 300, false, "30" },
+    { 103, 68.0, 6800, 1000, true, "88" },
+    { 104, 128.0, 12800, 2500, false, "158" },
+    { 105, 328.0, 32800, 8000, false, "398" },
+    { 106, 648.0, 64800, 20000, true, "798" },
+    { 107, 998.0, 99800, 30000, false, "1198" },
+    { 108, 1998.0, 199800, 80000, true, "2398" },
 };
 
 StandinReply pointBundles(const StandinRequest &request)
 {
     QJsonArray rows;
     for (const PointBundle &bundle : kBundles) {
-        rows.append(QJsonObject {
-            { QStringLiteral("id"), bundle.id },
-            { QStringLiteral("amount"), bundle.amount },
-            { QStringLiteral("balance"), bundle.balance },
-            { QStringLiteral("sendBalance"), bundle.sendBalance },
-            { QStringLiteral("doubleFlag"), bundle.doubleFlag },
-            { QStringLiteral("historyAmount"), QString::fromLatin1(bundle.historyAmount) },
-            { QStringLiteral("isTrial"), false },
-            { QStringLiteral("name"), text(request, "%1 points", "%1积分").arg(bundle.balance) },
-            { QStringLiteral("packageType"), 4 },
-            { QStringLiteral("billType"), QStringLiteral("ONCE") } });
+        rows.append(QJsonObject { { QStringLiteral("id"), bundle.id },
+                                  { QStringLiteral("amount"), bundle.amount },
+                                  { QStringLiteral("balance"), bundle.balance },
+                                  { QStringLiteral("sendBalance"), bundle.sendBalance },
+                                  { QStringLiteral("doubleFlag"), bundle.doubleFlag },
+                                  { QStringLiteral("historyAmount"), QString::fromLatin1(bundle.historyAmount) },
+                                  { QStringLiteral("isTrial"), false },
+                                  { QStringLiteral("name"), text(request, "%1 points", "%1积分").arg(bundle.balance) },
+                                  { QStringLiteral("packageType"), 4 },
+                                  { QStringLiteral("billType"), QStringLiteral("ONCE") } });
     }
     return StandinReply::json(rows);
 }

@@ -11,7 +11,7 @@ class SpeechSegmenter
 public:
     struct Event
     {
-        int segment = 0;    // 1 for the first segment of the stream
+        int segment = 0; // 1 for the first segment of the stream
         bool final = false; // false while the segment grows, true when it ends
     };
 

@@ -44,7 +44,8 @@ QList<QByteArray> SpeechTranslationHandler::onMessage(const StandinWsMessage &me
         // Every START opens a conversation of its own.
         m_conversation = m_server->newId(QStringLiteral("st"));
         if (request.value(QStringLiteral("saveFlag")).toBool())
-            StandinHistory::addConversation(m_server, m_conversation, request.value(QStringLiteral("transType")).toInt());
+            StandinHistory::addConversation(m_server, m_conversation,
+                                            request.value(QStringLiteral("transType")).toInt());
         m_target = request.value(QStringLiteral("to")).toString();
         m_guide = request.value(QStringLiteral("guideFlag")).toBool();
         m_segmenter = SpeechSegmenter();
@@ -63,8 +64,8 @@ QList<QByteArray> SpeechTranslationHandler::onMessage(const StandinWsMessage &me
     // Audio before the conversation exists has nowhere to go; the user's own
     // voice ("selfAudio") only informs the suggestions.
     if (type == QLatin1String("RESULT") && m_started && request.contains(QStringLiteral("audio"))) {
-        const auto decoded = QByteArray::fromBase64Encoding(request.value(QStringLiteral("audio")).toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded = QByteArray::fromBase64Encoding(
+            request.value(QStringLiteral("audio")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded)
             return results(m_segmenter.feed(*decoded));
     }
@@ -75,19 +76,21 @@ QList<QByteArray> SpeechTranslationHandler::results(const QList<SpeechSegmenter:
 {
     QList<QByteArray> messages;
     for (const SpeechSegmenter::Event &event : events) {
-        messages.append(StandinWsReply::result(
-            QStringLiteral("TRAN"),
-            QJsonObject { { QStringLiteral("src"), sourceText(event.segment) },
-                          { QStringLiteral("dst"), translatedText(m_target, event.segment) },
-                          { QStringLiteral("type"), resultType(event.final) } }));
+        messages.append(
+            StandinWsReply::result(QStringLiteral("TRAN"),
+                                   QJsonObject { { QStringLiteral("src"), sourceText(event.segment) },
+                                                 { QStringLiteral("dst"), translatedText(m_target, event.segment) },
+                                                 { QStringLiteral("type"), resultType(event.final) } }));
         if (event.final && m_guide) {
             // The assistant shows the pieces; the end's text only closes them.
-            messages.append(StandinWsReply::result(
-                QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },
-                                                    { QStringLiteral("type"), resultType(false) } }));
-            messages.append(StandinWsReply::result(
-                QStringLiteral("CG"), QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },
-                                                    { QStringLiteral("type"), resultType(true) } }));
+            messages.append(
+                StandinWsReply::result(QStringLiteral("CG"),
+                                       QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },
+                                                     { QStringLiteral("type"), resultType(false) } }));
+            messages.append(
+                StandinWsReply::result(QStringLiteral("CG"),
+                                       QJsonObject { { QStringLiteral("message"), suggestionText(event.segment) },
+                                                     { QStringLiteral("type"), resultType(true) } }));
         }
     }
     return messages;

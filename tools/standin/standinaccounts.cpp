@@ -30,8 +30,8 @@ QByteArray drawPicture(const QString &text)
 {
     // Segments a-g as lines in a 12 x 20 cell.
     static const QLineF segments[7] = {
-        { 0, 0, 12, 0 },   { 12, 0, 12, 10 }, { 12, 10, 12, 20 }, { 0, 20, 12, 20 },
-        { 0, 10, 0, 20 },  { 0, 0, 0, 10 },   { 0, 10, 12, 10 },
+        { 0, 0, 12, 0 },  { 12, 0, 12, 10 }, { 12, 10, 12, 20 }, { 0, 20, 12, 20 },
+        { 0, 10, 0, 20 }, { 0, 0, 0, 10 },   { 0, 10, 12, 10 },
     };
     // Which segments each digit lights, a to g as bits 0 to 6.
     static const int lit[10] = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F };

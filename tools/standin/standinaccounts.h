@@ -38,7 +38,7 @@ public:
     struct Account
     {
         QString dialingCode; // empty for a mail account
-        QString address;     // the mail address or the mobile number
+        QString address; // the mail address or the mobile number
 
         static Account mail(const QString &address) { return { QString(), address }; }
         static Account mobile(const QString &dialingCode, const QString &number) { return { dialingCode, number }; }
@@ -115,6 +115,6 @@ private:
     mutable std::mutex m_mutex;
     QList<User> m_users;
     QHash<QString, PictureEntry> m_pictures; // by uuid
-    QHash<QString, QString> m_codes;         // by purpose and account key
+    QHash<QString, QString> m_codes; // by purpose and account key
     std::function<void(const QString &)> m_codeLog;
 };

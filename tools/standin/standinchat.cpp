@@ -23,9 +23,10 @@ std::map<const StandinServer *, std::weak_ptr<StandinChat>> &registry()
 StandinChat::StandinChat(StandinServer *server)
     : m_server(server)
 {
-    const char *names[] = { "Translator", "Email Writer", "Travel Guide", "Interviewer", "Grammar Coach",
+    const char *names[] = { "Translator",   "Email Writer",  "Travel Guide",  "Interviewer",  "Grammar Coach",
                             "Story Teller", "Code Reviewer", "Meeting Notes", "Recipe Helper" };
-    const char *namesZh[] = { "翻译助手", "邮件写手", "旅行向导", "面试官", "语法教练", "故事大王", "代码审阅", "会议纪要", "菜谱助手" };
+    const char *namesZh[]
+        = { "翻译助手", "邮件写手", "旅行向导", "面试官", "语法教练", "故事大王", "代码审阅", "会议纪要", "菜谱助手" };
     for (int i = 0; i < 27; ++i) {
         const QString suffix = QString::number(i / 9 + 1);
         m_templates.append({ i + 1, i % 4 + 1, QString::fromLatin1(names[i % 9]) + QLatin1Char(' ') + suffix,
@@ -33,8 +34,8 @@ StandinChat::StandinChat(StandinServer *server)
     }
     for (int i = 1; i <= 18; ++i) {
         const QString conversation = QStringLiteral("chat-%1").arg(300 + i);
-        m_saved.append({ 300 + i, conversation, QStringLiteral("Chat %1").arg(i), (i % 4) + 1,
-                         kBaseTime - i * 3600 * 1000LL });
+        m_saved.append(
+            { 300 + i, conversation, QStringLiteral("Chat %1").arg(i), (i % 4) + 1, kBaseTime - i * 3600 * 1000LL });
         // The first chat spans three pages of twenty messages.
         const int count = i == 1 ? 55 : 4 + (i * 7) % 30;
         QVector<Message> &said = m_messages[conversation];
@@ -42,7 +43,8 @@ StandinChat::StandinChat(StandinServer *server)
             if (m % 2 == 0)
                 said.append({ QStringLiteral("user"), QStringLiteral("Question %1 of chat %2").arg(m / 2 + 1).arg(i) });
             else
-                said.append({ QStringLiteral("assistant"), QStringLiteral("Answer %1 of chat %2.").arg(m / 2 + 1).arg(i) });
+                said.append(
+                    { QStringLiteral("assistant"), QStringLiteral("Answer %1 of chat %2.").arg(m / 2 + 1).arg(i) });
         }
     }
     m_nextId = 300 + 19;
@@ -141,9 +143,9 @@ void StandinChat::record(const QString &conversationId, const QString &role, con
 int StandinChat::save(const QString &conversationId, const QString &chatName, int templateId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
     for (SavedChat &chat : m_saved) {
         if (chat.conversationId == conversationId) {
             chat.chatName = chatName;

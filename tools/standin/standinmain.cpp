@@ -31,12 +31,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
                                         QStringLiteral("N"), QStringLiteral("18080"));
-    const QCommandLineOption portFileOption(QStringLiteral("port-file"),
-                                            QStringLiteral("Write the chosen port to this file."),
-                                            QStringLiteral("PATH"));
-    const QCommandLineOption tokenOption(QStringLiteral("token"),
-                                         QStringLiteral("Also accept this access token (repeatable)."),
-                                         QStringLiteral("T"));
+    const QCommandLineOption portFileOption(
+        QStringLiteral("port-file"), QStringLiteral("Write the chosen port to this file."), QStringLiteral("PATH"));
+    const QCommandLineOption tokenOption(
+        QStringLiteral("token"), QStringLiteral("Also accept this access token (repeatable)."), QStringLiteral("T"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not log traffic."));
     parser.addOptions({ portOption, portFileOption, tokenOption, quietOption });
     parser.process(app);

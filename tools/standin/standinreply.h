@@ -8,9 +8,9 @@
 struct StandinReply
 {
     int status = 200;
-    QByteArray body;                      // usually a JSON envelope {"code","msg","data"}
+    QByteArray body; // usually a JSON envelope {"code","msg","data"}
     QByteArray contentType = "application/json;charset=UTF-8";
-    int delayMs = 0;                      // hold the answer this long without blocking other requests
+    int delayMs = 0; // hold the answer this long without blocking other requests
     // How the body is framed on the wire: with its Content-Length, chunked
     // without a length, or announced longer than it is and cut off by closing
     // the connection.

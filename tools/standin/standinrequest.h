@@ -10,12 +10,12 @@
 struct StandinRequest
 {
     QByteArray method;
-    QString path;                         // without the query
+    QString path; // without the query
     QUrlQuery query;
     QMap<QByteArray, QByteArray> headers; // names lower-cased
     QByteArray body;
-    qint64 receivedMs = 0;                // ms since the server started
-    int connection = 0;                   // id of the TCP connection it came on
+    qint64 receivedMs = 0; // ms since the server started
+    int connection = 0; // id of the TCP connection it came on
 
     QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
     // The body as a JSON object; empty when it is not one.

@@ -149,8 +149,8 @@ QString StandinServer::issueToken()
 {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
-    const QString token = QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(words), int(sizeof words)).toHex());
+    const QString token
+        = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), int(sizeof words)).toHex());
     d->state->acceptToken(token);
     return token;
 }

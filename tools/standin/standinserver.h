@@ -22,7 +22,7 @@ class StandinServer
 public:
     using Handler = std::function<StandinReply(const StandinRequest &)>;
 
-    StandinServer();  // default routes and the default data set
+    StandinServer(); // default routes and the default data set
     ~StandinServer(); // stops
     StandinServer(const StandinServer &) = delete;
     StandinServer &operator=(const StandinServer &) = delete;
@@ -31,7 +31,7 @@ public:
     void stop();
     bool isRunning() const;
     quint16 port() const;
-    QString baseUrl() const;     // "http://127.0.0.1:<port>"
+    QString baseUrl() const; // "http://127.0.0.1:<port>"
     QString hostAndPort() const; // "127.0.0.1:<port>"
 
     // HTTP
@@ -60,7 +60,8 @@ public:
     // WebSocket
     void setWsEndpoint(const QString &endpoint, StandinWsHandlerFactory factory);
     int connectionCount(const QString &endpoint = QString()) const; // open connections
-    QList<StandinWsMessage> wsMessages(const QString &endpoint = QString()) const; // every client message, in arrival order
+    QList<StandinWsMessage> wsMessages(const QString &endpoint
+                                       = QString()) const; // every client message, in arrival order
     // The close code each ended connection got from its client, in the order
     // they ended; -1 for one that ended without a close frame. Cleared with
     // the messages.

@@ -15,16 +15,11 @@ namespace {
 const QSet<QString> &publicPaths()
 {
     static const QSet<QString> paths = {
-        QStringLiteral("/api/user/loginByPwd"),
-        QStringLiteral("/api/user/loginByMail"),
-        QStringLiteral("/api/user/loginByMobile"),
-        QStringLiteral("/api/common/getImgVerifyCode"),
-        QStringLiteral("/api/user/sendMailVerifyCode"),
-        QStringLiteral("/api/user/sendSmsVerifyCode"),
-        QStringLiteral("/api/common/domainList"),
-        QStringLiteral("/api/user/register"),
-        QStringLiteral("/api/user/modify/password"),
-        QStringLiteral("/api/common/getMobileDialingList"),
+        QStringLiteral("/api/user/loginByPwd"),         QStringLiteral("/api/user/loginByMail"),
+        QStringLiteral("/api/user/loginByMobile"),      QStringLiteral("/api/common/getImgVerifyCode"),
+        QStringLiteral("/api/user/sendMailVerifyCode"), QStringLiteral("/api/user/sendSmsVerifyCode"),
+        QStringLiteral("/api/common/domainList"),       QStringLiteral("/api/user/register"),
+        QStringLiteral("/api/user/modify/password"),    QStringLiteral("/api/common/getMobileDialingList"),
     };
     return paths;
 }
@@ -69,8 +64,7 @@ void StandinState::restartClock()
 qint64 StandinState::elapsedMs() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started).count();
 }
 
 void StandinState::setRoute(const QString &path, Handler handler)
@@ -104,9 +98,9 @@ StandinReply StandinState::handle(StandinRequest request)
     bool refused = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        request.receivedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::steady_clock::now() - m_started)
-                                 .count();
+        request.receivedMs
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started)
+                  .count();
         m_requests.append(request);
         auto it = m_scripts.find(request.path);
         if (it != m_scripts.end() && !it->isEmpty()) {

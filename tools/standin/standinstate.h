@@ -69,8 +69,7 @@ public:
     void addWsScript(const QString &endpoint, const QByteArray &match, const QList<QByteArray> &replies,
                      bool replaceDefault);
     void clearWsScripts();
-    QList<QByteArray> scriptedWsReplies(const QString &endpoint, const QByteArray &payload,
-                                        bool *replaceDefault) const;
+    QList<QByteArray> scriptedWsReplies(const QString &endpoint, const QByteArray &payload, bool *replaceDefault) const;
     void setAnswerSummaries(bool on);
     bool answersSummaries() const;
 

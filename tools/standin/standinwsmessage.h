@@ -6,8 +6,8 @@
 // One message a WebSocket client sent to the stand-in service.
 struct StandinWsMessage
 {
-    QString endpoint;     // "/service/v1/st", ...
-    int connection = 0;   // id of the WebSocket connection
+    QString endpoint; // "/service/v1/st", ...
+    int connection = 0; // id of the WebSocket connection
     bool binary = false;
     QByteArray payload;
     qint64 receivedMs = 0;

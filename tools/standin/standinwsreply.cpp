@@ -41,9 +41,9 @@ QByteArray StandinWsReply::pay(int resultType)
 
 QByteArray StandinWsReply::summary(int summaryStatus, const QString &summary)
 {
-    return result(QStringLiteral("GPT_SUMMARY"),
-                  QJsonObject { { QStringLiteral("summaryStatus"), summaryStatus },
-                                { QStringLiteral("summary"), summary } });
+    return result(
+        QStringLiteral("GPT_SUMMARY"),
+        QJsonObject { { QStringLiteral("summaryStatus"), summaryStatus }, { QStringLiteral("summary"), summary } });
 }
 
 QByteArray StandinWsReply::userInfo(const QJsonObject &user)

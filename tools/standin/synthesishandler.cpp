@@ -8,9 +8,7 @@
 
 #include <algorithm>
 
-SynthesisHandler::SynthesisHandler(const StandinWsContext &)
-{
-}
+SynthesisHandler::SynthesisHandler(const StandinWsContext &) {}
 
 QString SynthesisHandler::translatedText(int speaker, int segment)
 {
@@ -57,8 +55,8 @@ QList<QByteArray> SynthesisHandler::onMessage(const StandinWsMessage &message)
         return {};
 
     if (request.contains(QStringLiteral("audio"))) {
-        const auto decoded = QByteArray::fromBase64Encoding(request.value(QStringLiteral("audio")).toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded = QByteArray::fromBase64Encoding(
+            request.value(QStringLiteral("audio")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         return decoded ? results(m_segmenter.feed(*decoded)) : QList<QByteArray>();
     }
     // A typed text is spoken only: echoing it as a "TRAN" result would put it

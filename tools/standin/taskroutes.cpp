@@ -36,12 +36,12 @@ struct Tasks
     QVector<Task> list {
         { 1, "Complete your profile", "完善个人资料", "Add a name and a picture", "填写昵称并上传头像", 50, "NOVICE",
           QStringLiteral("FINISHED") },
-        { 7, "Invite a friend", "邀请好友", "Each friend who signs up earns you points", "每位好友注册都可获得积分", 200,
-          "NOVICE", QStringLiteral("UNFINISHED") },
+        { 7, "Invite a friend", "邀请好友", "Each friend who signs up earns you points", "每位好友注册都可获得积分",
+          200, "NOVICE", QStringLiteral("UNFINISHED") },
         { 2, "Follow the official account", "关注公众号", "Scan the code with your phone", "用手机扫码关注", 30,
           "NOVICE", QStringLiteral("UNFINISHED") },
-        { 3, "Use interpretation", "使用同声传译", "Interpret one conversation today", "今天完成一次同声传译", 20, "DAILY",
-          QStringLiteral("UNFINISHED") },
+        { 3, "Use interpretation", "使用同声传译", "Interpret one conversation today", "今天完成一次同声传译", 20,
+          "DAILY", QStringLiteral("UNFINISHED") },
         { 4, "Chat with a bot", "与机器人聊天", "", "", 10, "DAILY", QStringLiteral("FINISHED") },
         { 5, "Daily sign-in", "每日签到", "Open the program once a day", "每天打开一次程序", 5, "DAILY",
           QStringLiteral("RECEIVED") },
@@ -98,16 +98,16 @@ QByteArray taskIcon(int id)
 StandinReply standinUpdateOffer(const QString &site, const QString &version, bool forceUpdate,
                                 const QString &installerUrl)
 {
-    return StandinReply::json(QJsonObject {
-        { QStringLiteral("appWinVersion"), version },
-        { QStringLiteral("forceUpdate"), forceUpdate },
-        { QStringLiteral("newestFileUrl"), installerUrl },
-        { QStringLiteral("updateInfo"), QStringLiteral("Faster subtitles\n\nTwelve new voices") },
-        { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },
-        { QStringLiteral("assistWechatUrl"), site + QStringLiteral("/web/assist") },
-        { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
-        { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
-        { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("appWinVersion"), version },
+                      { QStringLiteral("forceUpdate"), forceUpdate },
+                      { QStringLiteral("newestFileUrl"), installerUrl },
+                      { QStringLiteral("updateInfo"), QStringLiteral("Faster subtitles\n\nTwelve new voices") },
+                      { QStringLiteral("websiteDownloadUrl"), site + QStringLiteral("/web/download") },
+                      { QStringLiteral("assistWechatUrl"), site + QStringLiteral("/web/assist") },
+                      { QStringLiteral("inviteActivityUrl"), site + QStringLiteral("/web/invite") },
+                      { QStringLiteral("helpDocUrl"), site + QStringLiteral("/web/help") },
+                      { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
 }
 
 void registerTaskRoutes(StandinServer &server)

@@ -31,7 +31,8 @@ struct Filter
     const char *nameZh;
 };
 
-const Filter kLabels[] = { { 1, "Warm", "温暖" }, { 2, "Deep", "低沉" }, { 3, "Bright", "明亮" }, { 4, "Calm", "沉稳" } };
+const Filter kLabels[]
+    = { { 1, "Warm", "温暖" }, { 2, "Deep", "低沉" }, { 3, "Bright", "明亮" }, { 4, "Calm", "沉稳" } };
 
 QString text(const StandinRequest &request, const char *english, const char *chineseText)
 {
@@ -59,10 +60,14 @@ int statusOf(int i)
 QString statusText(int status, const StandinRequest &request)
 {
     switch (status) {
-    case 1: return text(request, "Plus", "Plus会员");
-    case 2: return text(request, "Premium", "高级会员");
-    case 3: return text(request, "Coming soon", "即将上线");
-    default: return text(request, "Available", "可用");
+    case 1:
+        return text(request, "Plus", "Plus会员");
+    case 2:
+        return text(request, "Premium", "高级会员");
+    case 3:
+        return text(request, "Coming soon", "即将上线");
+    default:
+        return text(request, "Available", "可用");
     }
 }
 
@@ -72,8 +77,10 @@ QJsonObject libraryVoice(int i, const StandinRequest &request)
     const Filter &label = kLabels[i % 4];
     const int status = statusOf(i);
     return { { QStringLiteral("voiceLibId"), kFirstLibraryVoice + i },
-             { QStringLiteral("voiceName"), QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 9])).arg(i / 9 + 1) },
-             { QStringLiteral("description"), text(request, "%1 voice for narration", "%1的旁白声音").arg(text(request, label.name, label.nameZh)) },
+             { QStringLiteral("voiceName"),
+               QStringLiteral("%1 %2").arg(QString::fromLatin1(names[i % 9])).arg(i / 9 + 1) },
+             { QStringLiteral("description"),
+               text(request, "%1 voice for narration", "%1的旁白声音").arg(text(request, label.name, label.nameZh)) },
              { QStringLiteral("gender"), 1 + i % 2 },
              { QStringLiteral("label"), label.id },
              { QStringLiteral("language"), 1 + (i / 2) % 4 },

@@ -16,8 +16,8 @@ QString preview(const QByteArray &payload)
 
 } // namespace
 
-WebSocketSession::WebSocketSession(tcp::socket &&socket, std::shared_ptr<StandinState> state,
-                                   StandinWsContext context, StandinWsHandlerFactory factory)
+WebSocketSession::WebSocketSession(tcp::socket &&socket, std::shared_ptr<StandinState> state, StandinWsContext context,
+                                   StandinWsHandlerFactory factory)
     : m_ws(std::move(socket))
     , m_state(std::move(state))
     , m_context(std::move(context))
@@ -95,8 +95,7 @@ void WebSocketSession::onRead(beast::error_code error, std::size_t)
     m_state->traffic(QStringLiteral("WS %1 #%2 <- %3").arg(m_context.endpoint).arg(m_id).arg(preview(message.payload)));
 
     bool replaceDefault = false;
-    const QList<QByteArray> scripted =
-        m_state->scriptedWsReplies(m_context.endpoint, message.payload, &replaceDefault);
+    const QList<QByteArray> scripted = m_state->scriptedWsReplies(m_context.endpoint, message.payload, &replaceDefault);
     QList<QByteArray> replies;
     if (!replaceDefault && m_handler)
         replies = m_handler->onMessage(message);
@@ -108,7 +107,9 @@ void WebSocketSession::onRead(beast::error_code error, std::size_t)
 
 void WebSocketSession::sendText(const QByteArray &text)
 {
-    net::post(m_ws.get_executor(), [self = shared_from_this(), text] { self->enqueue(Outgoing { text, false, 1000 }); });
+    net::post(m_ws.get_executor(), [self = shared_from_this(), text] {
+        self->enqueue(Outgoing { text, false, 1000 });
+    });
 }
 
 void WebSocketSession::closeWith(quint16 code, const QByteArray &reason)
@@ -144,8 +145,7 @@ void WebSocketSession::writeNext()
     if (front.close) {
         websocket::close_reason reason(static_cast<websocket::close_code>(front.code),
                                        beast::string_view(front.text.constData(), std::size_t(front.text.size())));
-        m_ws.async_close(reason,
-                         [self = shared_from_this()](beast::error_code error) { self->onWrite(error, 0); });
+        m_ws.async_close(reason, [self = shared_from_this()](beast::error_code error) { self->onWrite(error, 0); });
         return;
     }
     m_ws.text(true);

@@ -11,7 +11,9 @@ class StandinState;
 
 // One WebSocket connection: one read always pending, writes queued on the
 // connection's strand so that no two run at once.
-class WebSocketSession : public StandinConnection, public std::enable_shared_from_this<WebSocketSession>
+class WebSocketSession
+    : public StandinConnection
+    , public std::enable_shared_from_this<WebSocketSession>
 {
 public:
     WebSocketSession(tcp::socket &&socket, std::shared_ptr<StandinState> state, StandinWsContext context,
