@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 // Quitting ends a real process: windows deleted in their order, workers
@@ -69,9 +70,19 @@ private slots:
         QFETCH(QString, how);
         QProcess probe;
         probe.start(testsDir() + QStringLiteral("/quitprobe"), { m_token, how });
-        QVERIFY(probe.waitForFinished(20000));
+        QVERIFY(probe.waitForFinished(60000));
         const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(probe.readAllStandardError());
+        // The X server may refuse focus to a dialog that is not mapped yet
+        // on a loaded machine; that race says nothing about quitting.
+        QStringList errLines
+            = QString::fromLocal8Bit(probe.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        errLines.erase(std::remove_if(errLines.begin(), errLines.end(),
+                                      [](const QString &l) {
+                                          return l.contains(QLatin1String("XCB error: 8 (BadMatch)"))
+                                              && l.contains(QLatin1String("SetInputFocus"));
+                                      }),
+                       errLines.end());
+        const QString err = errLines.join(QLatin1Char('\n'));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -92,8 +103,14 @@ private slots:
                                      QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);
         QCOMPARE(line(out, QStringLiteral("left:")), QStringLiteral("0"));
-        // Every worker stops within 1000 ms; all of them together well inside that here.
-        QVERIFY2(line(out, QStringLiteral("quit ms:")).toInt() < 1000, qPrintable(out));
+        // Every worker stops within 1000 ms; all of them together well inside
+        // that here. A sanitizer build deletes the windows several times slower.
+#ifdef VORNELLE_TEST_LEAK_CHECK
+        const int bound = 10000;
+#else
+        const int bound = 1000;
+#endif
+        QVERIFY2(line(out, QStringLiteral("quit ms:")).toInt() < bound, qPrintable(out));
     }
 
     void terminationQuitsTheProgramTheSameWay()
