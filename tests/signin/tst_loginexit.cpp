@@ -81,7 +81,9 @@ private slots:
         const int closeY = y.captured(1).toInt() + 16;
         xdotool({ QStringLiteral("mousemove"), QString::number(closeX), QString::number(closeY),
                   QStringLiteral("click"), QStringLiteral("1") });
-        QVERIFY2(program.waitForFinished(10000), "the program went on running");
+        // Generous: a sanitizer build on a loaded machine may still be
+        // building the hidden windows when the click arrives.
+        QVERIFY2(program.waitForFinished(30000), "the program went on running");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
