@@ -5,6 +5,8 @@
 
 #include <QAudioInput>
 
+#include <utility>
+
 AudioInput::AudioInput()
     : m_chunk(kFrameBytes, Qt::Uninitialized)
 {
@@ -34,11 +36,13 @@ void AudioInput::startCapture()
 
 void AudioInput::endCapture()
 {
-    if (m_input) {
-        m_input->stop();
-        delete m_input;
-        m_input = nullptr;
-        m_pullDevice = nullptr;
+    // The sound server's input runs the event loop while it is destroyed: an
+    // end or start delivered meanwhile must find no input, not this one.
+    QAudioInput *input = std::exchange(m_input, nullptr);
+    m_pullDevice = nullptr;
+    if (input) {
+        input->stop();
+        delete input;
     }
     finishCapture();
 }

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <utility>
+
 AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput()
@@ -83,16 +85,19 @@ void AudioOutput::EndSpeaker()
 void AudioOutput::EndSpeakerInternal()
 {
     m_state = State::Closing;
-    if (m_output) {
-        qDebug() << "EndSpeakerInternal end audio output";
-        m_output->setVolume(0);
-        m_queue.clear();
-        m_output->reset();
-        m_output->stop();
-        delete m_output;
-        m_output = nullptr;
-    }
+    m_queue.clear();
+    // The sound server's output runs this thread's event loop while it is
+    // destroyed: a second end or a write queued behind this one must find no
+    // output, not this half-deleted one.
+    QAudioOutput *output = std::exchange(m_output, nullptr);
     m_pushDevice = nullptr;
+    if (output) {
+        qDebug() << "EndSpeakerInternal end audio output";
+        output->setVolume(0);
+        output->reset();
+        output->stop();
+        delete output;
+    }
     m_thread.quit();
 }
 

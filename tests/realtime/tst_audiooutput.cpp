@@ -270,6 +270,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(AudioTestKit::sinkInputCount(), streams, 2000);
     }
 
+    // The sound server's output runs the event loop while it is destroyed:
+    // pieces or a second end still arriving then must find the output gone,
+    // not half-deleted.
+    void endWhilePiecesArrive()
+    {
+        const QAudioDeviceInfo device = playbackDevice(speaker());
+        const QByteArray piece = AudioTestKit::sine(40, 600.0, 5000);
+        AudioOutput output;
+        output.init();
+        for (int cycle = 0; cycle < 20; ++cycle) {
+            output.StartSpeaker(device);
+            QTRY_VERIFY_WITH_TIMEOUT(output.isOpen(), 3000);
+            for (int i = 0; i < 5; ++i)
+                output.writeData(piece);
+            output.EndSpeaker();
+            for (int i = 0; i < 5; ++i)
+                output.writeData(piece);
+            // A release right after the end asks for a second end.
+            if (cycle % 2)
+                output.release();
+            QTRY_VERIFY_WITH_TIMEOUT(!output.isRunning(), 3000);
+        }
+        output.release();
+        QVERIFY(!output.isOpen());
+    }
+
     void deviceThatTakesNothing_data()
     {
         QTest::addColumn<bool>("stop");
