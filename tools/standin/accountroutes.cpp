@@ -9,6 +9,7 @@
 
 #include "standinroutes.h"
 
+#include "standinroute.h"
 #include "standinserver.h"
 
 #include <QByteArray>
@@ -20,6 +21,8 @@
 
 namespace {
 
+using StandinRoute::chinese;
+
 QJsonObject body(const StandinRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object();
@@ -28,11 +31,6 @@ QJsonObject body(const StandinRequest &request)
 QString text(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
-}
-
-bool chinese(const StandinRequest &request)
-{
-    return request.headers.value("language") == "zh_cn";
 }
 
 StandinReply ok(const QJsonValue &data = QJsonValue())
