@@ -215,7 +215,9 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
             update->showUpdateInfo(global_info);
     } else {
         QTimer::singleShot(600, this, [this] {
-            if (!hasWindows() || !isPushChannelConnected())
+            // A reply, or this wait, that outlasted the session must not put
+            // the account centre over the login window.
+            if (!m_signedIn || !hasWindows() || !isPushChannelConnected())
                 return;
             auto *settings = windows().find<WSettingMainUi>();
             if (!settings)

@@ -5,6 +5,8 @@
 #include "systemconfig.h"
 #include "testmain.h"
 #include "updateprocedureui.h"
+#include "cwebfunction.h"
+#include "wloginui.h"
 #include "vornelle.h"
 #include "windowregistry.h"
 #include "wsettingmainui.h"
@@ -148,6 +150,39 @@ private slots:
         QTRY_COMPARE(SystemConfig::instance()->getAssistWechatUrl(),
                      m_server.baseUrl() + QStringLiteral("/web/assist"));
         QCOMPARE(m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig")), 1);
+    }
+
+    // Signed out before the configuration arrived (the push channel's
+    // verdict, say): the account centre stays hidden behind the login window.
+    void aReplyAfterSignOutOpensNoAccountCentre_data()
+    {
+        QTest::addColumn<int>("replyDelayMs");
+        QTest::newRow("reply after the sign-out") << 400;
+        QTest::newRow("reply before it, window due after") << 0;
+    }
+
+    void aReplyAfterSignOutOpensNoAccountCentre()
+    {
+        QFETCH(int, replyDelayMs);
+        auto *settings = c->windows().find<WSettingMainUi>();
+        if (settings)
+            settings->hide();
+        m_server.scriptReply(
+            QStringLiteral("/api/config/getGlobalConfig"),
+            StandinReply::json(QJsonObject { { QStringLiteral("appWinVersion"), QStringLiteral("1.0.9") } })
+                .delayed(replyDelayMs));
+        const int asked = m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig"));
+        c->onLoginSucceeded(200, QString(), m_token);
+        settings = c->windows().find<WSettingMainUi>();
+        QVERIFY(settings);
+        if (replyDelayMs == 0)
+            QTRY_COMPARE(m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig")), asked + 1);
+        QTRY_VERIFY(c->webFunction()->isConnected());
+        c->logout(false);
+        QTest::qWait(replyDelayMs + 1000);
+        QCOMPARE(m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig")), asked + 1);
+        QVERIFY(c->loginUi()->isVisible());
+        QVERIFY(!settings->isVisible());
     }
 };
 

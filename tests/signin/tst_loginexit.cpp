@@ -140,8 +140,8 @@ private slots:
         QTimer::singleShot(90000, [] { QCoreApplication::exit(3); });
 
         const int rc = QApplication::exec();
+        QCOMPARE(int(step), int(Closed));
         QCOMPARE(rc, 0);
-        QCOMPARE(step, Closed);
         // shutdown() ran on aboutToQuit.
         QVERIFY(window.isNull());
         QCOMPARE(controller->loginUi(), nullptr);
