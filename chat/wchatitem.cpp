@@ -160,6 +160,8 @@ void WChatItem::appendText(const QString &piece)
         m_measure = ChatTextMeasure(m_font, width() - kMargins);
         m_measure.reset(m_text);
         m_measureStarted = true;
+        // The text box is as wide as the text wraps at once it is a line long.
+        m_textBox->setWrapWidth(std::max(0, width() - kMargins) + 2);
     }
     m_text += piece;
     m_measure.append(piece);
