@@ -88,8 +88,9 @@ QSize WChatItem::layoutBubble(const QString &text)
     // never grow.
     m_measureStarted = false;
     const QSize measured = measureText(text);
-    // The labels are cut where they wrap at the width they will have.
-    m_textBox->resize(std::max(0, measured.width() - kMargins), m_textBox->height());
+    // The labels are cut where they wrap at the width they will have: that
+    // of the text and the two pixels placeChildren adds.
+    m_textBox->resize(std::max(0, measured.width() - kMargins) + 2, m_textBox->height());
     m_textBox->setText(text);
     return applyMeasure(measured, true);
 }
