@@ -2,15 +2,47 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <QTextOption>
 
 ChatTextBox::ChatTextBox(QWidget *parent)
     : QWidget(parent)
 {
+}
+
+int ChatTextBox::labelHeight(QLabel *label, int width)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return label->heightForWidth(width);
+    // What the label's own document measures, laid out once: the label lays
+    // its text out two more times to answer heightForWidth, each time a row
+    // is measured.
+    static QTextDocument *document = [] {
+        auto *made = new QTextDocument(qApp);
+        made->setUndoRedoEnabled(false);
+        made->setDocumentMargin(0);
+        QTextOption option = made->defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        made->setDefaultTextOption(option);
+        return made;
+    }();
+    label->ensurePolished();
+    // Each of these lays out what the document holds: emptied first, the
+    // text is laid out once.
+    document->clear();
+    if (document->defaultFont() != label->font())
+        document->setDefaultFont(label->font());
+    if (document->textWidth() != width)
+        document->setTextWidth(width);
+    document->setPlainText(text);
+    return qCeil(document->size().height());
 }
 
 QLabel *ChatTextBox::openLabel()
@@ -127,7 +159,7 @@ void ChatTextBox::settleOpen()
         int top = 0;
         for (int i = 0; i + 1 < closed; ++i)
             top += m_heights.at(i);
-        m_heights[closed - 1] = last->heightForWidth(width);
+        m_heights[closed - 1] = labelHeight(last, width);
         last->setGeometry(0, top, width, m_heights.at(closed - 1));
         m_open = m_open.mid(cut);
         m_openAdvance = m_metrics.horizontalAdvance(m_open);
@@ -198,7 +230,7 @@ int ChatTextBox::contentHeight(int width, bool exact)
         const int length = m_open.size();
         if (exact || m_openHeightLength < 0 || length < m_openHeightLength
             || length - m_openHeightLength >= kRelayoutLength || m_open.endsWith(QLatin1Char('\n'))) {
-            m_openHeight = m_labels.last()->heightForWidth(width);
+            m_openHeight = labelHeight(m_labels.last(), width);
             m_openHeightLength = length;
         }
         total += m_openHeight;
@@ -213,7 +245,7 @@ void ChatTextBox::closeOpen(int keep, int skip)
     int top = 0;
     for (int h : qAsConst(m_heights))
         top += h;
-    m_heights.append(m_width > 0 ? label->heightForWidth(m_width) : 0);
+    m_heights.append(m_width > 0 ? labelHeight(label, m_width) : 0);
     if (m_width > 0)
         label->setGeometry(0, top, m_width, m_heights.last());
     m_open = m_open.mid(keep + skip);
@@ -254,7 +286,7 @@ void ChatTextBox::placeLabels(bool all)
     if (all) {
         for (int i = 0; i < closed; ++i) {
             QLabel *label = m_labels.at(i);
-            m_heights[i] = label->heightForWidth(width);
+            m_heights[i] = labelHeight(label, width);
             label->setGeometry(0, top, width, m_heights.at(i));
             top += m_heights.at(i);
         }

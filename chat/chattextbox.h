@@ -56,6 +56,7 @@ protected:
 
 private:
     QLabel *openLabel();
+    static int labelHeight(QLabel *label, int width);
     void addToOpen(const QString &part);
     int wrappedCut() const;
     QList<int> lineStarts(const QString &text, int width) const;

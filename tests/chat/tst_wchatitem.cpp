@@ -172,7 +172,13 @@ private slots:
                  qPrintable(QStringLiteral("%1 vs %2").arg(size.height()).arg(expected.height())));
         // Every line of it has room in the bubble.
         QVERIFY(qAbs(grown->remeasure().height() - expected.height()) <= 2 * grown->lineSpacing());
-        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(grown->robotText().width() + 2, true));
+        const int boxWidth = grown->robotText().width() + 2;
+        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(boxWidth, true));
+        // The heights the box counts are those its labels ask for.
+        int asked = 0;
+        for (QLabel *label : grown->textBox()->labels())
+            asked += std::max(0, label->heightForWidth(boxWidth));
+        QCOMPARE(grown->textBox()->contentHeight(boxWidth, true), asked);
         // Held in labels of bounded length, the text still reads whole: a
         // label ends at a break only by leaving the break out.
         QVERIFY(grown->textBox()->labels().size() > 1);
