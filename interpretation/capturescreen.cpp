@@ -358,6 +358,12 @@ void CaptureScreen::paintEvent(QPaintEvent *event)
     }
 
     if (m_state != None && m_translatePending && m_state == Settled) {
+        QPixmap backdrop = m_selectionCopy;
+        if (!m_shownPicture.isNull()) {
+            QPainter over(&backdrop);
+            over.drawImage(0, 0, m_shownPicture);
+        }
+        m_busyWindow->setBackdrop(backdrop);
         m_busyWindow->resize(m_selection.size());
         m_busyWindow->move(mapToGlobal(m_selection.topLeft()));
         m_busyWindow->show();

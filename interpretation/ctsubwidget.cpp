@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMovie>
+#include <QPainter>
 
 CTSubWidget::CTSubWidget(QWidget *parent)
     : QWidget(parent)
@@ -56,4 +57,19 @@ void CTSubWidget::hideEvent(QHideEvent *event)
 {
     m_movie->setPaused(true);
     QWidget::hideEvent(event);
+}
+
+void CTSubWidget::setBackdrop(const QPixmap &backdrop)
+{
+    m_backdrop = backdrop;
+    update();
+}
+
+void CTSubWidget::paintEvent(QPaintEvent *event)
+{
+    if (!m_backdrop.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_backdrop);
+    }
+    QWidget::paintEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -27,13 +28,18 @@ public:
     // The file when it is there, else the copy compiled into the program.
     static QString animationSource();
     QMovie *movie() const { return m_movie; }
+    // What lies beneath the window, painted under its translucent frame: a
+    // desktop without a compositor would show black there instead.
+    void setBackdrop(const QPixmap &backdrop);
 
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     std::unique_ptr<Ui::CTSubWidgetClass> ui;
     QMovie *m_movie = nullptr;
+    QPixmap m_backdrop;
 };

@@ -4,6 +4,7 @@
 #include "conformpointsdlg.h"
 #include "conversationid.h"
 #include "cwebfunction.h"
+#include "dialogpanel.h"
 #include "filedialogprovider.h"
 #include "streamingclients.h"
 #include "ui_translatehisitem.h"
@@ -11,7 +12,6 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -465,18 +465,7 @@ void TranslateHisItem::changeEvent(QEvent *event)
     FrameLessWidget::changeEvent(event);
 }
 
-void TranslateHisItem::paintEvent(QPaintEvent *event)
+void TranslateHisItem::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (isActiveWindow()) {
-        painter.setPen(QColor(0, 0, 0, 10));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(rect().adjusted(2, 2, -2, -2), 2, 2);
-        painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 2, 2);
-    }
-    painter.setPen(Qt::white);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRect(2, 2, width() - 4, height() - 4), 4, 4);
+    DialogPanel::paint(this, QRect(2, 2, width() - 4, height() - 4), 4, 1, 2);
 }

@@ -2,7 +2,55 @@
 
 #include "accountrequests.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListView>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+QComboBox *addChooser(QBoxLayout *row, QWidget *parent, const VoiceChoice::RowMetrics &metrics, const char *frame,
+                      const char *button, const char *icon, const char *combo)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(QLatin1String(frame));
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setMinimumSize(metrics.frameMinimum);
+    widget->setMaximumSize(metrics.frameMaximum);
+    widget->setCursor(Qt::PointingHandCursor);
+    widget->setStyleSheet(QStringLiteral("QWidget#%1{background-color:rgba(255,255,255,80%);border-radius:8px;}"
+                                         "QComboBox{border:none;background:transparent;color:#131313;font:14px;"
+                                         "min-height:40px;}"
+                                         "QComboBox::drop-down{border:none;}"
+                                         "QComboBox::down-arrow{image:url(:/Kestrin/icon/Speech/down.png);}"
+                                         "QPushButton{border:none;background:transparent;}")
+                              .arg(QLatin1String(frame))
+                          + metrics.extraCss);
+    auto *inner = new QHBoxLayout(widget);
+    inner->setContentsMargins(metrics.margins);
+    inner->setSpacing(metrics.spacing);
+    auto *picture = new QPushButton(widget);
+    picture->setObjectName(QLatin1String(button));
+    picture->setFixedSize(20, 20);
+    picture->setFlat(true);
+    picture->setIcon(QIcon(QLatin1String(icon)));
+    inner->addWidget(picture);
+    auto *box = new QComboBox(widget);
+    box->setObjectName(QLatin1String(combo));
+    box->setMinimumSize(metrics.boxMinimum);
+    if (metrics.boxMaximum.isValid())
+        box->setMaximumSize(metrics.boxMaximum);
+    box->setView(new QListView(box));
+    box->setSizeAdjustPolicy(metrics.boxPolicy);
+    inner->addWidget(box, 1);
+    row->addWidget(widget);
+    return box;
+}
+
+} // namespace
 
 VoiceChoice::VoiceChoice(QComboBox *language, QComboBox *gender, QComboBox *voice, QObject *parent)
     : QObject(parent)
@@ -13,6 +61,17 @@ VoiceChoice::VoiceChoice(QComboBox *language, QComboBox *gender, QComboBox *voic
     connect(language, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::LanguageIndexChanged);
     connect(gender, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::SexIndexChanged);
     connect(voice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::NameIndexChanged);
+}
+
+VoiceChoice *VoiceChoice::addChoosers(QBoxLayout *row, QWidget *parent, const RowMetrics &metrics, QObject *owner)
+{
+    QComboBox *language = addChooser(row, parent, metrics, "widget_language", "pb_language",
+                                     ":/Kestrin/icon/Speech/Language.png", "comboBox_lang");
+    QComboBox *gender
+        = addChooser(row, parent, metrics, "widget_sex", "pb_sex", ":/Kestrin/icon/Speech/gender.png", "comboBox_sex");
+    QComboBox *voice = addChooser(row, parent, metrics, "widget_name", "pb_vector", ":/Kestrin/icon/Speech/User.png",
+                                  "comboBox_vector");
+    return new VoiceChoice(language, gender, voice, owner);
 }
 
 void VoiceChoice::clear()

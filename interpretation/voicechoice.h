@@ -2,12 +2,17 @@
 
 #include "voicedata.h"
 
+#include <QComboBox>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <QString>
 
 #include <vector>
 
-class QComboBox;
+class QBoxLayout;
+class QWidget;
 
 // The language, gender and voice boxes over the speaker cache, as the AI
 // Talk panel and the speech generation window offer them. Item data are the
@@ -19,7 +24,30 @@ class VoiceChoice : public QObject
     Q_OBJECT
 
 public:
+    // How a window sizes the framed choosers of its row.
+    struct RowMetrics
+    {
+        QSize frameMinimum;
+        QSize frameMaximum;
+        QMargins margins;
+        int spacing = 0;
+        QSize boxMinimum;
+        QSize boxMaximum; // invalid: no limit
+        QComboBox::SizeAdjustPolicy boxPolicy = QComboBox::AdjustToContentsOnFirstShow;
+        QString extraCss; // rules after the shared ones
+    };
+
     VoiceChoice(QComboBox *language, QComboBox *gender, QComboBox *voice, QObject *parent = nullptr);
+
+    // Adds the language, gender and voice choosers to row, each a framed
+    // widget of parent ("widget_language", "widget_sex", "widget_name") with
+    // its icon button and its box ("comboBox_lang", "comboBox_sex",
+    // "comboBox_vector"), and returns the choice over the three boxes.
+    static VoiceChoice *addChoosers(QBoxLayout *row, QWidget *parent, const RowMetrics &metrics, QObject *owner);
+
+    QComboBox *languageBox() const { return m_language; }
+    QComboBox *genderBox() const { return m_gender; }
+    QComboBox *voiceBox() const { return m_voice; }
 
     // Empties the boxes (their handlers run) and asks for the speaker list;
     // its reply fills them.

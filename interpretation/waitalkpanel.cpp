@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -57,17 +56,6 @@ QString sendCss()
               .arg(brand);
 }
 
-QString chooserCss(const QString &name)
-{
-    return QStringLiteral("QWidget#%1{background-color:rgba(255,255,255,80%);border-radius:8px;}"
-                          "QComboBox{border:none;background:transparent;color:#131313;font:14px;min-height:40px;}"
-                          "QComboBox::drop-down{border:none;}"
-                          "QComboBox::down-arrow{image:url(:/Kestrin/icon/Speech/down.png);}"
-                          "QComboBox QAbstractItemView{background:#FFFFFF;color:#000000;}"
-                          "QPushButton{border:none;background:transparent;}")
-        .arg(name);
-}
-
 void repolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
@@ -88,8 +76,6 @@ WAiTalkPanel::WAiTalkPanel(QWidget *parent, VoiceCompositor *client)
     m_lastClickTime = m_clock();
     m_fontSize = SystemConfig::instance()->getFontSize();
     applyFontSize();
-
-    m_choice = new VoiceChoice(m_langBox, m_sexBox, m_voiceBox, this);
 
     connect(m_start, &QPushButton::clicked, this, &WAiTalkPanel::on_pb_start_clicked);
     connect(m_send, &QPushButton::clicked, this, &WAiTalkPanel::on_pb_send_clicked);
@@ -161,35 +147,15 @@ void WAiTalkPanel::buildForm()
     m_start->setStyleSheet(startCss());
     rowLayout->addWidget(m_start);
 
-    const auto chooser = [row, rowLayout](const char *frame, const char *button, const char *icon, const char *combo) {
-        auto *widget = new QWidget(row);
-        widget->setObjectName(QLatin1String(frame));
-        widget->setAttribute(Qt::WA_StyledBackground);
-        widget->setMinimumSize(140, 56);
-        widget->setMaximumSize(160, 56);
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setStyleSheet(chooserCss(QLatin1String(frame)));
-        auto *inner = new QHBoxLayout(widget);
-        inner->setContentsMargins(10, 0, 6, 0);
-        inner->setSpacing(4);
-        auto *picture = new QPushButton(widget);
-        picture->setObjectName(QLatin1String(button));
-        picture->setFixedSize(20, 20);
-        picture->setFlat(true);
-        picture->setIcon(QIcon(QLatin1String(icon)));
-        inner->addWidget(picture);
-        auto *box = new QComboBox(widget);
-        box->setObjectName(QLatin1String(combo));
-        box->setMinimumHeight(40);
-        box->setView(new QListView(box));
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        inner->addWidget(box, 1);
-        rowLayout->addWidget(widget);
-        return box;
-    };
-    m_langBox = chooser("widget_language", "pb_language", ":/Kestrin/icon/Speech/Language.png", "comboBox_lang");
-    m_sexBox = chooser("widget_sex", "pb_sex", ":/Kestrin/icon/Speech/gender.png", "comboBox_sex");
-    m_voiceBox = chooser("widget_name", "pb_vector", ":/Kestrin/icon/Speech/User.png", "comboBox_vector");
+    VoiceChoice::RowMetrics choosers;
+    choosers.frameMinimum = QSize(140, 56);
+    choosers.frameMaximum = QSize(160, 56);
+    choosers.margins = QMargins(10, 0, 6, 0);
+    choosers.spacing = 4;
+    choosers.boxMinimum = QSize(0, 40);
+    choosers.boxPolicy = QComboBox::AdjustToMinimumContentsLengthWithIcon;
+    choosers.extraCss = QStringLiteral("QComboBox QAbstractItemView{background:#FFFFFF;color:#000000;}");
+    m_choice = VoiceChoice::addChoosers(rowLayout, row, choosers, this);
 
     rowLayout->addStretch(1);
     m_send = new QPushButton(row);

@@ -94,9 +94,6 @@ private:
     QPushButton *m_start = nullptr;
     QPushButton *m_send = nullptr;
     QCheckBox *m_autoSendBox = nullptr;
-    QComboBox *m_langBox = nullptr;
-    QComboBox *m_sexBox = nullptr;
-    QComboBox *m_voiceBox = nullptr;
     VoiceChoice *m_choice = nullptr;
     QTimer *m_talkClock = nullptr;
     QTimer *m_sendWaitTimer = nullptr;

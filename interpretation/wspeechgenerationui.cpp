@@ -15,12 +15,10 @@
 #include "wtip.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -39,17 +37,6 @@ QString headerButtonCss(const QString &image, const QString &border)
     return QStringLiteral("QPushButton{image:url(%1);border:1px solid %2;border-radius:4px;background:transparent;}"
                           "QPushButton:hover{background-color:rgba(255,255,255,20%);}")
         .arg(image, border);
-}
-
-QString chooserCss(const QString &name)
-{
-    return QStringLiteral("QWidget#%1{background-color:rgba(255,255,255,80%);border-radius:8px;}"
-                          "QComboBox{border:none;background:transparent;color:#131313;font:14px;min-height:40px;"
-                          "max-width:200px;}"
-                          "QComboBox::drop-down{border:none;}"
-                          "QComboBox::down-arrow{image:url(:/Kestrin/icon/Speech/down.png);}"
-                          "QPushButton{border:none;background:transparent;}")
-        .arg(name);
 }
 
 QString actionCss(const QString &name)
@@ -77,7 +64,6 @@ WSpeechGenerationUi::WSpeechGenerationUi(QWidget *parent, VoiceCompositor *clien
     setMaximumSize(1078, 418);
     buildForm();
 
-    m_choice = new VoiceChoice(m_langBox, m_sexBox, m_voiceBox, this);
     m_fontSize = SystemConfig::instance()->getFontSize();
     applyFontSize();
 
@@ -199,35 +185,15 @@ void WSpeechGenerationUi::buildForm()
 
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    const auto chooser = [this, row](const char *frameName, const char *button, const char *icon, const char *combo) {
-        auto *widget = new QWidget(this);
-        widget->setObjectName(QLatin1String(frameName));
-        widget->setAttribute(Qt::WA_StyledBackground);
-        widget->setMinimumSize(200, 56);
-        widget->setMaximumSize(269, 56);
-        widget->setCursor(Qt::PointingHandCursor);
-        widget->setStyleSheet(chooserCss(QLatin1String(frameName)));
-        auto *inner = new QHBoxLayout(widget);
-        inner->setContentsMargins(12, 0, 8, 0);
-        inner->setSpacing(6);
-        auto *picture = new QPushButton(widget);
-        picture->setObjectName(QLatin1String(button));
-        picture->setFixedSize(20, 20);
-        picture->setFlat(true);
-        picture->setIcon(QIcon(QLatin1String(icon)));
-        inner->addWidget(picture);
-        auto *box = new QComboBox(widget);
-        box->setObjectName(QLatin1String(combo));
-        box->setFixedHeight(40);
-        box->setMaximumWidth(200);
-        box->setView(new QListView(box));
-        inner->addWidget(box, 1);
-        row->addWidget(widget);
-        return box;
-    };
-    m_langBox = chooser("widget_language", "pb_language", ":/Kestrin/icon/Speech/Language.png", "comboBox_lang");
-    m_sexBox = chooser("widget_sex", "pb_sex", ":/Kestrin/icon/Speech/gender.png", "comboBox_sex");
-    m_voiceBox = chooser("widget_name", "pb_vector", ":/Kestrin/icon/Speech/User.png", "comboBox_vector");
+    VoiceChoice::RowMetrics choosers;
+    choosers.frameMinimum = QSize(200, 56);
+    choosers.frameMaximum = QSize(269, 56);
+    choosers.margins = QMargins(12, 0, 8, 0);
+    choosers.spacing = 6;
+    choosers.boxMinimum = QSize(0, 40);
+    choosers.boxMaximum = QSize(200, 40);
+    choosers.extraCss = QStringLiteral("QComboBox{max-width:200px;}");
+    m_choice = VoiceChoice::addChoosers(row, this, choosers, this);
     row->addStretch(1);
 
     m_play = new QPushButton(this);

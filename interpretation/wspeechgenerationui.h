@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTemporaryFile;
@@ -85,9 +84,6 @@ private:
     QPushButton *m_close = nullptr;
     QTextEdit *m_textEdit = nullptr;
     QLabel *m_counter = nullptr;
-    QComboBox *m_langBox = nullptr;
-    QComboBox *m_sexBox = nullptr;
-    QComboBox *m_voiceBox = nullptr;
     QPushButton *m_play = nullptr;
     QPushButton *m_export = nullptr;
     VoiceChoice *m_choice = nullptr;

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QVariant>
 
 namespace {
 
@@ -13,31 +16,79 @@ constexpr int kAlipay = 2;
 constexpr int kWeChat = 3;
 constexpr int kShowAsImage = 2;
 
+void restyle(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
 } // namespace
 
-int PaymentCode::request(int offerId, bool alipay, int kind, int pageType, int refreshIndex)
+PaymentCode::PaymentCode(QWidget *page, QLabel *qrLabel, QPushButton *alipayButton, QPushButton *weChatButton, int kind,
+                         std::function<int()> offer)
+    : QObject(page)
+    , m_page(page)
+    , m_qrLabel(qrLabel)
+    , m_alipayButton(alipayButton)
+    , m_weChatButton(weChatButton)
+    , m_kind(kind)
+    , m_offer(std::move(offer))
 {
+    choose(true);
+    connect(alipayButton, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(weChatButton, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &PaymentCode::onReply);
+    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, [this](int index) {
+        if (index == m_refreshIndex)
+            request();
+    });
+}
+
+void PaymentCode::setTier(int pageType, int refreshIndex)
+{
+    m_pageType = pageType;
+    m_refreshIndex = refreshIndex;
+}
+
+void PaymentCode::request()
+{
+    const int offerId = m_offer();
+    if (offerId <= 0 || !m_page->window()->isVisible())
+        return;
     strc_rechargeInfo info;
     info.id = offerId;
-    info.payPlatformType = alipay ? kAlipay : kWeChat;
+    info.payPlatformType = m_alipay ? kAlipay : kWeChat;
     info.payReturnShowType = kShowAsImage;
-    info.kind = kind;
-    info.pageType = pageType;
-    const int sequence = reChargeBussiness::instance()->createRechargeUrl(info);
-    TimerControl::instance()->start(refreshIndex);
-    return sequence;
+    info.kind = m_kind;
+    info.pageType = m_pageType;
+    m_lastSequence = reChargeBussiness::instance()->createRechargeUrl(info);
+    TimerControl::instance()->start(m_refreshIndex);
 }
 
-bool PaymentCode::show(QLabel *label, const QString &base64Image)
+void PaymentCode::choose(bool alipay)
 {
-    const QImage image = QImage::fromData(QByteArray::fromBase64(base64Image.toUtf8()));
-    if (image.isNull())
-        return false;
-    label->setPixmap(QPixmap::fromImage(image.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-    return true;
+    m_alipayButton->setProperty("sel", alipay);
+    m_weChatButton->setProperty("sel", !alipay);
+    restyle(m_alipayButton);
+    restyle(m_weChatButton);
+    if (alipay != m_alipay) {
+        m_alipay = alipay;
+        request();
+    }
+    emit methodChosen(alipay);
 }
 
-bool PaymentCode::pageShown(const QWidget *page)
+void PaymentCode::onReply(bool ret, const strc_orederInfo &order, const QString &message)
 {
-    return page->window()->isVisible();
+    if (!ret) {
+        emit refused(message);
+        return;
+    }
+    if (order.kind != m_kind || order.pageType != m_pageType || m_lastSequence == 0 || order.sequence != m_lastSequence)
+        return;
+    // A text that is no picture leaves the code on show as it was.
+    const QImage image = QImage::fromData(QByteArray::fromBase64(order.base64Image.toUtf8()));
+    if (!image.isNull())
+        m_qrLabel->setPixmap(
+            QPixmap::fromImage(image.scaled(m_qrLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }

@@ -1,24 +1,59 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QWidget;
+struct strc_orederInfo;
 
-// What every recharge page does the same way with a payment QR code: ask the
-// service for one and show the picture of the reply.
-class PaymentCode
+// A recharge page's payment QR code: the choice of Alipay or WeChat, asking
+// the service for the code of the offer on show, the picture of the reply to
+// the page's own latest request (every page of every dialog hears every
+// reply, and an older code would be stale), and asking again when the
+// renewal names the page's index.
+class PaymentCode : public QObject
 {
+    Q_OBJECT
+
 public:
-    // Asks for a code for the offer and restarts the renewal count with the
-    // page's refresh index. Returns the request's sequence number.
-    static int request(int offerId, bool alipay, int kind, int pageType, int refreshIndex);
+    // kind: 1 a package, 0 points. offer: the id of the offer on show; one of
+    // 0 or less is none the service sent. Alipay starts selected.
+    PaymentCode(QWidget *page, QLabel *qrLabel, QPushButton *alipayButton, QPushButton *weChatButton, int kind,
+                std::function<int()> offer);
 
-    // Codes are asked for only while the page's dialog is on screen: a hidden
-    // dialog's pages would create orders nobody sees.
-    static bool pageShown(const QWidget *page);
+    // What the requests name as the page type, and the renewal index that
+    // asks again.
+    void setTier(int pageType, int refreshIndex);
+    int refreshIndex() const { return m_refreshIndex; }
+    bool alipaySelected() const { return m_alipay; }
 
-    // Decodes the base64 picture and shows it scaled to the label; a text that
-    // is no picture leaves the label as it was.
-    static bool show(QLabel *label, const QString &base64Image);
+    // Asks for the offer's code and restarts the renewal count, only while
+    // the page's dialog is on screen (a hidden dialog's pages would create
+    // orders nobody sees) and only for an offer the service sent.
+    void request();
+
+signals:
+    // The user pressed a method's button, the selected one or the other.
+    void methodChosen(bool alipay);
+    // The service refused a code, for whichever page asked.
+    void refused(const QString &message);
+
+private:
+    void choose(bool alipay);
+    void onReply(bool ret, const strc_orederInfo &order, const QString &message);
+
+    QWidget *m_page;
+    QLabel *m_qrLabel;
+    QPushButton *m_alipayButton;
+    QPushButton *m_weChatButton;
+    const int m_kind;
+    const std::function<int()> m_offer;
+    int m_pageType = 0;
+    int m_refreshIndex = 0;
+    bool m_alipay = true;
+    int m_lastSequence = 0;
 };

@@ -1,13 +1,13 @@
 #include "updateprocedureui.h"
 #include "ui_updateprocedureui.h"
 
+#include "dialogpanel.h"
 #include "urlopener.h"
 #include "windowshape.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidgetItem>
-#include <QPainter>
 
 UpdateProcedureUi::UpdateProcedureUi(QWidget *parent)
     : QDialog(parent)
@@ -139,18 +139,7 @@ void UpdateProcedureUi::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void UpdateProcedureUi::paintEvent(QPaintEvent *event)
+void UpdateProcedureUi::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (isActiveWindow()) {
-        painter.setPen(QColor(0, 0, 0, 10));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(rect().adjusted(4, 4, -4, -4), 4, 4);
-        painter.drawRoundedRect(rect().adjusted(3, 3, -3, -3), 4, 4);
-    }
-    painter.setPen(Qt::white);
-    painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRect(4, 4, width() - 8, height() - 8), 8, 8);
+    DialogPanel::paint(this, QRect(4, 4, width() - 8, height() - 8), 8, 3, 4);
 }

@@ -1,10 +1,8 @@
 #include "wrechargeselect.h"
 
 #include "paymentcode.h"
-#include "rechargebussiness.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
-#include "timercontrol.h"
 #include "ui_wrechargeselect.h"
 #include "wmembertipitem.h"
 #include "wpackmodel.h"
@@ -12,12 +10,10 @@
 
 #include <QListWidget>
 #include <QStackedWidget>
-#include <QStyle>
 
 namespace {
 
 constexpr int kPackageKind = 1;
-constexpr int kPointsKind = 0;
 constexpr int kVip = 1;
 constexpr int kSvip = 2;
 
@@ -50,12 +46,6 @@ QPushButton[sel="false"] { border: none; background: transparent; color: #333333
   padding-left: 90px; padding-right: 60px; }
 )";
 
-void restyle(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
-
 int tierSize(const strc_packpageInfo &package)
 {
     switch (package.packageType) {
@@ -84,9 +74,11 @@ WRechargeSelect::WRechargeSelect(QWidget *parent)
     m_cards = { ui->widget, ui->widget_2, ui->widget_3, ui->widget_4 };
     for (WPackModel *card : m_cards)
         connect(card, &WPackModel::sig_model_clicked, this, &WRechargeSelect::slot_model_clicked);
-    setPayButtonSel(true);
-    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &WRechargeSelect::slot_ChargeCode);
-    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, &WRechargeSelect::slot_refreshIndex);
+    m_code = new PaymentCode(this, ui->lb_qrcode, ui->pb_ostrel, ui->pb_vantor, kPackageKind,
+                             [this] { return m_selectedCard ? m_selectedCard->info().id : 0; });
+    connect(m_code, &PaymentCode::methodChosen, this,
+            [this](bool alipay) { ui->lb_pay_tip->setText(alipay ? tr("Open ALiPay Scan") : tr("Open WeChat Scan")); });
+    connect(m_code, &PaymentCode::refused, this, &WRechargeSelect::showRefusal);
 }
 
 WRechargeSelect::~WRechargeSelect() = default;
@@ -97,15 +89,17 @@ void WRechargeSelect::setPageType(int type)
     if (type == kVip) {
         ui->lb_tip->setText(tr("VIP"));
         ui->lb_con->setText(tr("Enjoy 9 Exclusive Benefits"));
-        m_refreshIndex = kVip;
     } else if (type == kSvip) {
         ui->lb_tip->setText(tr("SVIP"));
         ui->lb_con->setText(tr("Enjoy 10 Exclusive Benefits"));
-        m_refreshIndex = kSvip;
-    } else {
-        m_refreshIndex = 0;
     }
+    m_code->setTier(type, type == kVip || type == kSvip ? type : 0);
     fillBenefitList();
+}
+
+int WRechargeSelect::refreshIndex() const
+{
+    return m_code->refreshIndex();
 }
 
 void WRechargeSelect::clear()
@@ -154,18 +148,7 @@ void WRechargeSelect::fillBenefitList()
 
 void WRechargeSelect::requestQRcode()
 {
-    if (!m_selectedCard || m_selectedCard->info().id <= 0 || !PaymentCode::pageShown(this))
-        return;
-    m_lastSequence
-        = PaymentCode::request(m_selectedCard->info().id, m_alipaySelected, kPackageKind, m_pageType, m_refreshIndex);
-}
-
-void WRechargeSelect::setPayButtonSel(bool alipay)
-{
-    ui->pb_ostrel->setProperty("sel", alipay);
-    ui->pb_vantor->setProperty("sel", !alipay);
-    restyle(ui->pb_ostrel);
-    restyle(ui->pb_vantor);
+    m_code->request();
 }
 
 void WRechargeSelect::slot_model_clicked()
@@ -179,49 +162,14 @@ void WRechargeSelect::slot_model_clicked()
     requestQRcode();
 }
 
-void WRechargeSelect::on_pb_vantor_clicked()
+void WRechargeSelect::showRefusal(const QString &message)
 {
-    setPayButtonSel(false);
-    if (m_alipaySelected) {
-        m_alipaySelected = false;
-        requestQRcode();
-    }
-    ui->lb_pay_tip->setText(tr("Open WeChat Scan"));
-}
-
-void WRechargeSelect::on_pb_ostrel_clicked()
-{
-    setPayButtonSel(true);
-    if (!m_alipaySelected) {
-        m_alipaySelected = true;
-        requestQRcode();
-    }
-    ui->lb_pay_tip->setText(tr("Open ALiPay Scan"));
-}
-
-void WRechargeSelect::slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str)
-{
-    if (!ret) {
-        // One toast per dialog on screen: from its current tier only, and none
-        // from a hidden dialog, whose toast would float over the desktop.
-        const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
-        const bool currentTier = !stack || stack->currentWidget() == this;
-        if (!str.isEmpty() && currentTier && PaymentCode::pageShown(this))
-            WTip::showMessage(this, str);
-        return;
-    }
-    // Only the answer to this sub-page's latest request: every page of every
-    // dialog hears every reply, and an older code would be stale.
-    if (order_info.kind == kPointsKind || order_info.pageType != m_pageType || m_lastSequence == 0
-        || order_info.sequence != m_lastSequence)
-        return;
-    PaymentCode::show(ui->lb_qrcode, order_info.base64Image);
-}
-
-void WRechargeSelect::slot_refreshIndex(int index)
-{
-    if (index == m_refreshIndex)
-        requestQRcode();
+    // One toast per dialog on screen: from its current tier only, and none
+    // from a hidden dialog, whose toast would float over the desktop.
+    const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
+    const bool currentTier = !stack || stack->currentWidget() == this;
+    if (!message.isEmpty() && currentTier && window()->isVisible())
+        WTip::showMessage(this, message);
 }
 
 WPackModel *WRechargeSelect::card(int index) const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "strc_orederinfo.h"
 #include "strc_packpageinfo.h"
 
 #include <QList>
@@ -8,6 +7,7 @@
 
 #include <memory>
 
+class PaymentCode;
 class QLabel;
 class QListWidget;
 class WPackModel;
@@ -30,11 +30,10 @@ public:
 
     void setPageType(int type);
     int pageType() const { return m_pageType; }
-    int refreshIndex() const { return m_refreshIndex; }
+    int refreshIndex() const;
     void clear();
     void addPackage(const strc_packpageInfo &package);
     void requestQRcode();
-    void setPayButtonSel(bool alipay);
     void fillBenefitList();
 
     // For the tests and the screenshots.
@@ -47,20 +46,15 @@ public:
 
 public slots:
     void slot_model_clicked();
-    void on_pb_ostrel_clicked();
-    void on_pb_vantor_clicked();
-    void slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str);
-    void slot_refreshIndex(int index);
 
 private:
     void showTotal();
+    void showRefusal(const QString &message);
 
     std::unique_ptr<Ui::WRechargeSelectClass> ui;
     QList<WPackModel *> m_cards;
     WPackModel *m_selectedCard = nullptr;
+    PaymentCode *m_code = nullptr;
     int m_pageType = 0;
-    int m_refreshIndex = 0;
     int m_cardCount = 0;
-    bool m_alipaySelected = true;
-    int m_lastSequence = 0;
 };

@@ -1,13 +1,9 @@
 #include "wscorepageui.h"
 
 #include "paymentcode.h"
-#include "rechargebussiness.h"
 #include "settinginterfacebussiness.h"
-#include "timercontrol.h"
 #include "ui_wscorepageui.h"
 #include "wscoremodel.h"
-
-#include <QStyle>
 
 namespace {
 
@@ -32,12 +28,6 @@ QPushButton[sel="false"] { border: none; background: transparent; color: #333333
   padding-left: 195px; padding-right: 160px; }
 )";
 
-void restyle(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
-
 } // namespace
 
 WScorePageUI::WScorePageUI(QWidget *parent)
@@ -46,7 +36,13 @@ WScorePageUI::WScorePageUI(QWidget *parent)
 {
     ui->setupUi(this);
     setStyleSheet(QString::fromUtf8(kStyle));
-    setPayButtonSel(true);
+    // The first card is selected before any bundle is there; an order for
+    // id 0 is one the service can only refuse.
+    m_code = new PaymentCode(this, ui->label, ui->pb_ostrel, ui->pb_vantor, kPointsKind,
+                             [this] { return m_selectedCard ? m_selectedCard->id() : 0; });
+    m_code->setTier(kPointsPageType, kRefreshIndex);
+    connect(m_code, &PaymentCode::methodChosen, this,
+            [this](bool alipay) { ui->label_2->setText(alipay ? tr("Alipay Payment") : tr("WeChat Payment")); });
     m_cards = { ui->score, ui->score_1, ui->score_2, ui->score_3, ui->score_4, ui->score_5 };
     for (WScoreModel *card : m_cards) {
         card->hide();
@@ -57,8 +53,6 @@ WScorePageUI::WScorePageUI(QWidget *parent)
 
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_rechargePointReplay, this,
             &WScorePageUI::slot_rechargePointReplay);
-    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &WScorePageUI::slot_ChargeCode);
-    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, &WScorePageUI::slot_refreshIndex);
 }
 
 WScorePageUI::~WScorePageUI() = default;
@@ -83,42 +77,9 @@ QString WScorePageUI::payTip() const
     return ui->label_2->text();
 }
 
-void WScorePageUI::setPayButtonSel(bool alipay)
-{
-    ui->pb_ostrel->setProperty("sel", alipay);
-    ui->pb_vantor->setProperty("sel", !alipay);
-    restyle(ui->pb_ostrel);
-    restyle(ui->pb_vantor);
-}
-
 void WScorePageUI::requestQRcode()
 {
-    // The first card is selected before any bundle is there; an order for
-    // id 0 is one the service can only refuse.
-    if (!PaymentCode::pageShown(this) || m_selectedCard->id() <= 0)
-        return;
-    m_lastSequence
-        = PaymentCode::request(m_selectedCard->id(), m_alipaySelected, kPointsKind, kPointsPageType, kRefreshIndex);
-}
-
-void WScorePageUI::on_pb_vantor_clicked()
-{
-    setPayButtonSel(false);
-    if (m_alipaySelected) {
-        m_alipaySelected = false;
-        requestQRcode();
-    }
-    ui->label_2->setText(tr("WeChat Payment"));
-}
-
-void WScorePageUI::on_pb_ostrel_clicked()
-{
-    setPayButtonSel(true);
-    if (!m_alipaySelected) {
-        m_alipaySelected = true;
-        requestQRcode();
-    }
-    ui->label_2->setText(tr("Alipay Payment"));
+    m_code->request();
 }
 
 void WScorePageUI::slot_rechargePointReplay(bool success, QList<strc_pointInfo> point_list, QString)
@@ -145,21 +106,6 @@ void WScorePageUI::slot_score_clicked()
         requestQRcode();
     }
     showTotal();
-}
-
-void WScorePageUI::slot_refreshIndex(int index)
-{
-    if (index == kRefreshIndex)
-        requestQRcode();
-}
-
-void WScorePageUI::slot_ChargeCode(bool ret, strc_orederInfo order_info, QString)
-{
-    // Only the answer to this page's latest request: every page of every
-    // dialog hears every reply, and an older code would be stale.
-    if (!ret || order_info.kind != kPointsKind || order_info.sequence != m_lastSequence || m_lastSequence == 0)
-        return;
-    PaymentCode::show(ui->label, order_info.base64Image);
 }
 
 void WScorePageUI::showTotal()

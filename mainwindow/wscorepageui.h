@@ -1,6 +1,5 @@
 #pragma once
 
-#include "strc_orederinfo.h"
 #include "strc_pointinfo.h"
 
 #include <QList>
@@ -8,6 +7,7 @@
 
 #include <memory>
 
+class PaymentCode;
 class QLabel;
 class WScoreModel;
 
@@ -31,7 +31,6 @@ public:
     ~WScorePageUI() override;
 
     void requestQRcode();
-    void setPayButtonSel(bool alipay);
 
     // For the dialog's tests and the screenshots.
     WScoreModel *card(int index) const;
@@ -41,12 +40,8 @@ public:
     QString payTip() const;
 
 public slots:
-    void on_pb_ostrel_clicked();
-    void on_pb_vantor_clicked();
     void slot_rechargePointReplay(bool success, QList<strc_pointInfo> point_list, QString msg);
-    void slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str);
     void slot_score_clicked();
-    void slot_refreshIndex(int index);
 
 private:
     void showTotal();
@@ -54,6 +49,5 @@ private:
     std::unique_ptr<Ui::WScorePageUIClass> ui;
     QList<WScoreModel *> m_cards;
     WScoreModel *m_selectedCard = nullptr;
-    bool m_alipaySelected = true;
-    int m_lastSequence = 0;
+    PaymentCode *m_code = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "ui_wsettingmainui.h"
 
 #include "cwebfunction.h"
+#include "dialogpanel.h"
 #include "navig_type.h"
 #include "navigator.h"
 #include "settinginterfacebussiness.h"
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -350,20 +350,9 @@ bool WSettingMainUi::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void WSettingMainUi::paintEvent(QPaintEvent *event)
+void WSettingMainUi::paintEvent(QPaintEvent *)
 {
-    Q_UNUSED(event)
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (isActiveWindow()) {
-        painter.setPen(QColor(0, 0, 0, 10));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(rect().adjusted(4, 4, -4, -4), 4, 4);
-        painter.drawRoundedRect(rect().adjusted(3, 3, -3, -3), 4, 4);
-    }
-    painter.setPen(QColor(0xff, 0xff, 0xff));
-    painter.setBrush(QColor(0xff, 0xff, 0xff));
-    painter.drawRoundedRect(QRect(4, 4, width() - 8, height() - 8), 8, 8);
+    DialogPanel::paint(this, QRect(4, 4, width() - 8, height() - 8), 8, 3, 4);
 }
 
 void WSettingMainUi::closeEvent(QCloseEvent *event)

@@ -20,12 +20,16 @@ void ChatBot::init()
     initFrame();
     QObject::connect(this, &ChatBot::connect, this, &ChatBot::ConnectInternal);
     QObject::connect(this, &ChatBot::sendMessage, this, &ChatBot::SendMessageInternal);
+    QObject::connect(this, &ChatBot::opened, &m_ownerSide, [this](int serial) {
+        if (serial == m_startSerial)
+            emit newConnect();
+    });
 }
 
 void ChatBot::start(const QString &token, int templateId, const QString &conversationId)
 {
     startWorker();
-    emit connect(token, templateId, conversationId);
+    emit connect(token, templateId, conversationId, ++m_startSerial);
 }
 
 void ChatBot::stop()
@@ -55,12 +59,12 @@ void ChatBot::setConversationId(const QString &id)
     m_conversationId = id;
 }
 
-void ChatBot::ConnectInternal(const QString &token, int id, const QString &conversationId)
+void ChatBot::ConnectInternal(const QString &token, int id, const QString &conversationId, int serial)
 {
     m_templateId = id;
     setConversationId(conversationId);
     openSocket(QLatin1String(kPath), token);
-    emit newConnect();
+    emit opened(serial);
 }
 
 void ChatBot::WebsocketConnected()

@@ -33,12 +33,14 @@ public:
     int templateId() const { return m_templateId; }
 
 signals:
-    void connect(QString token, int id, QString conversationID);
+    // serial: which start asked for this connection.
+    void connect(QString token, int id, QString conversationID, int serial);
     void receiveText(int type, QString text);
     void newConnect();
     void showMessage(QString msg);
     void reconnect();
     void sendMessage(QString msg);
+    void opened(int serial);
 
 protected slots:
     void WebsocketConnected() override;
@@ -51,12 +53,18 @@ protected:
     void heartbeat() override;
 
 private:
-    void ConnectInternal(const QString &token, int id, const QString &conversationId);
+    void ConnectInternal(const QString &token, int id, const QString &conversationId, int serial);
     void SendMessageInternal(const QString &text);
     void sendStart();
     void setConversationId(const QString &id);
 
     std::atomic_int m_templateId { 1 };
+    // Owner's thread: the latest start, and a receiver there that announces
+    // only that start's connection. A connection stopped before its
+    // announcement was handled would otherwise be announced after the next
+    // start's, and the chat would greet twice.
+    int m_startSerial = 0;
+    QObject m_ownerSide;
     mutable QMutex m_conversationMutex;
     QString m_conversationId;
 };

@@ -518,7 +518,6 @@ def speech_images():
     images["min_btn_white.png"] = render(16, 16, [(segment(3, 8, 13, 8, 1.6), WHITE)])
     images["white_close.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, 1.6),
                                                        segment(12.5, 3.5, 3.5, 12.5, 1.6)), WHITE)])
-    images["Setting/soundbot/set.png"] = render(18, 18, [(gear(9, 9, 5.2, 1.4), WHITE)])
     images["trans/un_check.png"] = render(24, 24, [(outline(3, 3, 21, 21, 4, 1.8), WHITE)])
     tick = polyline([(7, 12.5), (10.5, 16), (17, 8.5)], 2.2)
     images["trans/checked.png"] = render(24, 24, [(box(3, 3, 21, 21, 4), brand(24, 24)), (tick, WHITE)])
@@ -947,6 +946,7 @@ def chat_images():
                                                        segment(3.5, 12.5, 12.5, 3.5, w)), white)])
     images["close_btn_white.png"] = render(16, 16, [(union(segment(3.5, 3.5, 12.5, 12.5, w),
                                                            segment(3.5, 12.5, 12.5, 3.5, w)), white)])
+    # Also the link button of the speech generation window.
     images["Setting/soundbot/set.png"] = render(18, 18, [(gear(9, 9, 5, 1.6), white)])
     images["chat/reconnect.png"] = render(16, 16, [(union(arc(8, 8, 6, w, 300, 240),
                                                           polygon([(12.2, 1.2), (14.6, 5.6), (9.6, 5.4)])),

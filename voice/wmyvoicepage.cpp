@@ -82,17 +82,8 @@ void WMyVoicePage::slot_commonReplay(int type, bool success, QString msg)
             WTip::showMessage(this, msg);
         break;
     case Replay_MyVoiceUrl:
-        // A reply to a press that a newer one replaced plays nothing.
-        if (!m_urlRequest.takeReply())
-            break;
-        if (success && !msg.isEmpty()) {
-            QAudioPlayer::instance()->play(msg);
-            if (m_playing)
-                m_playing->setPlaying(true);
-        } else {
-            m_playing = nullptr;
-            WTip::showMessage(this, success ? tr("Address is empty") : msg);
-        }
+        if (const std::optional<QString> problem = m_sample.onAddress(success, msg, tr("Address is empty")))
+            WTip::showMessage(this, *problem);
         break;
     default:
         break;
@@ -111,18 +102,12 @@ void WMyVoicePage::slot_editMyVoice(int voiceId, QString name, QString desc)
 
 void WMyVoicePage::slot_playVoice(int voiceId)
 {
-    auto *card = qobject_cast<WMyVoiceModel *>(sender());
-    if (m_playing && m_playing != card)
-        m_playing->setPlaying(false);
-    m_playing = card;
-    m_urlRequest.request(voiceId);
+    m_sample.press(qobject_cast<WMyVoiceModel *>(sender()), voiceId);
 }
 
 void WMyVoicePage::slot_playStop()
 {
-    if (m_playing)
-        m_playing->setPlaying(false);
-    m_playing = nullptr;
+    m_sample.stopped();
 }
 
 void WMyVoicePage::changeEvent(QEvent *event)

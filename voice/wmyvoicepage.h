@@ -2,10 +2,9 @@
 
 #include "strc_myvoice.h"
 #include "strc_pageinfo.h"
-#include "voiceurlrequest.h"
+#include "voicesampleplayer.h"
 #include "wmyvoicemodel.h"
 
-#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -33,7 +32,7 @@ public:
 
     int currentPage() const { return m_currentPage; }
     const QVector<WMyVoiceModel *> &cards() const { return m_cards; }
-    WMyVoiceModel *playingCard() const { return m_playing; }
+    WMyVoiceModel *playingCard() const { return m_sample.playingCard(); }
     WEditVoiceDlg *editDialog() const { return m_editDlg.get(); }
 
 public slots:
@@ -54,6 +53,5 @@ private:
     int m_total = 0;
     QVector<WMyVoiceModel *> m_cards;
     std::unique_ptr<WEditVoiceDlg> m_editDlg;
-    QPointer<WMyVoiceModel> m_playing;
-    VoiceUrlRequest m_urlRequest { true };
+    VoiceSamplePlayer<WMyVoiceModel> m_sample { true };
 };

@@ -49,7 +49,8 @@ WVoiceLibPage::WVoiceLibPage(QWidget *parent)
     connect(api, &SettingInterfaceBussiness::sig_soundLibReplay, this, &WVoiceLibPage::slot_soundLibReplay);
     connect(ui->widget, &WPageCtlWidget::sig_changePage, this, &WVoiceLibPage::slot_page_change);
     connect(QAudioPlayer::instance(), &QAudioPlayer::sig_playStop, this, &WVoiceLibPage::slot_playStop);
-    connect(m_addDlg.get(), &QAddVoiceDlg::sig_preview, this, [this](int voiceId) { requestSample(voiceId, nullptr); });
+    connect(m_addDlg.get(), &QAddVoiceDlg::sig_preview, this,
+            [this](int voiceId) { m_sample.press(nullptr, voiceId); });
     // The filter combos stay unconnected until the first filter reply.
 }
 
@@ -177,23 +178,10 @@ void WVoiceLibPage::slot_soundLibReplay(bool success, int, strc_PageInfo page_in
 void WVoiceLibPage::slot_addVoice(int voiceID, QString name)
 {
     if (name == QLatin1String("-1")) {
-        requestSample(voiceID, qobject_cast<WVoicelibWidget *>(sender()));
+        m_sample.press(qobject_cast<WVoicelibWidget *>(sender()), voiceID);
         return;
     }
     m_addDlg->setVoice(voiceID, name);
-}
-
-void WVoiceLibPage::requestSample(int voiceId, WVoicelibWidget *card)
-{
-    setPlayingCard(card);
-    m_urlRequest.request(voiceId);
-}
-
-void WVoiceLibPage::setPlayingCard(WVoicelibWidget *card)
-{
-    if (m_playing && m_playing != card)
-        m_playing->setPlaying(false);
-    m_playing = card;
 }
 
 void WVoiceLibPage::slot_common_replay(int type, bool success, QString msg)
@@ -212,17 +200,8 @@ void WVoiceLibPage::slot_common_replay(int type, bool success, QString msg)
         }
         break;
     case Replay_LibraryVoiceUrl:
-        // A reply to a press that a newer one replaced plays nothing.
-        if (!m_urlRequest.takeReply())
-            break;
-        if (success && !msg.isEmpty()) {
-            QAudioPlayer::instance()->play(msg);
-            if (m_playing)
-                m_playing->setPlaying(true);
-        } else {
-            m_playing = nullptr;
-            WTip::showMessage(this, success ? tr("url is empty") : msg);
-        }
+        if (const std::optional<QString> problem = m_sample.onAddress(success, msg, tr("url is empty")))
+            WTip::showMessage(this, *problem);
         break;
     default:
         break;
@@ -231,9 +210,7 @@ void WVoiceLibPage::slot_common_replay(int type, bool success, QString msg)
 
 void WVoiceLibPage::slot_playStop()
 {
-    if (m_playing)
-        m_playing->setPlaying(false);
-    m_playing = nullptr;
+    m_sample.stopped();
 }
 
 void WVoiceLibPage::changeEvent(QEvent *event)

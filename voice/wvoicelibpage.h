@@ -4,11 +4,10 @@
 #include "strc_soundfilter.h"
 #include "strc_soundlib.h"
 #include "strc_soundtype.h"
-#include "voiceurlrequest.h"
+#include "voicesampleplayer.h"
 #include "wvoicelibwidget.h"
 
 #include <QMap>
-#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -43,7 +42,7 @@ public:
     strc_SoundType filter() const { return m_soundType; }
     int pageNumber() const { return m_page; }
     const QVector<WVoicelibWidget *> &cards() const { return m_cards; }
-    WVoicelibWidget *playingCard() const { return m_playing; }
+    WVoicelibWidget *playingCard() const { return m_sample.playingCard(); }
     QAddVoiceDlg *addDialog() const { return m_addDlg.get(); }
 
 public slots:
@@ -62,8 +61,6 @@ protected:
 private:
     void fillFixedCombos();
     void requestList(int page);
-    void requestSample(int voiceId, WVoicelibWidget *card);
-    void setPlayingCard(WVoicelibWidget *card);
 
     std::unique_ptr<Ui::WVoiceLibPageClass> ui;
     strc_SoundType m_soundType;
@@ -72,7 +69,6 @@ private:
     int m_page = 1;
     QVector<WVoicelibWidget *> m_cards;
     std::unique_ptr<QAddVoiceDlg> m_addDlg;
-    QPointer<WVoicelibWidget> m_playing;
-    VoiceUrlRequest m_urlRequest { false };
+    VoiceSamplePlayer<WVoicelibWidget> m_sample { false };
     bool m_filterConnected = false;
 };

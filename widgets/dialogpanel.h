@@ -4,10 +4,12 @@
 
 class QWidget;
 
-// The white rounded panel of the frameless dialogs, with a faint two-ring
-// shadow while the dialog is the active window.
+// The white rounded panel of the frameless dialogs and windows, with a faint
+// two-ring shadow while the window is the active one. The rings lie
+// ringInset and ringInset + 1 pixels inside the window's edge.
 class DialogPanel
 {
 public:
-    static void paint(QWidget *dialog, const QRect &panel);
+    static void paint(QWidget *dialog, const QRect &panel, qreal panelRadius = 8, int ringInset = 1,
+                      qreal ringRadius = 8);
 };

@@ -214,8 +214,15 @@ private slots:
         // Toolbar two pixels under the selection, left-aligned with it.
         QVERIFY(m_overlay->toolbar()->isVisible());
         QCOMPARE(m_overlay->toolbar()->pos(), QPoint(100, 272));
-        // Busy window over the selection while the service works.
+        // Busy window over the selection while the service works, drawing
+        // the selection under its grey veil itself, as a desktop without a
+        // compositor cannot blend it.
         QCOMPARE(m_overlay->busyWindow()->pos(), m_overlay->mapToGlobal(expected.topLeft()));
+        const QColor veiled = m_overlay->busyWindow()->grab().toImage().pixelColor(3, 3);
+        const QColor desktop(FakeDesktopGrabber::pixelAt(expected.left() + 3, expected.top() + 3));
+        const auto blend = [](int below) { return (109 * 50 + below * (255 - 50)) / 255; };
+        QVERIFY2(qAbs(veiled.red() - blend(desktop.red())) <= 3 && qAbs(veiled.blue() - blend(desktop.blue())) <= 3,
+                 qPrintable(veiled.name() + QLatin1Char(' ') + desktop.name()));
 
         // The copy tip's corner at the selection's centre.
         m_overlay->slot_copyText();

@@ -2,6 +2,7 @@
 #include "conversationid.h"
 #include "conversationrecord.h"
 #include "systemconfig.h"
+#include "testenvironment.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -16,22 +17,6 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file below root, relative.
-QStringList filesBelow(const QString &root)
-{
-    QStringList found;
-    QDir dir(root);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (info.isDir()) {
-            for (const QString &inner : filesBelow(info.absoluteFilePath()))
-                found << info.fileName() + QLatin1Char('/') + inner;
-        } else {
-            found << info.fileName();
-        }
-    }
-    return found;
 }
 
 } // namespace
@@ -143,7 +128,7 @@ private slots:
         QVERIFY(!record.appendEntry(QStringLiteral("s"), QStringLiteral("d")));
         QVERIFY(!record.appendAudio(QByteArray(1280, 'x')));
         AiDebug::attachView(nullptr);
-        QCOMPARE(filesBelow(root.path()), QStringList());
+        QCOMPARE(TestEnvironment::filesBelow(root.path()), QStringList());
         QCOMPARE(!lines.isEmpty(), logged);
         if (logged)
             QVERIFY(lines.first().first().toString().contains(QLatin1String("no plain name")));

@@ -10,6 +10,7 @@
 #include "standinwsreply.h"
 #include "streamingclients.h"
 #include "systemconfig.h"
+#include "requiredchild.h"
 #include "testmain.h"
 #include "translatehisitem.h"
 #include "wtip.h"
@@ -56,10 +57,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return requiredChild<T>(m_window.get(), name);
     }
     QPushButton *playBtn() const { return child<QPushButton>("play_btn"); }
     QPushButton *summaryBtn() const { return child<QPushButton>("btn_summary"); }

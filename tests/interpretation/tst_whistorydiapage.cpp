@@ -8,6 +8,7 @@
 #include "standinserver.h"
 #include "streamingclients.h"
 #include "systemconfig.h"
+#include "requiredchild.h"
 #include "testmain.h"
 #include "translatehisitem.h"
 #include "wconformwidget.h"
@@ -64,10 +65,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        T *found = m_page->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return requiredChild<T>(m_page.get(), name);
     }
     QTableView *table() const { return child<QTableView>("tableView"); }
     QLineEdit *search() const { return child<QLineEdit>("le_search"); }

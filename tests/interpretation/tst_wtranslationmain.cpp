@@ -11,6 +11,8 @@
 #include "streamingclients.h"
 #include "subtitleoptionsnotifier.h"
 #include "systemconfig.h"
+#include "testenvironment.h"
+#include "requiredchild.h"
 #include "testmain.h"
 #include "translation.h"
 #include "wconversationsuggestion.h"
@@ -62,21 +64,6 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Every file below the test's data home, relative to it.
-QStringList filesBelow(const QString &root)
-{
-    QStringList found;
-    for (const QFileInfo &info : QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (info.isDir()) {
-            for (const QString &inner : filesBelow(info.absoluteFilePath()))
-                found << info.fileName() + QLatin1Char('/') + inner;
-        } else {
-            found << info.fileName();
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 // The interpretation window against the stand-in service: what Start sends,
@@ -95,10 +82,7 @@ private:
     template <typename T>
     T *child(const char *name) const
     {
-        T *found = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no child %s", name);
-        return found;
+        return requiredChild<T>(m_window.get(), name);
     }
     QPushButton *stopBtn() const { return child<QPushButton>("stopBtn"); }
     QCheckBox *saveBox() const { return child<QCheckBox>("checkBox"); }
@@ -324,7 +308,7 @@ private slots:
             QCOMPARE(contents(textRecord(id)), QByteArray("Done.\nFertig.\nHalf a\nEin halber\n"));
         } else {
             QVERIFY(!QFile::exists(textRecord(id)));
-            QCOMPARE(filesBelow(dataHome()), QStringList());
+            QCOMPARE(TestEnvironment::filesBelow(dataHome()), QStringList());
         }
         m_window->show();
     }
@@ -364,7 +348,7 @@ private slots:
         QVERIFY(stopConversation());
         AiDebug::attachView(nullptr);
         // Shown, but nothing written anywhere, and the debug hub says why.
-        QCOMPARE(filesBelow(dataHome()), QStringList());
+        QCOMPARE(TestEnvironment::filesBelow(dataHome()), QStringList());
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/st-9.txt")));
         bool said = false;
         for (const QList<QVariant> &line : debug)
@@ -411,7 +395,7 @@ private slots:
         QVERIFY(frames > 50);
         QCOMPARE(sent.size(), frames * 1280);
         if (!save) {
-            QCOMPARE(filesBelow(dataHome()), QStringList());
+            QCOMPARE(TestEnvironment::filesBelow(dataHome()), QStringList());
             return;
         }
         QCOMPARE(contents(audioRecord(id)), sent);
@@ -668,7 +652,7 @@ private slots:
         m_server.refuseWebSocket(kSt, false);
         QCOMPARE(stopBtn()->text(), QStringLiteral("Start Translate"));
         QVERIFY(cbSrc()->isEnabled());
-        QCOMPARE(filesBelow(dataHome()), QStringList());
+        QCOMPARE(TestEnvironment::filesBelow(dataHome()), QStringList());
     }
 
     void languageSwitchRelabelsFromTheCache()

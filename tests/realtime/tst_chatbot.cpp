@@ -118,6 +118,20 @@ private slots:
         chat.client.stop();
     }
 
+    // Closed and opened again before the first announcement was handled:
+    // only the connection that is open now is announced.
+    void aStoppedStartIsNotAnnounced()
+    {
+        Chat chat;
+        chat.client.start(m_fixture.token, 4, QString());
+        QThread::msleep(100); // the worker opens and announces; the owner handles nothing yet
+        chat.client.stop();
+        QVERIFY(started(chat, 6));
+        QCoreApplication::processEvents();
+        QCOMPARE(chat.log.count(QStringLiteral("newConnect")), 1);
+        chat.client.stop();
+    }
+
     void answersStreamInAndTheConversationIdIsKept()
     {
         Chat chat;

@@ -67,8 +67,13 @@ struct SigninFixture
         controller->showLoginWindow();
         // The hidden windows are built right after the login window's first
         // frame, which takes a while in a sanitizer build.
-        return QTest::qWaitForWindowExposed(window())
-            && QTest::qWaitFor([this] { return dialingReplies >= 1 && domainCount() == 3; }, 20000);
+        if (!QTest::qWaitForWindowExposed(window()))
+            return false;
+        if (QTest::qWaitFor([this] { return dialingReplies >= 1 && domainCount() == 3; }, 20000))
+            return true;
+        qWarning("signed-out start incomplete: %d dialing-code replies, %d servers; shown: %s", dialingReplies,
+                 domainCount(), qPrintable(takeToasts().join(QLatin1String(" | "))));
+        return false;
     }
 
     void stop()

@@ -134,7 +134,10 @@ private slots:
             f.type("passWordEdit", QString::fromLatin1(StandinAccounts::kDemoPassword));
             f.click("loginBtn");
         });
-        QTimer::singleShot(15000, [] { QCoreApplication::exit(3); });
+        // Only a bound for a program that never ends: signing in builds every
+        // hidden window, which a sanitizer build on a loaded machine takes
+        // tens of seconds for.
+        QTimer::singleShot(90000, [] { QCoreApplication::exit(3); });
 
         const int rc = QApplication::exec();
         QCOMPARE(rc, 0);

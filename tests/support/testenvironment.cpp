@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -46,4 +47,18 @@ QString TestEnvironment::root()
 QString TestEnvironment::configFolder()
 {
     return root() + QStringLiteral("/config/Vornelle");
+}
+
+QStringList TestEnvironment::filesBelow(const QString &root)
+{
+    QStringList found;
+    for (const QFileInfo &info : QDir(root).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (info.isDir()) {
+            for (const QString &inner : filesBelow(info.absoluteFilePath()))
+                found << info.fileName() + QLatin1Char('/') + inner;
+        } else {
+            found << info.fileName();
+        }
+    }
+    return found;
 }

@@ -1,8 +1,12 @@
 #include "chatbothandler.h"
 #include "pcmtone.h"
 #include "speechsegmenter.h"
+#include "standinroute.h"
 #include "testmain.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -82,6 +86,58 @@ private slots:
             QVERIFY(piece.size() <= ChatBotHandler::kPieceLength);
             QVERIFY(!piece.back().isHighSurrogate());
         }
+    }
+
+    // Every paged list of the stand-in answers through one helper.
+    void listsPageAsTheServiceDoes_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QList<int>>("records"); // empty and code 400 for refused paging
+        QTest::addColumn<int>("pages");
+        QTest::newRow("first page") << 25 << QByteArray(R"({"pageNo":1,"pageSize":10})") << QList<int> { 0, 9 } << 3;
+        QTest::newRow("short last page") << 25 << QByteArray(R"({"pageNo":3,"pageSize":10})") << QList<int> { 20, 24 }
+                                         << 3;
+        QTest::newRow("beyond the last") << 25 << QByteArray(R"({"pageNo":4,"pageSize":10})") << QList<int>() << 3;
+        QTest::newRow("empty list") << 0 << QByteArray(R"({"pageNo":1,"pageSize":10})") << QList<int>() << 0;
+        QTest::newRow("page size 0") << 25 << QByteArray(R"({"pageNo":1,"pageSize":0})") << QList<int>() << -1;
+        QTest::newRow("no page number") << 25 << QByteArray(R"({"pageSize":10})") << QList<int>() << -1;
+        QTest::newRow("page far beyond int")
+            << 25 << QByteArray(R"({"pageNo":2147483647,"pageSize":2147483647})") << QList<int>() << 1;
+    }
+
+    void listsPageAsTheServiceDoes()
+    {
+        QFETCH(int, rows);
+        QFETCH(QByteArray, body);
+        QFETCH(QList<int>, records);
+        QFETCH(int, pages);
+        QJsonArray list;
+        for (int i = 0; i < rows; ++i)
+            list.append(i);
+        StandinRequest request;
+        request.body = body;
+        const QJsonObject reply = QJsonDocument::fromJson(StandinRoute::page(list, request).body).object();
+        if (pages < 0) {
+            QCOMPARE(reply.value("code").toInt(), 400);
+            QCOMPARE(reply.value("msg").toString(), QStringLiteral("Invalid paging parameters"));
+            return;
+        }
+        const QJsonObject data = reply.value("data").toObject();
+        const QJsonObject asked = QJsonDocument::fromJson(body).object();
+        QCOMPARE(reply.value("code").toInt(), 200);
+        QCOMPARE(data.value("total").toInt(), rows);
+        QCOMPARE(data.value("pages").toInt(), pages);
+        QCOMPARE(data.value("current").toInt(), asked.value("pageNo").toInt());
+        QCOMPARE(data.value("size").toInt(), asked.value("pageSize").toInt());
+        const QJsonArray got = data.value("records").toArray();
+        if (records.isEmpty()) {
+            QVERIFY(got.isEmpty());
+            return;
+        }
+        QCOMPARE(got.size(), records.last() - records.first() + 1);
+        QCOMPARE(got.first().toInt(), records.first());
+        QCOMPARE(got.last().toInt(), records.last());
     }
 };
 

@@ -30,19 +30,6 @@ class TestMyVoice : public QObject
     VoiceFixture fx;
     std::unique_ptr<WMyVoicePage> page;
 
-    int count(const QString &path) const { return fx.server().requestCount(QStringLiteral("/api/") + path); }
-    QJsonObject lastBody(const QString &path) const
-    {
-        const QList<QJsonObject> bodies = fx.bodies(path);
-        return bodies.isEmpty() ? QJsonObject() : bodies.last();
-    }
-    bool waitFor(const QString &path, int n)
-    {
-        if (!fx.server().waitForRequest(QStringLiteral("/api/") + path, n))
-            return false;
-        VoiceFixture::settle();
-        return true;
-    }
     WMyVoiceModel *card(int k) const { return page->cards().at(k); }
     QPushButton *button(int k, const char *name) const
     {
@@ -57,12 +44,12 @@ class TestMyVoice : public QObject
     }
     void showPage(int number)
     {
-        const int before = count(kList);
+        const int before = fx.count(kList);
         if (number == 1)
             page->refresh();
         else
             page->findChild<WPageCtlWidget *>(QStringLiteral("widget"))->sig_changePage(number);
-        QVERIFY(waitFor(kList, before + 1));
+        QVERIFY(fx.waitFor(kList, before + 1));
     }
 
 private slots:
@@ -93,7 +80,7 @@ private slots:
     void sevenVoicesOverTwoPages()
     {
         showPage(1);
-        QCOMPARE(lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 5 } }));
+        QCOMPARE(fx.lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 5 } }));
         QCOMPARE(visibleCards(), 5);
         auto *pager = page->findChild<WPageCtlWidget *>(QStringLiteral("widget"));
         QCOMPARE(pager->pageCount(), 2);
@@ -116,9 +103,9 @@ private slots:
         const int id = card(1)->voiceId();
         QTest::mouseClick(button(1, "del_btn"), Qt::LeftButton);
         // Sent at once, without a question.
-        QCOMPARE(lastBody(QStringLiteral("voice/myVoice/delete")), (QJsonObject { { "voiceId", id } }));
-        QVERIFY(waitFor(kList, 3));
-        QCOMPARE(lastBody(kList).value("pageNo").toInt(), 2);
+        QCOMPARE(fx.lastBody(QStringLiteral("voice/myVoice/delete")), (QJsonObject { { "voiceId", id } }));
+        QVERIFY(fx.waitFor(kList, 3));
+        QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 2);
         QCOMPARE(visibleCards(), 1);
         QVERIFY(VoiceFixture::toasts(page.get()).isEmpty());
     }
@@ -137,10 +124,10 @@ private slots:
         description->clear(); // may be empty
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(lastBody(QStringLiteral("voice/myVoice/edit")),
+        QCOMPARE(fx.lastBody(QStringLiteral("voice/myVoice/edit")),
                  (QJsonObject { { "voiceId", id }, { "voiceName", "Renamed" }, { "description", "" } }));
-        QVERIFY(waitFor(kList, 2));
-        QCOMPARE(lastBody(kList).value("pageNo").toInt(), 2);
+        QVERIFY(fx.waitFor(kList, 2));
+        QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 2);
         QCOMPARE(card(0)->findChild<QLabel *>(QStringLiteral("label_name"))->text(), QStringLiteral("Renamed"));
         QVERIFY(VoiceFixture::toasts(page.get()).isEmpty());
     }
@@ -155,7 +142,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(VoiceFixture::toasts(dialog), QStringList { "Please enter a name for the voice" });
         VoiceFixture::closeToasts(dialog);
-        QCOMPARE(count(QStringLiteral("voice/myVoice/edit")), 0);
+        QCOMPARE(fx.count(QStringLiteral("voice/myVoice/edit")), 0);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_cancel")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
     }
@@ -169,7 +156,7 @@ private slots:
         QTest::mouseClick(page->editDialog()->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
         QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "The name is taken" });
         VoiceFixture::settle();
-        QCOMPARE(count(kList), 1);
+        QCOMPARE(fx.count(kList), 1);
     }
 
     void onlyTheLastUsePressedPlays()
@@ -202,7 +189,7 @@ private slots:
         fx.server().scriptReply(QStringLiteral("/api/") + kUrl,
                                 StandinReply::json(QJsonObject { { "voiceUrl", QString() } }));
         QTest::mouseClick(button(2, "pb_use"), Qt::LeftButton);
-        QVERIFY(waitFor(kUrl, 1));
+        QVERIFY(fx.waitFor(kUrl, 1));
         QTRY_COMPARE(VoiceFixture::toasts(page.get()), QStringList { "Address is empty" });
         QVERIFY(!card(2)->isPlaying());
         QVERIFY(!page->playingCard());
@@ -218,7 +205,7 @@ private slots:
         QCOMPARE(card(0)->findChild<QLabel *>(QStringLiteral("label_name"))->text(),
                  QStringLiteral("General translation"));
         VoiceFixture::settle();
-        QCOMPARE(count(kList), 1); // no reload
+        QCOMPARE(fx.count(kList), 1); // no reload
     }
 };
 

@@ -51,10 +51,6 @@ class TestSoundBotMainUi : public QObject
             marked = tab(n)->isSelected() ? (marked ? -1 : n) : marked;
         return marked;
     }
-    int count(const char *path) const
-    {
-        return fx.server().requestCount(QStringLiteral("/api/") + QLatin1String(path));
-    }
     void settleRequests() { VoiceFixture::settle(); }
 
 private slots:
@@ -94,12 +90,12 @@ private slots:
         QTest::mouseClick(tab(3), Qt::LeftButton);
         QCOMPARE(shell->currentIndex(), int(WSoundBotMainUi::VoiceLibraryTab));
         QCOMPARE(markedTab(), 3);
-        QCOMPARE(count("voice/library/getFilterList"), 1);
+        QCOMPARE(fx.count("voice/library/getFilterList"), 1);
         QVERIFY(fx.server().waitForRequest(QStringLiteral("/api/voice/library/getList"), 1));
         // Again, also while shown: the list alone.
         QTest::mouseClick(tab(3), Qt::LeftButton);
         QVERIFY(fx.server().waitForRequest(QStringLiteral("/api/voice/library/getList"), 2));
-        QCOMPARE(count("voice/library/getFilterList"), 1);
+        QCOMPARE(fx.count("voice/library/getFilterList"), 1);
 
         QTest::mouseClick(tab(4), Qt::LeftButton);
         QTest::mouseClick(tab(4), Qt::LeftButton);
@@ -110,8 +106,8 @@ private slots:
         QTest::mouseClick(tab(1), Qt::LeftButton);
         QCOMPARE(shell->currentIndex(), int(WSoundBotMainUi::SourceTab));
         settleRequests();
-        QCOMPARE(count("voice/library/getList"), 2);
-        QCOMPARE(count("voice/myVoice/getList"), 2);
+        QCOMPARE(fx.count("voice/library/getList"), 2);
+        QCOMPARE(fx.count("voice/myVoice/getList"), 2);
     }
 
     void theHistoryTabSearchesBeforeItShows()
@@ -163,8 +159,8 @@ private slots:
         QCOMPARE(shell->currentIndex(), index);
         QCOMPARE(markedTab(), index + 1);
         settleRequests();
-        QCOMPARE(count("voice/library/getList"), lists);
-        QCOMPARE(count("voice/myVoice/getList"), 0);
+        QCOMPARE(fx.count("voice/library/getList"), lists);
+        QCOMPARE(fx.count("voice/myVoice/getList"), 0);
     }
 
     void refreshOpensOnSoundSource()

@@ -50,9 +50,15 @@ private slots:
             QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("pbMic")), Qt::LeftButton);
             QVERIFY(page.micCapture().isRunning());
             auto *meter = page.findChild<WSoundLine *>(QStringLiteral("slMic"));
+            // The highest the meter showed, read as each level has reached it:
+            // the tone may be over by the time a loaded machine delivers them.
+            int highest = 0;
+            connect(
+                &page.micCapture(), &AudioCapture::volumeLevel, &page,
+                [&highest, meter] { highest = qMax(highest, meter->level()); }, Qt::QueuedConnection);
             QVERIFY(AudioTestKit::playInto(QString::fromLatin1(AudioTestKit::kMicFeedSink),
                                            AudioTestKit::sine(1500, 440, 20000)));
-            QTRY_VERIFY(meter->level() > 5);
+            QTRY_VERIFY(highest > 5);
 
             page.hide();
             QVERIFY(!page.micCapture().isRunning());

@@ -58,25 +58,11 @@ class TestVoiceLib : public QObject
         return { combo("comboBox_lan")->currentText(), combo("comboBox_gender")->currentText(),
                  combo("comboBox_label")->currentText(), combo("comboBox_source")->currentText() };
     }
-    int count(const QString &path) const { return fx.server().requestCount(QStringLiteral("/api/") + path); }
-    QJsonObject lastBody(const QString &path) const
-    {
-        const QList<QJsonObject> bodies = fx.bodies(path);
-        return bodies.isEmpty() ? QJsonObject() : bodies.last();
-    }
-    // Waits for the n-th request to path and for its reply to reach the page.
-    bool waitFor(const QString &path, int n)
-    {
-        if (!fx.server().waitForRequest(QStringLiteral("/api/") + path, n))
-            return false;
-        VoiceFixture::settle();
-        return true;
-    }
     // The first refresh, answered.
     void openTab()
     {
         page->refresh();
-        QVERIFY(waitFor(kList, 1));
+        QVERIFY(fx.waitFor(kList, 1));
     }
     WVoicelibWidget *card(int k) const { return page->cards().at(k); }
 
@@ -116,10 +102,10 @@ private slots:
     void firstRefreshAsksOnlyForTheFilters()
     {
         page->refresh();
-        QCOMPARE(count(kFilters), 1);
-        QVERIFY(waitFor(kList, 1));
-        QCOMPARE(count(kList), 1);
-        QCOMPARE(lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 6 } }));
+        QCOMPARE(fx.count(kFilters), 1);
+        QVERIFY(fx.waitFor(kList, 1));
+        QCOMPARE(fx.count(kList), 1);
+        QCOMPARE(fx.lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 6 } }));
         QCOMPARE(headings(), QStringList({ "language", "gender", "label", "source" }));
         QCOMPARE(combo("comboBox_label")->count(), 5);
         QVERIFY(card(5)->isVisible());
@@ -128,8 +114,8 @@ private slots:
         WVoiceLibPage other;
         other.refresh();
         page->refresh();
-        QVERIFY(waitFor(kList, 3));
-        QCOMPARE(count(kFilters), 1);
+        QVERIFY(fx.waitFor(kList, 3));
+        QCOMPARE(fx.count(kFilters), 1);
     }
 
     void filtersSendOnlyTheChosenKeys_data()
@@ -157,12 +143,12 @@ private slots:
         QFETCH(QJsonObject, body);
         openTab();
         combo(qPrintable(comboName))->setCurrentIndex(index);
-        QVERIFY(waitFor(kList, 2));
-        QCOMPARE(lastBody(kList), body);
+        QVERIFY(fx.waitFor(kList, 2));
+        QCOMPARE(fx.lastBody(kList), body);
         // The heading item again means any: the key goes.
         combo(qPrintable(comboName))->setCurrentIndex(0);
-        QVERIFY(waitFor(kList, 3));
-        QCOMPARE(lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 6 } }));
+        QVERIFY(fx.waitFor(kList, 3));
+        QCOMPARE(fx.lastBody(kList), (QJsonObject { { "pageNo", 1 }, { "pageSize", 6 } }));
     }
 
     void aLabelListedTwiceTakesTheIdOfItsLastOccurrence()
@@ -175,8 +161,8 @@ private slots:
         openTab();
         QCOMPARE(combo("comboBox_label")->count(), 3);
         combo("comboBox_label")->setCurrentIndex(1);
-        QVERIFY(waitFor(kList, 2));
-        QCOMPARE(lastBody(kList).value("label").toInt(), 7);
+        QVERIFY(fx.waitFor(kList, 2));
+        QCOMPARE(fx.lastBody(kList).value("label").toInt(), 7);
     }
 
     void beforeAFilterReplyTheCombosAskForNothing()
@@ -187,7 +173,7 @@ private slots:
         QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "busy" });
         combo("comboBox_gender")->setCurrentIndex(2);
         VoiceFixture::settle();
-        QCOMPARE(count(kList), 0);
+        QCOMPARE(fx.count(kList), 0);
     }
 
     void cardsFollowTheRecords_data()
@@ -224,7 +210,7 @@ private slots:
     {
         openTab();
         page->findChild<WPageCtlWidget *>(QStringLiteral("widget"))->sig_changePage(3);
-        QVERIFY(waitFor(kList, 2));
+        QVERIFY(fx.waitFor(kList, 2));
         QCOMPARE(page->pageNumber(), 3);
         WVoicelibWidget *addable = nullptr;
         for (WVoicelibWidget *c : page->cards())
@@ -240,15 +226,15 @@ private slots:
         });
         QTest::mouseClick(addable->findChild<QPushButton *>(QStringLiteral("pb_add")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(lastBody(QStringLiteral("voice/library/addVoice")),
+        QCOMPARE(fx.lastBody(QStringLiteral("voice/library/addVoice")),
                  (QJsonObject { { "voiceLibId", addable->voiceLibId() }, { "voiceLibName", "My copy" } }));
         QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "add Success" });
-        QVERIFY(waitFor(kList, 3));
-        QCOMPARE(lastBody(kList).value("pageNo").toInt(), 3);
+        QVERIFY(fx.waitFor(kList, 3));
+        QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 3);
 
         page->refresh();
-        QVERIFY(waitFor(kList, 4));
-        QCOMPARE(lastBody(kList).value("pageNo").toInt(), 3);
+        QVERIFY(fx.waitFor(kList, 4));
+        QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 3);
     }
 
     void anEmptyNameAddsNothingAndSaysWhy()
@@ -268,7 +254,7 @@ private slots:
         QTest::mouseClick(card(0)->findChild<QPushButton *>(QStringLiteral("pb_add")), Qt::LeftButton);
         QVERIFY(stayedOpen);
         QCOMPARE(said, QStringList { "Please enter a name for the voice" });
-        QCOMPARE(count(QStringLiteral("voice/library/addVoice")), 0);
+        QCOMPARE(fx.count(QStringLiteral("voice/library/addVoice")), 0);
     }
 
     void membershipVoicesShowTheirMessage_data()
@@ -354,7 +340,7 @@ private slots:
             without = c->voiceLibId() == 2004 ? c : without;
         QVERIFY(without);
         QTest::mouseClick(without->findChild<QPushButton *>(QStringLiteral("pb_sample")), Qt::LeftButton);
-        QVERIFY(waitFor(kUrl, 1));
+        QVERIFY(fx.waitFor(kUrl, 1));
         QTRY_COMPARE(VoiceFixture::toasts(page.get()), QStringList { "url is empty" });
         QVERIFY(!without->isPlaying());
         QVERIFY(!page->playingCard());
@@ -365,12 +351,12 @@ private slots:
         openTab();
         combo("comboBox_gender")->setCurrentIndex(2);
         combo("comboBox_label")->setCurrentIndex(1);
-        QVERIFY(waitFor(kList, 3));
+        QVERIFY(fx.waitFor(kList, 3));
         QCOMPARE(page->filter().gender, 2);
         QVERIFY(page->filter().label != 0);
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(page.get(), &change);
-        QCOMPARE(count(kFilters), 2);
+        QCOMPARE(fx.count(kFilters), 2);
         VoiceFixture::settle();
         const strc_SoundType filter = page->filter();
         QCOMPARE(filter.gender + filter.label + filter.language + filter.source, 0);

@@ -69,6 +69,26 @@ public:
         return out;
     }
 
+    // How many requests reached an API path.
+    int count(const QString &path) const { return m_server->requestCount(QStringLiteral("/api/") + path); }
+
+    // The last JSON body sent to an API path, empty when none was.
+    QJsonObject lastBody(const QString &path) const
+    {
+        const QList<QJsonObject> sent = bodies(path);
+        return sent.isEmpty() ? QJsonObject() : sent.last();
+    }
+
+    // Waits for the n-th request to an API path and for its reply to reach
+    // the page.
+    bool waitFor(const QString &path, int n) const
+    {
+        if (!m_server->waitForRequest(QStringLiteral("/api/") + path, n))
+            return false;
+        settle();
+        return true;
+    }
+
     // The texts of the toasts shown over the widget.
     static QStringList toasts(const QWidget *widget)
     {

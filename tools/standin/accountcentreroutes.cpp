@@ -2,6 +2,7 @@
 // service hands out by URL (activity banners, QR codes, icons), served from
 // the stand-in's own port so that every URL it gives points at itself.
 
+#include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
 
@@ -13,11 +14,7 @@
 
 namespace {
 
-QString origin(const StandinRequest &request)
-{
-    const QByteArray host = request.header("host");
-    return QStringLiteral("http://") + QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host);
-}
+using StandinRoute::origin;
 
 QByteArray png(const QImage &image)
 {

@@ -1,7 +1,6 @@
 // Account-level paths of the service: sign-in three ways, picture and sent
 // codes, sign-up and password reset, the language, speaker and dialing-code
-// lists, speech export, chat-bot template, the server list and the
-// conversation summary state (screen-text translation: ocrroutes.cpp).
+// lists and the server list (screen-text translation: ocrroutes.cpp).
 //
 // Accounts live in the server's StandinAccounts: the seeded user "demo" /
 // "demo1234" (also demo@vornelle.test and +86 13800000000) and whoever signs
@@ -10,6 +9,7 @@
 
 #include "standinroutes.h"
 
+#include "standinroute.h"
 #include "standinserver.h"
 
 #include <QByteArray>
@@ -21,6 +21,8 @@
 
 namespace {
 
+using StandinRoute::chinese;
+
 QJsonObject body(const StandinRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object();
@@ -29,11 +31,6 @@ QJsonObject body(const StandinRequest &request)
 QString text(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
-}
-
-bool chinese(const StandinRequest &request)
-{
-    return request.headers.value("language") == "zh_cn";
 }
 
 StandinReply ok(const QJsonValue &data = QJsonValue())
@@ -226,23 +223,6 @@ void registerAccountRoutes(StandinServer &server)
                  [](const StandinRequest &request) { return ok(speakers(request)); });
     server.route(QStringLiteral("/api/common/getMobileDialingList"),
                  [](const StandinRequest &request) { return ok(dialingCodes(request)); });
-    server.route(QStringLiteral("/api/chatbot/saveConversation"), [](const StandinRequest &request) {
-        const QJsonObject b = body(request);
-        if (text(b, "conversationId").isEmpty())
-            return StandinReply::failure(10040, QStringLiteral("No conversation to save"));
-        return ok(QJsonObject { { "current", 1 }, { "pages", 1 }, { "records", 1 }, { "size", 10 }, { "total", 1 } });
-    });
-    server.route(QStringLiteral("/api/config/getChatbotTemplate"), [](const StandinRequest &request) {
-        const int id = body(request).value(QLatin1String("templateId")).toInt();
-        if (id <= 0)
-            return StandinReply::failure(10060, QStringLiteral("Template not found"));
-        return ok(QJsonObject { { "description", QStringLiteral("A patient tutor for everyday English.") },
-                                { "id", id },
-                                { "initialMessage", QStringLiteral("Hello! What would you like to practise today?") },
-                                { "isRecommend", id % 2 },
-                                { "name", QStringLiteral("English tutor %1").arg(id) },
-                                { "type", 1 } });
-    });
     server.route(QStringLiteral("/api/common/domainList"), [&server](const StandinRequest &request) {
         const bool zh = chinese(request);
         const QString here = server.hostAndPort();
@@ -251,14 +231,5 @@ void registerAccountRoutes(StandinServer &server)
                           { "domainUrl", here } },
             QJsonObject { { "domainName", zh ? QStringLiteral("本地备用") : QStringLiteral("Local backup") },
                           { "domainUrl", here } } });
-    });
-    server.route(QStringLiteral("/api/translate/getTranHistory"), [](const StandinRequest &request) {
-        const QString id = text(body(request), "conversationId");
-        if (id.isEmpty())
-            return StandinReply::failure(10080, QStringLiteral("Conversation not found"));
-        return ok(QJsonObject {
-            { "summary", QStringLiteral("The speakers greeted each other and planned a meeting.") },
-            { "summaryStatus", 2 },
-            { "summaryStatusName", chinese(request) ? QStringLiteral("已总结") : QStringLiteral("Summarised") } });
     });
 }

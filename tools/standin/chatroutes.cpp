@@ -1,6 +1,7 @@
 #include "standinroutes.h"
 
 #include "standinchat.h"
+#include "standinroute.h"
 #include "standinserver.h"
 
 #include <QJsonArray>
@@ -13,15 +14,10 @@
 
 namespace {
 
-bool chinese(const StandinRequest &request)
-{
-    return request.header("language") == "zh_cn";
-}
-
-QString text(const StandinRequest &request, const char *english, const char *chineseText)
-{
-    return chinese(request) ? QString::fromUtf8(chineseText) : QString::fromUtf8(english);
-}
+using StandinRoute::badRequest;
+using StandinRoute::chinese;
+using StandinRoute::page;
+using StandinRoute::text;
 
 struct TemplateType
 {
@@ -66,31 +62,6 @@ QJsonObject templateRow(const StandinRequest &request, const StandinChat::Templa
                chinese(request) ? QStringLiteral("你好！我是你的%1，有什么可以帮你？").arg(name)
                                 : QStringLiteral("Hello! I am your %1. How can I help?").arg(name) },
              { QStringLiteral("isRecommend"), bot.isRecommend } };
-}
-
-StandinReply badRequest(const QString &msg)
-{
-    return StandinReply::failure(400, msg);
-}
-
-// One page of rows, as the service pages its lists.
-StandinReply page(const QJsonArray &rows, const StandinRequest &request)
-{
-    const QJsonObject body = request.jsonObject();
-    const int pageNo = body.value(QStringLiteral("pageNo")).toInt();
-    const int pageSize = body.value(QStringLiteral("pageSize")).toInt();
-    if (pageNo < 1 || pageSize < 1)
-        return badRequest(text(request, "Invalid paging parameters", "分页参数错误"));
-    QJsonArray records;
-    const qint64 first = qint64(pageNo - 1) * pageSize;
-    for (qint64 i = first; i < rows.size() && i < first + pageSize; ++i)
-        records.append(rows.at(int(i)));
-    const int total = rows.size();
-    return StandinReply::json(QJsonObject { { QStringLiteral("records"), records },
-                                            { QStringLiteral("total"), total },
-                                            { QStringLiteral("size"), pageSize },
-                                            { QStringLiteral("current"), pageNo },
-                                            { QStringLiteral("pages"), (total + pageSize - 1) / pageSize } });
 }
 
 using Chat = std::shared_ptr<StandinChat>;

@@ -4,6 +4,7 @@
 // (a failure, or a reply delayed past the client's time-out).
 
 #include "standinhistory.h"
+#include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
 
@@ -17,6 +18,10 @@
 #include <memory>
 
 namespace {
+
+using StandinRoute::badRequest;
+using StandinRoute::page;
+using StandinRoute::text;
 
 struct Conversation
 {
@@ -47,29 +52,9 @@ QHash<QString, int> &summaryStates()
     return states;
 }
 
-bool chinese(const StandinRequest &request)
-{
-    return request.header("language") == "zh_cn";
-}
-
-QString text(const StandinRequest &request, const char *english, const char *chineseText)
-{
-    return QString::fromUtf8(chinese(request) ? chineseText : english);
-}
-
-StandinReply badRequest(const QString &msg)
-{
-    return StandinReply::failure(400, msg);
-}
-
 StandinReply list(const std::shared_ptr<HistoryData> &data, const StandinRequest &request)
 {
-    const QJsonObject body = request.jsonObject();
-    const int pageNo = body.value(QStringLiteral("pageNo")).toInt();
-    const int pageSize = body.value(QStringLiteral("pageSize")).toInt();
-    const QString search = body.value(QStringLiteral("searchText")).toString();
-    if (pageNo < 1 || pageSize < 1)
-        return badRequest(text(request, "Invalid paging parameters", "分页参数错误"));
+    const QString search = request.jsonObject().value(QStringLiteral("searchText")).toString();
     const char *types[] = { "", "High precision", "General", "AI" };
     const char *typesZh[] = { "", "高精度", "通用", "AI" };
     QJsonArray rows;
@@ -85,16 +70,7 @@ StandinReply list(const std::shared_ptr<HistoryData> &data, const StandinRequest
                 { QStringLiteral("transTypeName"), text(request, types[c.transType], typesZh[c.transType]) } });
         }
     }
-    QJsonArray records;
-    const qint64 first = qint64(pageNo - 1) * pageSize;
-    for (qint64 i = first; i < rows.size() && i < first + pageSize; ++i)
-        records.append(rows.at(int(i)));
-    const int total = rows.size();
-    return StandinReply::json(QJsonObject { { QStringLiteral("records"), records },
-                                            { QStringLiteral("total"), total },
-                                            { QStringLiteral("size"), pageSize },
-                                            { QStringLiteral("current"), pageNo },
-                                            { QStringLiteral("pages"), (total + pageSize - 1) / pageSize } });
+    return page(rows, request);
 }
 
 StandinReply remove(const std::shared_ptr<HistoryData> &data, const StandinRequest &request)

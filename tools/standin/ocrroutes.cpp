@@ -8,6 +8,7 @@
 // Refusals: an empty image 10070, one that does not decode 10071. Points
 // used up (30001) and other failures come from scriptReply.
 
+#include "standinroute.h"
 #include "standinroutes.h"
 
 #include "standinserver.h"
@@ -108,7 +109,7 @@ void registerOcrRoutes(StandinServer &server)
 {
     server.route(QStringLiteral("/api/config/ocr/getSupportLanguage"), [](const StandinRequest &request) {
         const int type = QJsonDocument::fromJson(request.body).object().value(QLatin1String("languageType")).toInt();
-        const bool chinese = request.headers.value("language") == "zh_cn";
+        const bool chinese = StandinRoute::chinese(request);
         if (type == 11)
             return StandinReply::json(languageList(kSourceLanguages, chinese), 200, QStringLiteral("success"));
         if (type == 12)

@@ -4,6 +4,7 @@
 // created and script the PAY pushes that follow the next order.
 
 #include "standinpayments.h"
+#include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
@@ -22,6 +23,9 @@
 #include <memory>
 
 namespace {
+
+using StandinRoute::origin;
+using StandinRoute::text;
 
 const char *const kPushEndpoint = "/system-webserver";
 
@@ -45,22 +49,6 @@ std::shared_ptr<PaymentState> stateOf(const StandinServer &server)
 {
     QMutexLocker lock(&registryMutex);
     return registry().value(&server);
-}
-
-bool chinese(const StandinRequest &request)
-{
-    return request.header("language") == "zh_cn";
-}
-
-QString text(const StandinRequest &request, const char *english, const char *chineseText)
-{
-    return chinese(request) ? QString::fromUtf8(chineseText) : QString::fromUtf8(english);
-}
-
-QString origin(const StandinRequest &request)
-{
-    const QByteArray host = request.header("host");
-    return QStringLiteral("http://") + QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host);
 }
 
 struct Price

@@ -1,6 +1,7 @@
 // The task centre's paths: the user's tasks with their icons, claiming a
 // task's points (answered, then confirmed by a pushed user record with the
 // task's new status), and an update offer a test or a picture can script.
+#include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
@@ -16,6 +17,9 @@
 #include <memory>
 
 namespace {
+
+using StandinRoute::origin;
+using StandinRoute::text;
 
 struct Task
 {
@@ -47,22 +51,6 @@ struct Tasks
           QStringLiteral("RECEIVED") },
     };
 };
-
-bool chinese(const StandinRequest &request)
-{
-    return request.header("language") == "zh_cn";
-}
-
-QString text(const StandinRequest &request, const char *english, const char *chineseText)
-{
-    return chinese(request) ? QString::fromUtf8(chineseText) : QString::fromUtf8(english);
-}
-
-QString origin(const StandinRequest &request)
-{
-    const QByteArray host = request.header("host");
-    return QStringLiteral("http://") + QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host);
-}
 
 QString statusName(const StandinRequest &request, const QString &status)
 {

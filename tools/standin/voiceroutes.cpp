@@ -1,5 +1,6 @@
 #include "standinroutes.h"
 
+#include "standinroute.h"
 #include "standinserver.h"
 
 #include <QByteArray>
@@ -10,12 +11,16 @@
 
 #include <cmath>
 
-// The voice library's list and the sample addresses, replacing the API
-// routes' simpler ones: library voices of every membership state, one voice
-// whose address is empty, and a short sound behind every address, so that a
-// sample really plays.
+// The voice library: its filters, its list and the sample addresses, with
+// library voices of every membership state, one voice whose address is
+// empty, and a short sound behind every address, so that a sample really
+// plays.
 
 namespace {
+
+using StandinRoute::origin;
+using StandinRoute::page;
+using StandinRoute::text;
 
 constexpr int kFirstLibraryVoice = 2000;
 constexpr int kLibraryVoices = 45;
@@ -33,16 +38,21 @@ struct Filter
 
 const Filter kLabels[]
     = { { 1, "Warm", "温暖" }, { 2, "Deep", "低沉" }, { 3, "Bright", "明亮" }, { 4, "Calm", "沉稳" } };
+const Filter kLanguages[]
+    = { { 1, "Chinese", "中文" }, { 2, "English", "英语" }, { 3, "Japanese", "日语" }, { 4, "Korean", "韩语" } };
 
-QString text(const StandinRequest &request, const char *english, const char *chineseText)
+StandinReply filterList(const StandinRequest &request)
 {
-    return request.header("language") == "zh_cn" ? QString::fromUtf8(chineseText) : QString::fromUtf8(english);
-}
-
-QString origin(const StandinRequest &request)
-{
-    const QByteArray host = request.header("host");
-    return QStringLiteral("http://") + QString::fromLatin1(host.isEmpty() ? QByteArray("127.0.0.1") : host);
+    QJsonArray labels;
+    for (const Filter &f : kLabels)
+        labels.append(QJsonObject { { QStringLiteral("id"), f.id },
+                                    { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
+    QJsonArray languages;
+    for (const Filter &f : kLanguages)
+        languages.append(QJsonObject { { QStringLiteral("id"), f.id },
+                                       { QStringLiteral("value"), text(request, f.name, f.nameZh) } });
+    return StandinReply::json(
+        QJsonObject { { QStringLiteral("labelList"), labels }, { QStringLiteral("languageList"), languages } });
 }
 
 // 0 addable, 1 Plus members, 2 Premium members, 3 not offered yet.
@@ -90,25 +100,6 @@ QJsonObject libraryVoice(int i, const StandinRequest &request)
              { QStringLiteral("clonedByCount"), (i * 37) % 500 } };
 }
 
-StandinReply page(const QJsonArray &rows, const StandinRequest &request)
-{
-    const QJsonObject body = request.jsonObject();
-    const int pageNo = body.value(QStringLiteral("pageNo")).toInt();
-    const int pageSize = body.value(QStringLiteral("pageSize")).toInt();
-    if (pageNo < 1 || pageSize < 1)
-        return StandinReply::failure(400, text(request, "Invalid paging parameters", "分页参数错误"));
-    QJsonArray records;
-    const qint64 first = qint64(pageNo - 1) * pageSize;
-    for (qint64 i = first; i < rows.size() && i < first + pageSize; ++i)
-        records.append(rows.at(int(i)));
-    const int total = rows.size();
-    return StandinReply::json(QJsonObject { { QStringLiteral("records"), records },
-                                            { QStringLiteral("total"), total },
-                                            { QStringLiteral("size"), pageSize },
-                                            { QStringLiteral("current"), pageNo },
-                                            { QStringLiteral("pages"), (total + pageSize - 1) / pageSize } });
-}
-
 StandinReply libraryVoices(const StandinRequest &request)
 {
     const QJsonObject body = request.jsonObject();
@@ -127,13 +118,6 @@ StandinReply libraryVoices(const StandinRequest &request)
     return page(rows, request);
 }
 
-StandinReply sampleAddress(const StandinRequest &request, const QString &kind, int voiceId)
-{
-    return StandinReply::json(QJsonObject {
-        { QStringLiteral("voiceUrl"),
-          QStringLiteral("%1%2?%3=%4").arg(origin(request), QLatin1String(kSamplePath), kind).arg(voiceId) } });
-}
-
 StandinReply libraryVoiceUrl(const StandinRequest &request)
 {
     const int voiceId = request.jsonObject().value(QStringLiteral("voiceId")).toInt();
@@ -141,7 +125,7 @@ StandinReply libraryVoiceUrl(const StandinRequest &request)
         return StandinReply::failure(400, text(request, "The voice does not exist", "声音不存在"));
     if (voiceId == kVoiceWithoutSample)
         return StandinReply::json(QJsonObject { { QStringLiteral("voiceUrl"), QString() } });
-    return sampleAddress(request, QStringLiteral("library"), voiceId);
+    return standinSampleAddress(request, QStringLiteral("library"), voiceId);
 }
 
 // Half a second of a soft two-tone chime, 16 kHz mono 16-bit, as a WAV file.
@@ -186,8 +170,24 @@ QByteArray sampleWav()
 
 } // namespace
 
+bool standinLibraryVoice(int voiceLibId, const StandinRequest &request, QJsonObject *voice)
+{
+    if (voiceLibId < kFirstLibraryVoice || voiceLibId >= kFirstLibraryVoice + kLibraryVoices)
+        return false;
+    *voice = libraryVoice(voiceLibId - kFirstLibraryVoice, request);
+    return true;
+}
+
+StandinReply standinSampleAddress(const StandinRequest &request, const QString &kind, int voiceId)
+{
+    return StandinReply::json(QJsonObject {
+        { QStringLiteral("voiceUrl"),
+          QStringLiteral("%1%2?%3=%4").arg(origin(request), QLatin1String(kSamplePath), kind).arg(voiceId) } });
+}
+
 void registerVoiceRoutes(StandinServer &server)
 {
+    server.route(QStringLiteral("/api/voice/library/getFilterList"), filterList);
     server.route(QStringLiteral("/api/voice/library/getList"), libraryVoices);
     server.route(QStringLiteral("/api/voice/library/getVoiceUrl"), libraryVoiceUrl);
     const QByteArray wav = sampleWav();
