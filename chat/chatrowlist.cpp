@@ -30,7 +30,10 @@ int ChatRowList::rowTop(int row) const
 
 void ChatRowList::adopt(QWidget *widget)
 {
-    widget->setParent(viewport());
+    // A row made inside the viewport is not moved there again: a new parent
+    // costs the widget its style and font once more.
+    if (widget->parentWidget() != viewport())
+        widget->setParent(viewport());
     widget->hide();
 }
 
@@ -45,13 +48,20 @@ void ChatRowList::appendRow(QWidget *widget, int height)
 
 void ChatRowList::insertRowAtTop(QWidget *widget, int height)
 {
-    adopt(widget);
-    height = std::max(0, height);
-    const qint64 top = m_rows.empty() ? 0 : m_rows.front().top - height;
-    m_rows.push_front({ widget, top, height });
-    // The shown range counts from the top: it moved down by one.
-    ++m_firstShown;
-    ++m_lastShown;
+    insertRowsAtTop({ qMakePair(widget, height) });
+}
+
+void ChatRowList::insertRowsAtTop(const QVector<QPair<QWidget *, int>> &rows)
+{
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        adopt(it->first);
+        const int height = std::max(0, it->second);
+        const qint64 top = m_rows.empty() ? 0 : m_rows.front().top - height;
+        m_rows.push_front({ it->first, top, height });
+        // The shown range counts from the top: it moved down by one.
+        ++m_firstShown;
+        ++m_lastShown;
+    }
     updateRange();
     placeRows();
 }

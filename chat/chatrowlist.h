@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QPair>
+#include <QVector>
 
 #include <deque>
 
@@ -30,6 +32,8 @@ public:
     // The list takes the widget over.
     void appendRow(QWidget *widget, int height);
     void insertRowAtTop(QWidget *widget, int height);
+    // Rows, top to bottom, above the first: the list is placed once for all.
+    void insertRowsAtTop(const QVector<QPair<QWidget *, int>> &rows);
     void setRowHeight(int row, int height);
     // Deletes every row's widget.
     void clear();

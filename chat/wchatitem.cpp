@@ -88,8 +88,9 @@ QSize WChatItem::layoutBubble(const QString &text)
     // never grow.
     m_measureStarted = false;
     const QSize measured = measureText(text);
-    // The labels are cut where they wrap at the width they will have.
-    m_textBox->resize(std::max(0, measured.width() - kMargins), m_textBox->height());
+    // The labels are cut where they wrap at the width they will have: that
+    // of the text and the two pixels placeChildren adds.
+    m_textBox->resize(std::max(0, measured.width() - kMargins) + 2, m_textBox->height());
     m_textBox->setText(text);
     return applyMeasure(measured, true);
 }
@@ -160,6 +161,8 @@ void WChatItem::appendText(const QString &piece)
         m_measure = ChatTextMeasure(m_font, width() - kMargins);
         m_measure.reset(m_text);
         m_measureStarted = true;
+        // The text box is as wide as the text wraps at once it is a line long.
+        m_textBox->setWrapWidth(std::max(0, width() - kMargins) + 2);
     }
     m_text += piece;
     m_measure.append(piece);

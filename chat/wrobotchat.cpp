@@ -256,7 +256,7 @@ void WRobotChat::addTimeSeparator(const QString &time)
         if (time.toLongLong() - last <= kTimeGapSeconds)
             return;
     }
-    auto *item = new WChatItem(this, m_fontSize, ChatItem_Time);
+    auto *item = new WChatItem(list->viewport(), m_fontSize, ChatItem_Time);
     const QSize size(width(), 40);
     item->resize(size);
     item->setText(time, time, size, ChatItem_Time);
@@ -265,7 +265,8 @@ void WRobotChat::addTimeSeparator(const QString &time)
 
 WChatItem *WRobotChat::makeRow(const QString &text, const QString &time, int kind, int *height)
 {
-    auto *item = new WChatItem(this, m_fontSize, kind);
+    // Made where the list keeps its rows, with the panel's font.
+    auto *item = new WChatItem(ui->listWidget->viewport(), m_fontSize, kind);
     item->setFixedWidth(width());
     const QSize size = item->layoutBubble(text);
     item->setText(text, time, size, kind);
@@ -379,14 +380,19 @@ void WRobotChat::slot_chatRecordReplay(bool ok, int code, strc_PageInfo page, QV
     ChatRowList *list = ui->listWidget;
     // The scroll bar moves while rows go in above; no page is asked for then.
     const QSignalBlocker blocker(list->verticalScrollBar());
-    for (const strc_chatRecord &record : chat_list) {
-        if (record.content.isEmpty() || m_clearing)
+    // Each record goes above the one before it: the page's rows, top to
+    // bottom, are the records backwards.
+    QVector<QPair<QWidget *, int>> rows;
+    rows.reserve(chat_list.size());
+    for (auto it = chat_list.crbegin(); it != chat_list.crend(); ++it) {
+        if (it->content.isEmpty() || m_clearing)
             continue;
-        const int kind = record.role == QLatin1String("user") ? ChatItem_User : ChatItem_Robot;
+        const int kind = it->role == QLatin1String("user") ? ChatItem_User : ChatItem_Robot;
         int height = 0;
-        WChatItem *item = makeRow(record.content, QString(), kind, &height);
-        list->insertRowAtTop(item, height);
+        WChatItem *item = makeRow(it->content, QString(), kind, &height);
+        rows.append(qMakePair(item, height));
     }
+    list->insertRowsAtTop(rows);
     list->scrollToBottom();
 }
 

@@ -4,11 +4,7 @@
 
 QAudioPlayer::QAudioPlayer(QObject *parent)
     : QObject(parent)
-    , m_player(new QMediaPlayer)
 {
-    connect(m_player, &QMediaPlayer::stateChanged, this, &QAudioPlayer::onStateChanged, Qt::DirectConnection);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &QAudioPlayer::onError,
-            Qt::DirectConnection);
 }
 
 QAudioPlayer::~QAudioPlayer()
@@ -22,8 +18,23 @@ QAudioPlayer *QAudioPlayer::instance()
     return shared;
 }
 
+QMediaPlayer *QAudioPlayer::player()
+{
+    // Made with the first sample played: a media player loads the media
+    // framework and its plug-ins, megabytes a user who plays nothing never
+    // needs, while every voice page asks for the shared player when built.
+    if (!m_player) {
+        m_player = new QMediaPlayer;
+        connect(m_player, &QMediaPlayer::stateChanged, this, &QAudioPlayer::onStateChanged, Qt::DirectConnection);
+        connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &QAudioPlayer::onError,
+                Qt::DirectConnection);
+    }
+    return m_player;
+}
+
 void QAudioPlayer::play(const QString &url)
 {
+    player();
     if (m_player->state() == QMediaPlayer::PlayingState) {
         m_interrupted = 1;
         m_player->stop();

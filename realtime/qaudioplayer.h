@@ -24,11 +24,12 @@ signals:
     void sig_playStop();
 
 private:
+    QMediaPlayer *player();
     void onStateChanged(QMediaPlayer::State state);
     void onError();
     void signalStop();
 
-    QMediaPlayer *m_player;
+    QMediaPlayer *m_player = nullptr;
     int m_interrupted = 0;
     bool m_stopSignalled = false; // once per play
 };

@@ -2,6 +2,8 @@
 
 #include "framelesswidget.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class WForgotPassword;
@@ -41,12 +43,18 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private slots:
     void slot_setDomain();
 
 private:
     void showPage(Page page);
+    void buildPages();
 
     std::unique_ptr<Ui::WLoginUIClass> ui;
+    WLogin *m_login;
+    QPointer<WRegister> m_register;
+    QPointer<WForgotPassword> m_forgotPassword;
+    bool m_painted = false;
 };

@@ -142,10 +142,23 @@ private slots:
         QCOMPARE(grown->remeasure(), expected);
     }
 
+    void aLongAnswerGrownByPiecesStaysWithinTwoLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("words") << QStringLiteral("streamed words ").repeated(1400); // 21,000 characters
+        // Paragraph breaks and empty lines among the lines that settle while
+        // the answer streams.
+        QTest::newRow("paragraphs")
+            << (QStringLiteral("the streamed answer keeps growing ").repeated(20) + QStringLiteral("\n\n")).repeated(8);
+        QTest::newRow("chinese paragraphs")
+            << (QString::fromUtf8("流式回答一直在增长，用户一边读一边等。").repeated(15) + QStringLiteral("\n"))
+                   .repeated(6);
+    }
+
     void aLongAnswerGrownByPiecesStaysWithinTwoLines()
     {
+        QFETCH(QString, text);
         QScopedPointer<WChatItem> whole(row());
-        const QString text = QStringLiteral("streamed words ").repeated(1400); // 21,000 characters
         const QSize expected = whole->layoutBubble(text);
         QScopedPointer<WChatItem> grown(row());
         grown->layoutBubble(QString());
@@ -159,8 +172,15 @@ private slots:
                  qPrintable(QStringLiteral("%1 vs %2").arg(size.height()).arg(expected.height())));
         // Every line of it has room in the bubble.
         QVERIFY(qAbs(grown->remeasure().height() - expected.height()) <= 2 * grown->lineSpacing());
-        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(grown->robotText().width() + 2, true));
-        // Held in labels of bounded length, the text still reads whole.
+        const int boxWidth = grown->robotText().width() + 2;
+        QVERIFY(grown->robotText().height() >= grown->textBox()->contentHeight(boxWidth, true));
+        // The heights the box counts are those its labels ask for.
+        int asked = 0;
+        for (QLabel *label : grown->textBox()->labels())
+            asked += std::max(0, label->heightForWidth(boxWidth));
+        QCOMPARE(grown->textBox()->contentHeight(boxWidth, true), asked);
+        // Held in labels of bounded length, the text still reads whole: a
+        // label ends at a break only by leaving the break out.
         QVERIFY(grown->textBox()->labels().size() > 1);
         for (QLabel *label : whole->textBox()->labels())
             QVERIFY(label->text().size() <= ChatTextBox::kHardLength);
@@ -170,7 +190,7 @@ private slots:
             QCOMPARE(label->textFormat(), Qt::PlainText);
             shown += label->text();
         }
-        QCOMPARE(shown, text);
+        QCOMPARE(shown.remove(QLatin1Char('\n')), QString(text).remove(QLatin1Char('\n')));
     }
 
     void bubbleShiftsByFontSize_data()
