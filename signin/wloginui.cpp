@@ -60,15 +60,15 @@ WLogin *WLoginUI::loginPage() const
     return m_login;
 }
 
-WRegister *WLoginUI::registerPage() const
+WRegister *WLoginUI::registerPage()
 {
-    const_cast<WLoginUI *>(this)->buildPages();
+    buildPages();
     return m_register;
 }
 
-WForgotPassword *WLoginUI::forgotPasswordPage() const
+WForgotPassword *WLoginUI::forgotPasswordPage()
 {
-    const_cast<WLoginUI *>(this)->buildPages();
+    buildPages();
     return m_forgotPassword;
 }
 

@@ -38,8 +38,9 @@ public:
     void onModifyPasswordReply(int code, const QString &msg);
 
     WLogin *loginPage() const;
-    WRegister *registerPage() const;
-    WForgotPassword *forgotPasswordPage() const;
+    // Built on first use if the first frame has not built them yet.
+    WRegister *registerPage();
+    WForgotPassword *forgotPasswordPage();
 
 protected:
     void showEvent(QShowEvent *event) override;
