@@ -110,7 +110,9 @@ private slots:
 
     void piecesGrowOneBubbleInOrder()
     {
-        f.chat()->setPieceInterval(15);
+        // Paced so that a slow build still handles a piece before the next
+        // arrives: the streaming state is seen between them.
+        f.chat()->setPieceInterval(120);
         type(QStringLiteral("hi"));
         QTest::keyClick(input(), Qt::Key_Return);
         QCOMPARE(input()->toPlainText(), QString());
