@@ -74,9 +74,9 @@ retried_all=()
 run_stage "tests" ctest_stage build/ctest-stage.log \
   ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 # The sanitizer build runs several times slower, and every window test builds
-# the whole program's windows: a third of the jobs keeps the timing-sensitive
-# tests (audio, sockets, child programs) within their bounds.
-asan_jobs=$(( $(nproc) / 3 > 0 ? $(nproc) / 3 : 1 ))
+# the whole program's windows: half the jobs keeps the timing-sensitive tests
+# (audio, sockets, child programs) within their bounds.
+asan_jobs=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
 run_stage "tests with sanitizers" ctest_stage build-asan/ctest-stage.log \
   ctest --test-dir build-asan --output-on-failure -j "$asan_jobs" --timeout 300 --repeat until-pass:2
 run_stage "fuzzing" ./scripts/fuzz.sh --time 60 --runs 200000
