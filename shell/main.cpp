@@ -1,32 +1,25 @@
 #include "componentruntime.h"
 #include "crashreporter.h"
-#include "graphicsintegration.h"
-#include "resourceinit.h"
+#include "programstart.h"
 #include "singleinstance.h"
-#include "systemconfig.h"
 #include "terminationwatcher.h"
 #include "vornelle.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     ComponentRuntime componentRuntime;
-    GraphicsIntegration::chooseBeforeApplication();
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    ProgramStart::beforeApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornelle"));
-    initVornelleResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
+    ProgramStart::setUpApplication();
 
     // A second start under the same user ends at once, showing nothing.
     SingleInstance singleInstance(QStringLiteral("Vornelle"));
     if (singleInstance.acquire() == SingleInstance::Result::OtherInstance)
         return 0;
 
-    SystemConfig *config = SystemConfig::instance();
-    if (!config->init(config->getAppConfigLocation() + QStringLiteral("/system.ini")))
+    if (!ProgramStart::openConfiguration())
         return -1;
 
     CrashReporter::install();

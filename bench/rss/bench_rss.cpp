@@ -9,11 +9,9 @@
 // Usage: bench_rss [runs per setting, default 3]
 
 #include "componentruntime.h"
-#include "graphicsintegration.h"
-#include "resourceinit.h"
+#include "programstart.h"
 #include "standinaccounts.h"
 #include "standinserver.h"
-#include "systemconfig.h"
 #include "vornelle.h"
 #include "wcommonedit.h"
 #include "wloginui.h"
@@ -22,7 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QIcon>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -55,14 +52,10 @@ long residentKb()
 int runProgram(int argc, char *argv[])
 {
     ComponentRuntime componentRuntime;
-    GraphicsIntegration::chooseBeforeApplication();
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    ProgramStart::beforeApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornelle"));
-    initVornelleResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
-    SystemConfig *config = SystemConfig::instance();
-    if (!config->init(config->getAppConfigLocation() + QStringLiteral("/system.ini")))
+    ProgramStart::setUpApplication();
+    if (!ProgramStart::openConfiguration())
         return 2;
     Vornelle *controller = Vornelle::instance();
     controller->init();

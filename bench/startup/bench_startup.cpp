@@ -8,14 +8,11 @@
 // Usage: bench_startup [runs, default 15]
 
 #include "componentruntime.h"
-#include "graphicsintegration.h"
-#include "resourceinit.h"
-#include "systemconfig.h"
+#include "programstart.h"
 #include "vornelle.h"
 #include "wloginui.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,14 +68,10 @@ private:
 int runProgram(int argc, char *argv[])
 {
     ComponentRuntime componentRuntime;
-    GraphicsIntegration::chooseBeforeApplication();
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    ProgramStart::beforeApplication();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornelle"));
-    initVornelleResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
-    SystemConfig *config = SystemConfig::instance();
-    if (!config->init(config->getAppConfigLocation() + QStringLiteral("/system.ini")))
+    ProgramStart::setUpApplication();
+    if (!ProgramStart::openConfiguration())
         return 2;
     Vornelle *controller = Vornelle::instance();
     FirstFrame frame([](QObject *watched) { return qobject_cast<WLoginUI *>(watched) != nullptr; },
@@ -93,8 +86,7 @@ int runProgram(int argc, char *argv[])
 // A frameless window of the login window's size and nothing else.
 int runBare(int argc, char *argv[])
 {
-    GraphicsIntegration::chooseBeforeApplication();
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    ProgramStart::beforeApplication();
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowFlags(Qt::FramelessWindowHint);

@@ -1,0 +1,27 @@
+#include "programstart.h"
+
+#include "graphicsintegration.h"
+#include "resourceinit.h"
+#include "systemconfig.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void ProgramStart::beforeApplication()
+{
+    GraphicsIntegration::chooseBeforeApplication();
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+}
+
+void ProgramStart::setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Vornelle"));
+    initVornelleResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
+}
+
+bool ProgramStart::openConfiguration()
+{
+    SystemConfig *config = SystemConfig::instance();
+    return config->init(config->getAppConfigLocation() + QStringLiteral("/system.ini"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The steps main takes around the application object, in its order, kept in
+// one place so that the benchmarks which measure the program start it the
+// way main does. The component runtime, the single-instance guard, the crash
+// reporter and the termination watcher stay with main: they hold state for
+// the life of the process.
+class ProgramStart
+{
+public:
+    // Before the application object exists: the choice of OpenGL
+    // integration and high-DPI scaling.
+    static void beforeApplication();
+    // Right after it: the program's name, resources and window icon.
+    static void setUpApplication();
+    // Opens "system.ini" in the first application-config location.
+    static bool openConfiguration();
+};
