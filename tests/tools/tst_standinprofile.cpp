@@ -89,28 +89,14 @@ struct Service
     QString error;
 };
 
-QStringList ownVoiceNames(Service &service)
+// One field of every row of a list's first hundred.
+QStringList column(Service &service, const QString &path, const char *field)
 {
-    QStringList names;
-    const QJsonObject page
-        = service.post(QStringLiteral("/api/voice/myVoice/getList"), { { "pageNo", 1 }, { "pageSize", 100 } })
-              .value("data")
-              .toObject();
+    QStringList values;
+    const QJsonObject page = service.post(path, { { "pageNo", 1 }, { "pageSize", 100 } }).value("data").toObject();
     for (const QJsonValue &row : page.value("records").toArray())
-        names << row.toObject().value("voiceName").toString();
-    return names;
-}
-
-QStringList historyIds(Service &service)
-{
-    QStringList ids;
-    const QJsonObject page
-        = service.post(QStringLiteral("/api/translate/getTransHistoryList"), { { "pageNo", 1 }, { "pageSize", 100 } })
-              .value("data")
-              .toObject();
-    for (const QJsonValue &row : page.value("records").toArray())
-        ids << row.toObject().value("conversationId").toString();
-    return ids;
+        values << row.toObject().value(QLatin1String(field)).toString();
+    return values;
 }
 
 } // namespace
@@ -227,8 +213,10 @@ private slots:
         QCOMPARE(second.user().value("balance").toDouble(), StandinProfile::kSeedBalance + 50);
         const QJsonArray tasks = second.post(QStringLiteral("/api/account/getUserTask")).value("data").toArray();
         QCOMPARE(tasks.first().toObject().value("taskStatus").toString(), QStringLiteral("RECEIVED"));
-        QCOMPARE(ownVoiceNames(second).first(), QStringLiteral("Kept voice"));
-        const QStringList history = historyIds(second);
+        QCOMPARE(column(second, QStringLiteral("/api/voice/myVoice/getList"), "voiceName").first(),
+                 QStringLiteral("Kept voice"));
+        const QStringList history
+            = column(second, QStringLiteral("/api/translate/getTransHistoryList"), "conversationId");
         QVERIFY(!history.contains(QStringLiteral("st-701")));
         QCOMPARE(history.first(), QStringLiteral("st-1"));
         // Ids go on counting, so a new record never takes an old one's name.

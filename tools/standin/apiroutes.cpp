@@ -78,17 +78,20 @@ struct ApiData
 
 const QString kVoiceSection = QStringLiteral("voices");
 
+// As the list shows it and the store keeps it.
+QJsonObject voiceRow(const OwnVoice &voice)
+{
+    return { { QStringLiteral("voiceId"), voice.voiceId },         { QStringLiteral("voiceName"), voice.voiceName },
+             { QStringLiteral("description"), voice.description }, { QStringLiteral("voiceType"), voice.voiceType },
+             { QStringLiteral("gender"), voice.gender },           { QStringLiteral("language"), voice.language } };
+}
+
 // Under the data's lock.
 void keepVoices(const ApiData &data)
 {
     QJsonArray rows;
     for (const OwnVoice &voice : data.voices)
-        rows.append(QJsonObject { { QStringLiteral("voiceId"), voice.voiceId },
-                                  { QStringLiteral("voiceName"), voice.voiceName },
-                                  { QStringLiteral("description"), voice.description },
-                                  { QStringLiteral("voiceType"), voice.voiceType },
-                                  { QStringLiteral("gender"), voice.gender },
-                                  { QStringLiteral("language"), voice.language } });
+        rows.append(voiceRow(voice));
     data.store->save(
         kVoiceSection,
         QJsonObject { { QStringLiteral("nextVoiceId"), data.nextVoiceId }, { QStringLiteral("voices"), rows } });
@@ -244,12 +247,7 @@ StandinReply ownVoices(const Data &data, const StandinRequest &request)
     QJsonArray rows;
     QMutexLocker lock(&data->mutex);
     for (const OwnVoice &voice : data->voices)
-        rows.append(QJsonObject { { QStringLiteral("voiceId"), voice.voiceId },
-                                  { QStringLiteral("voiceName"), voice.voiceName },
-                                  { QStringLiteral("description"), voice.description },
-                                  { QStringLiteral("voiceType"), voice.voiceType },
-                                  { QStringLiteral("gender"), voice.gender },
-                                  { QStringLiteral("language"), voice.language } });
+        rows.append(voiceRow(voice));
     return page(rows, request);
 }
 

@@ -156,6 +156,16 @@ StandinReply summaryState(const StandinRequest &request)
 
 } // namespace
 
+namespace {
+
+std::shared_ptr<HistoryData> listOf(const StandinServer *server)
+{
+    QMutexLocker lock(&g_listsMutex);
+    return historyLists().value(server).lock();
+}
+
+} // namespace
+
 namespace StandinHistory {
 
 int summaryStatus(const QString &conversationId)
@@ -178,11 +188,7 @@ QString summaryText(const QString &conversationId)
 
 void addConversation(const StandinServer *server, const QString &conversationId, int transType)
 {
-    std::shared_ptr<HistoryData> data;
-    {
-        QMutexLocker lock(&g_listsMutex);
-        data = historyLists().value(server).lock();
-    }
+    const std::shared_ptr<HistoryData> data = listOf(server);
     if (!data)
         return;
     QMutexLocker lock(&data->mutex);
@@ -198,11 +204,7 @@ void addConversation(const StandinServer *server, const QString &conversationId,
 
 void summaryChanged(const StandinServer *server)
 {
-    std::shared_ptr<HistoryData> data;
-    {
-        QMutexLocker lock(&g_listsMutex);
-        data = historyLists().value(server).lock();
-    }
+    const std::shared_ptr<HistoryData> data = listOf(server);
     if (!data)
         return;
     QMutexLocker lock(&data->mutex);
