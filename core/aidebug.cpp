@@ -1,5 +1,7 @@
 #include "aidebug.h"
 
+#include <QDebug>
+
 AiDebug *AiDebug::instance()
 {
     static AiDebug hub;
@@ -11,6 +13,17 @@ void AiDebug::log(const QString &text)
     AiDebug *hub = instance();
     if (hub->m_view.load(std::memory_order_acquire))
         emit hub->addText(text);
+}
+
+void AiDebug::trace(const QString &text)
+{
+    static const bool toTerminal = [] {
+        const QByteArray value = qgetenv("VORNELLE_TRACES");
+        return !value.isEmpty() && value != "0";
+    }();
+    log(text);
+    if (toTerminal)
+        qDebug().noquote() << text;
 }
 
 bool AiDebug::hasView()

@@ -17,6 +17,9 @@ public:
 
     // Any thread.
     static void log(const QString &text);
+    // A developer trace: to the hub like log(), and to the terminal (qDebug)
+    // only when VORNELLE_TRACES is set to a non-empty value other than "0".
+    static void trace(const QString &text);
     // Lets callers skip building a line nobody will see.
     static bool hasView();
 

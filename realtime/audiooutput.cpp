@@ -1,9 +1,9 @@
 #include "audiooutput.h"
 
+#include "aidebug.h"
 #include "pcmformat.h"
 
 #include <QAudioOutput>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -30,7 +30,7 @@ void AudioOutput::init()
 
 void AudioOutput::StartSpeaker(const QAudioDeviceInfo &device)
 {
-    qDebug() << "StartSpeaker info...................";
+    AiDebug::trace(QStringLiteral("StartSpeaker info..................."));
     // An end still on its way would close this start's output as soon as it
     // opened; let the old worker finish first.
     if (m_state == State::Closing)
@@ -63,7 +63,7 @@ void AudioOutput::StartSpeakerInternal()
     // A stop asked for while this start waited in the queue stays asked for.
     State expected = State::Opening;
     m_state.compare_exchange_strong(expected, State::Open);
-    qDebug() << "StartSpeakerInternal create audioOutput ok...";
+    AiDebug::trace(QStringLiteral("StartSpeakerInternal create audioOutput ok..."));
     // What was handed over before the output opened plays now.
     writeQueue();
 }
@@ -77,7 +77,7 @@ void AudioOutput::requestEnd()
 
 void AudioOutput::EndSpeaker()
 {
-    qDebug() << "end_speaker req";
+    AiDebug::trace(QStringLiteral("end_speaker req"));
     if (m_state == State::Opening || m_state == State::Open)
         requestEnd();
 }
@@ -92,7 +92,7 @@ void AudioOutput::EndSpeakerInternal()
     QAudioOutput *output = std::exchange(m_output, nullptr);
     m_pushDevice = nullptr;
     if (output) {
-        qDebug() << "EndSpeakerInternal end audio output";
+        AiDebug::trace(QStringLiteral("EndSpeakerInternal end audio output"));
         output->setVolume(0);
         output->reset();
         output->stop();
@@ -105,7 +105,7 @@ void AudioOutput::release()
 {
     if (!m_thread.isRunning())
         return;
-    qDebug() << "end_speaker req";
+    AiDebug::trace(QStringLiteral("end_speaker req"));
     requestEnd();
     // Not told to quit after the wait: that would skip the queued end and
     // leave the device open; the worker ends by itself once it is free.
@@ -121,7 +121,7 @@ void AudioOutput::setPlayEnabled(bool on)
 {
     m_playEnabled = on;
     if (!on) {
-        qDebug() << "close volume";
+        AiDebug::trace(QStringLiteral("close volume"));
         // What waits in the queue is dropped too, not played once it is back on.
         QMetaObject::invokeMethod(
             this,
@@ -191,7 +191,8 @@ void AudioOutput::writeQueue()
         if (!stalled.isValid()) {
             stalled.start();
         } else if (stalled.elapsed() > m_stallTimeoutMs) {
-            qDebug() << "audio output takes no data, dropping" << m_queue.size() - written << "bytes";
+            AiDebug::trace(
+                QStringLiteral("audio output takes no data, dropping %1 bytes").arg(m_queue.size() - written));
             complete = false;
             break;
         }

@@ -67,6 +67,47 @@ private slots:
         QCOMPARE(describe(segmenter.feed(PcmTone::tone(40))), QStringList({ "2 MID" }));
     }
 
+    // Frames with their arrival times ("tone@ms": 40 ms of tone, "quiet@ms":
+    // 400 ms of silence), and "idle@ms" for a look at the clock with no frame.
+    void segmenterEndsWhenFramesStop_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("gap ends the segment")
+            << QStringList({ "tone@0", "tone@40", "idle@440" }) << QStringList({ "1 MID", "1 FIN" });
+        QTest::newRow("not before the span")
+            << QStringList({ "tone@0", "tone@40", "idle@439" }) << QStringList({ "1 MID" });
+        QTest::newRow("late frame ends the old one first")
+            << QStringList({ "tone@0", "tone@1000" }) << QStringList({ "1 MID", "1 FIN", "2 MID" });
+        QTest::newRow("steady frames keep it open")
+            << QStringList({ "tone@0", "tone@300", "tone@600", "idle@900" }) << QStringList({ "1 MID" });
+        QTest::newRow("quiet frames still count")
+            << QStringList({ "tone@0", "quiet@40", "quiet@80" }) << QStringList({ "1 MID", "1 FIN" });
+        QTest::newRow("idle without a segment") << QStringList({ "quiet@0", "idle@5000" }) << QStringList();
+        QTest::newRow("ends once") << QStringList({ "tone@0", "idle@500", "idle@900" })
+                                   << QStringList({ "1 MID", "1 FIN" });
+    }
+
+    void segmenterEndsWhenFramesStop()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, events);
+        SpeechSegmenter segmenter;
+        QList<SpeechSegmenter::Event> seen;
+        for (const QString &step : steps) {
+            const QString kind = step.section(QLatin1Char('@'), 0, 0);
+            const qint64 at = step.section(QLatin1Char('@'), 1).toLongLong();
+            if (kind == QLatin1String("idle"))
+                seen += segmenter.idle(at);
+            else if (kind == QLatin1String("tone"))
+                seen += segmenter.feed(PcmTone::tone(40), at);
+            else
+                seen += segmenter.feed(PcmTone::silence(400), at);
+        }
+        QCOMPARE(describe(seen), events);
+        QCOMPARE(segmenter.quietDeadline() >= 0, segmenter.inSegment());
+    }
+
     void chatPiecesKeepSurrogatePairsWhole_data()
     {
         QTest::addColumn<QString>("text");

@@ -260,6 +260,44 @@ private slots:
                  QStringList({ "segment 1 MID", "segment 1 MID", "segment 1 FIN", "segment 2 MID", "segment 2 FIN" }));
     }
 
+    // A gated microphone sends only its loud frames: each utterance still
+    // ends, the span of quiet after its last frame, without FINISH.
+    void segmentsEndWhenGatedFramesStop_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("translated");
+        QTest::newRow("interpretation") << kSt << "[en] segment %1";
+        QTest::newRow("AI Talk") << kTts << "[voice 7] segment %1";
+    }
+
+    void segmentsEndWhenGatedFramesStop()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, translated);
+        auto client = started(endpoint,
+                              { { QStringLiteral("to"), QStringLiteral("en") }, { QStringLiteral("ttsSpeaker"), 7 } });
+        QVERIFY(client);
+        const auto finals = [&] {
+            QStringList texts;
+            for (const QJsonObject &result : client->withStatus(QStringLiteral("TRAN"))) {
+                if (field(result, "type") == QLatin1String("FIN"))
+                    texts << field(result, "src") + QLatin1Char('|') + field(result, "dst");
+            }
+            return texts;
+        };
+        QStringList expected;
+        for (int utterance = 1; utterance <= 3; ++utterance) {
+            for (const QByteArray &frame : burst(0, 6, 0))
+                client->send(audioFrame(frame));
+            QElapsedTimer sinceLastFrame;
+            sinceLastFrame.start();
+            expected << QStringLiteral("segment %1|").arg(utterance) + translated.arg(utterance);
+            QVERIFY(m_server->waitFor([&] { return finals().size() == utterance; }, 3000));
+            QVERIFY2(sinceLastFrame.elapsed() >= 300, "ended before the quiet span");
+        }
+        QCOMPARE(finals(), expected);
+    }
+
     void stIgnoresAudioBeforeStartAndSelfAudio()
     {
         auto client = connected(kSt);

@@ -44,7 +44,10 @@ void interpretationScenes(ShotContext &context)
     auto *source = window->findChild<QComboBox *>(QStringLiteral("cbSrc"));
     auto *target = window->findChild<QComboBox *>(QStringLiteral("cbDest"));
     context.waitUntil([&] { return source->count() > 0 && target->count() > 1; }, 5000);
-    target->setCurrentIndex(1);
+    // The canned sentences below are English turned into Chinese: the labels
+    // over them must say so.
+    source->setCurrentIndex(qMax(0, source->findData(QStringLiteral("en"))));
+    target->setCurrentIndex(qMax(0, target->findData(QStringLiteral("zh"))));
     window->move(40, 40);
     context.shoot(window, QStringLiteral("idle"));
 

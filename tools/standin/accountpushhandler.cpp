@@ -51,10 +51,12 @@ QList<QByteArray> AccountPushHandler::onMessage(const StandinWsMessage &message)
         // A conversation whose id says "fail" cannot be summarised.
         if (conversation.contains(QLatin1String("fail"))) {
             StandinHistory::setSummaryStatus(conversation, kSummaryFailed);
+            StandinHistory::summaryChanged(m_server);
             return { summaryPush(kSummaryRunning, QString(), conversation),
                      summaryPush(kSummaryFailed, QString(), conversation) };
         }
         StandinHistory::setSummaryStatus(conversation, kSummaryDone);
+        StandinHistory::summaryChanged(m_server);
         return { summaryPush(kSummaryRunning, QString(), conversation),
                  summaryPush(kSummaryDone, summaryText(conversation), conversation) };
     }

@@ -2,6 +2,7 @@
 
 #include "standinroute.h"
 #include "standinserver.h"
+#include "standinstore.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 // The profile, feedback, team, fee-list, global-configuration and own-voice
@@ -71,23 +73,50 @@ struct ApiData
     QVector<TeamMember> team;
     QVector<OwnVoice> voices;
     int nextVoiceId = 0;
+    StandinStore *store = nullptr;
 };
+
+const QString kVoiceSection = QStringLiteral("voices");
+
+// As the list shows it and the store keeps it.
+QJsonObject voiceRow(const OwnVoice &voice)
+{
+    return { { QStringLiteral("voiceId"), voice.voiceId },         { QStringLiteral("voiceName"), voice.voiceName },
+             { QStringLiteral("description"), voice.description }, { QStringLiteral("voiceType"), voice.voiceType },
+             { QStringLiteral("gender"), voice.gender },           { QStringLiteral("language"), voice.language } };
+}
+
+// Under the data's lock.
+void keepVoices(const ApiData &data)
+{
+    QJsonArray rows;
+    for (const OwnVoice &voice : data.voices)
+        rows.append(voiceRow(voice));
+    data.store->save(
+        kVoiceSection,
+        QJsonObject { { QStringLiteral("nextVoiceId"), data.nextVoiceId }, { QStringLiteral("voices"), rows } });
+}
+
+void restoreVoices(ApiData &data, const QJsonObject &content)
+{
+    QVector<OwnVoice> voices;
+    int nextId = 0;
+    for (const QJsonValue &value : content.value(QStringLiteral("voices")).toArray()) {
+        const QJsonObject row = value.toObject();
+        voices.append({ row.value(QStringLiteral("voiceId")).toInt(), row.value(QStringLiteral("voiceName")).toString(),
+                        row.value(QStringLiteral("description")).toString(),
+                        row.value(QStringLiteral("voiceType")).toInt(), row.value(QStringLiteral("gender")).toInt(),
+                        row.value(QStringLiteral("language")).toInt() });
+        nextId = std::max(nextId, voices.last().voiceId + 1);
+    }
+    QMutexLocker lock(&data.mutex);
+    data.voices = voices;
+    data.nextVoiceId = std::max(nextId, content.value(QStringLiteral("nextVoiceId")).toInt());
+}
 
 using Data = std::shared_ptr<ApiData>;
 
 // ---- Account centre ----------------------------------------------------
-
-StandinReply userInfo(const StandinRequest &request)
-{
-    return StandinReply::json(
-        QJsonObject { { QStringLiteral("userId"), 10001 },
-                      { QStringLiteral("username"), QStringLiteral("demo") },
-                      { QStringLiteral("mobileNumber"), QStringLiteral("13800138000") },
-                      { QStringLiteral("balance"), 1280.5 },
-                      { QStringLiteral("userPackageVO"),
-                        QJsonObject { { QStringLiteral("packageName"), text(request, "VIP", "VIP会员") },
-                                      { QStringLiteral("expireTime"), double(kBaseTime + 180 * kDay) } } } });
-}
 
 QJsonObject memberRow(const TeamMember &m, const StandinRequest &request)
 {
@@ -218,12 +247,7 @@ StandinReply ownVoices(const Data &data, const StandinRequest &request)
     QJsonArray rows;
     QMutexLocker lock(&data->mutex);
     for (const OwnVoice &voice : data->voices)
-        rows.append(QJsonObject { { QStringLiteral("voiceId"), voice.voiceId },
-                                  { QStringLiteral("voiceName"), voice.voiceName },
-                                  { QStringLiteral("description"), voice.description },
-                                  { QStringLiteral("voiceType"), voice.voiceType },
-                                  { QStringLiteral("gender"), voice.gender },
-                                  { QStringLiteral("language"), voice.language } });
+        rows.append(voiceRow(voice));
     return page(rows, request);
 }
 
@@ -240,6 +264,7 @@ StandinReply addVoice(const Data &data, const StandinRequest &request)
     data->voices.prepend({ data->nextVoiceId++, name, source.value(QStringLiteral("description")).toString(), 2,
                            source.value(QStringLiteral("gender")).toInt(),
                            source.value(QStringLiteral("language")).toInt() });
+    keepVoices(*data);
     return StandinReply::json(QJsonValue::Null);
 }
 
@@ -255,6 +280,7 @@ StandinReply editVoice(const Data &data, const StandinRequest &request)
         if (voice.voiceId == voiceId) {
             voice.voiceName = name;
             voice.description = body.value(QStringLiteral("description")).toString();
+            keepVoices(*data);
             return StandinReply::json(QJsonValue::Null);
         }
     }
@@ -268,6 +294,7 @@ StandinReply deleteVoice(const Data &data, const StandinRequest &request)
     for (int i = 0; i < data->voices.size(); ++i) {
         if (data->voices.at(i).voiceId == voiceId) {
             data->voices.removeAt(i);
+            keepVoices(*data);
             return StandinReply::json(QJsonValue::Null);
         }
     }
@@ -279,11 +306,16 @@ StandinReply deleteVoice(const Data &data, const StandinRequest &request)
 void registerApiRoutes(StandinServer &server)
 {
     const Data data = std::make_shared<ApiData>();
+    data->store = &server.store();
+    server.store().addSection(kVoiceSection, [data](const QJsonObject &content) { restoreVoices(*data, content); });
     const auto withData = [data](StandinReply (*handler)(const Data &, const StandinRequest &)) {
         return [data, handler](const StandinRequest &request) { return handler(data, request); };
     };
 
-    server.route(QStringLiteral("/api/setting/getUserInfo"), userInfo);
+    StandinServer *const account = &server;
+    server.route(QStringLiteral("/api/setting/getUserInfo"), [account](const StandinRequest &request) {
+        return StandinReply::json(account->profile().userInfo(StandinRoute::chinese(request)));
+    });
     server.route(QStringLiteral("/api/setting/feedback"), feedback);
     server.route(QStringLiteral("/api/teams/invite"), withData(invite));
     server.route(QStringLiteral("/api/teams/getMembers"), withData(teamMembers));

@@ -7,6 +7,7 @@
 #include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
+#include "standinstore.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -35,7 +36,10 @@ struct HistoryData
 {
     QMutex mutex;
     QVector<Conversation> conversations;
+    StandinStore *store = nullptr;
 };
+
+const QString kHistorySection = QStringLiteral("history");
 
 // Each stand-in's list, for the conversations its speech endpoint saves.
 QMutex g_listsMutex;
@@ -50,6 +54,38 @@ QHash<QString, int> &summaryStates()
 {
     static QHash<QString, int> states;
     return states;
+}
+
+// Under the data's lock. Each conversation keeps its summary state with it.
+void save(const HistoryData &data)
+{
+    QJsonArray rows;
+    for (const Conversation &c : data.conversations)
+        rows.append(
+            QJsonObject { { QStringLiteral("id"), c.id },
+                          { QStringLiteral("conversationId"), c.conversationId },
+                          { QStringLiteral("name"), c.name },
+                          { QStringLiteral("transType"), c.transType },
+                          { QStringLiteral("summaryStatus"), StandinHistory::summaryStatus(c.conversationId) } });
+    data.store->save(kHistorySection, QJsonObject { { QStringLiteral("conversations"), rows } });
+}
+
+void restore(HistoryData &data, const QJsonObject &content)
+{
+    QVector<Conversation> conversations;
+    for (const QJsonValue &value : content.value(QStringLiteral("conversations")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const Conversation c { row.value(QStringLiteral("id")).toInt(),
+                               row.value(QStringLiteral("conversationId")).toString(),
+                               row.value(QStringLiteral("name")).toString(),
+                               qBound(1, row.value(QStringLiteral("transType")).toInt(2), 3) };
+        if (c.conversationId.isEmpty())
+            continue;
+        conversations.append(c);
+        StandinHistory::setSummaryStatus(c.conversationId, row.value(QStringLiteral("summaryStatus")).toInt());
+    }
+    QMutexLocker lock(&data.mutex);
+    data.conversations = conversations;
 }
 
 StandinReply list(const std::shared_ptr<HistoryData> &data, const StandinRequest &request)
@@ -87,6 +123,7 @@ StandinReply remove(const std::shared_ptr<HistoryData> &data, const StandinReque
             }
         }
     }
+    save(*data);
     return StandinReply::json(QJsonValue::Null);
 }
 
@@ -119,6 +156,16 @@ StandinReply summaryState(const StandinRequest &request)
 
 } // namespace
 
+namespace {
+
+std::shared_ptr<HistoryData> listOf(const StandinServer *server)
+{
+    QMutexLocker lock(&g_listsMutex);
+    return historyLists().value(server).lock();
+}
+
+} // namespace
+
 namespace StandinHistory {
 
 int summaryStatus(const QString &conversationId)
@@ -141,11 +188,7 @@ QString summaryText(const QString &conversationId)
 
 void addConversation(const StandinServer *server, const QString &conversationId, int transType)
 {
-    std::shared_ptr<HistoryData> data;
-    {
-        QMutexLocker lock(&g_listsMutex);
-        data = historyLists().value(server).lock();
-    }
+    const std::shared_ptr<HistoryData> data = listOf(server);
     if (!data)
         return;
     QMutexLocker lock(&data->mutex);
@@ -156,6 +199,16 @@ void addConversation(const StandinServer *server, const QString &conversationId,
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     // Newest first, as the service lists them.
     data->conversations.prepend({ id, conversationId, name, transType >= 1 && transType <= 3 ? transType : 2 });
+    save(*data);
+}
+
+void summaryChanged(const StandinServer *server)
+{
+    const std::shared_ptr<HistoryData> data = listOf(server);
+    if (!data)
+        return;
+    QMutexLocker lock(&data->mutex);
+    save(*data);
 }
 
 } // namespace StandinHistory
@@ -163,6 +216,8 @@ void addConversation(const StandinServer *server, const QString &conversationId,
 void registerHistoryRoutes(StandinServer &server)
 {
     const auto data = std::make_shared<HistoryData>();
+    data->store = &server.store();
+    server.store().addSection(kHistorySection, [data](const QJsonObject &content) { restore(*data, content); });
     {
         QMutexLocker lock(&g_listsMutex);
         historyLists().insert(&server, data);

@@ -68,8 +68,9 @@ QList<QRect> blocksOf(const QSize &size)
     return { QRect(w / 10, h / 10, bw, bh), QRect(w / 10, h / 2, bw, bh) };
 }
 
-// The translation is written into each label where fonts can be had (the
-// stand-in inside a GUI program); the standalone one leaves the labels blank.
+// The translation is written into each label where fonts can be had (a GUI
+// application: the programs, the tests, and the standalone stand-in on the
+// offscreen platform); under a bare core application the labels stay blank.
 // The text keeps to the label's middle half, clear of its bottom rows.
 QByteArray labelled(const QImage &source, const QList<QRect> &blocks, const QStringList &texts)
 {

@@ -206,6 +206,47 @@ StandinReply pointBundles(const StandinRequest &request)
     return StandinReply::json(rows);
 }
 
+// What a paid order gives: points, or days of a membership.
+struct Benefit
+{
+    double points = 0;
+    const PackageGroup *group = nullptr;
+    int days = 0;
+};
+
+int intervalDays(const char *interval)
+{
+    const struct
+    {
+        const char *name;
+        int days;
+    } intervals[] = { { "WEEK", 7 },        { "MONTH", 30 }, { "QUARTER", 91 },
+                      { "HALF_YEAR", 182 }, { "YEAR", 365 }, { "TWO_YEARS", 730 } };
+    for (const auto &entry : intervals) {
+        if (qstrcmp(entry.name, interval) == 0)
+            return entry.days;
+    }
+    return 30;
+}
+
+Benefit benefitOf(int id)
+{
+    Benefit benefit;
+    for (const PackageGroup &group : packageGroups()) {
+        for (const Price &price : group.prices) {
+            if (price.id == id) {
+                benefit.group = &group;
+                benefit.days = intervalDays(price.interval);
+            }
+        }
+    }
+    for (const PointBundle &bundle : kBundles) {
+        if (bundle.id == id)
+            benefit.points = bundle.balance + bundle.sendBalance;
+    }
+    return benefit;
+}
+
 bool knownOffer(int id)
 {
     for (const PackageGroup &group : packageGroups()) {
@@ -301,6 +342,7 @@ void registerPaymentRoutes(StandinServer &server)
             order.payPlatformType = platform;
             order.orderStr = QStringLiteral("ORD%1%2").arg(id).arg(state->nextOrder++, 6, 10, QLatin1Char('0'));
             order.checkoutUrl = origin(request) + QStringLiteral("/pay/checkout?order=") + order.orderStr;
+            order.chinese = StandinRoute::chinese(request);
             state->orders.append(order);
             pushes.swap(state->pushesAfterNextOrder);
         }
@@ -314,18 +356,40 @@ void registerPaymentRoutes(StandinServer &server)
     // The phone's side: opening an order's address pays it.
     server.route(QStringLiteral("/pay/checkout"), [state, serverPtr](const StandinRequest &request) {
         const QString orderStr = request.query.queryItemValue(QStringLiteral("order"));
+        StandinPayments::Order paid;
         bool known = false;
+        bool paidNow = false;
         {
             QMutexLocker lock(&state->mutex);
-            for (const StandinPayments::Order &order : state->orders)
-                known = known || order.orderStr == orderStr;
+            for (StandinPayments::Order &order : state->orders) {
+                if (order.orderStr != orderStr)
+                    continue;
+                known = true;
+                paidNow = !order.paid;
+                order.paid = true;
+                paid = order;
+            }
         }
         if (!known) {
             StandinPayments::pushPay(*serverPtr, -1);
             return StandinReply::raw("unknown order\n", 404);
         }
-        StandinPayments::pushPay(*serverPtr, 0);
+        // An order pays once; opening its address again only reports it paid.
+        if (paidNow) {
+            StandinPayments::pushPay(*serverPtr, 0);
+            const Benefit benefit = benefitOf(paid.id);
+            StandinProfile &profile = serverPtr->profile();
+            if (benefit.group)
+                profile.extendPackage(benefit.group->packageType, QString::fromUtf8(benefit.group->name),
+                                      QString::fromUtf8(benefit.group->nameZh), benefit.days);
+            if (benefit.points > 0)
+                profile.addPoints(benefit.points);
+        }
         StandinPayments::pushPay(*serverPtr, 1);
-        return StandinReply::raw("paid " + orderStr.toUtf8() + "\n");
+        // The user record follows, as the service sends it after every change of the account.
+        if (paidNow)
+            serverPtr->push(QString::fromLatin1(kPushEndpoint),
+                            StandinWsReply::userInfo(serverPtr->profile().pushRecord(paid.chinese)));
+        return StandinReply::raw((paidNow ? "paid " : "already paid ") + orderStr.toUtf8() + "\n");
     });
 }

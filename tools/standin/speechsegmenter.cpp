@@ -44,6 +44,29 @@ QList<SpeechSegmenter::Event> SpeechSegmenter::feed(const QByteArray &pcm)
     return events;
 }
 
+QList<SpeechSegmenter::Event> SpeechSegmenter::feed(const QByteArray &pcm, qint64 atMs)
+{
+    QList<Event> events = idle(atMs);
+    m_lastFrameMs = atMs;
+    events += feed(pcm);
+    return events;
+}
+
+QList<SpeechSegmenter::Event> SpeechSegmenter::idle(qint64 atMs)
+{
+    const qint64 deadline = quietDeadline();
+    if (deadline < 0 || atMs < deadline)
+        return {};
+    // What is left of a window is the tail of the speech that ended.
+    m_pending.clear();
+    return finish();
+}
+
+qint64 SpeechSegmenter::quietDeadline() const
+{
+    return m_open && m_lastFrameMs >= 0 ? m_lastFrameMs + kQuietMs : -1;
+}
+
 QList<SpeechSegmenter::Event> SpeechSegmenter::finish()
 {
     m_pending.clear();

@@ -67,7 +67,7 @@ QList<QByteArray> SpeechTranslationHandler::onMessage(const StandinWsMessage &me
         const auto decoded = QByteArray::fromBase64Encoding(
             request.value(QStringLiteral("audio")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded)
-            return results(m_segmenter.feed(*decoded));
+            return results(m_segmenter.feed(*decoded, message.receivedMs));
     }
     return {};
 }
@@ -94,4 +94,16 @@ QList<QByteArray> SpeechTranslationHandler::results(const QList<SpeechSegmenter:
         }
     }
     return messages;
+}
+
+// A gated microphone sends nothing while the speaker pauses: the segment ends
+// when the frames stop, not only on quiet frames.
+qint64 SpeechTranslationHandler::wakeAtMs() const
+{
+    return m_segmenter.quietDeadline();
+}
+
+QList<QByteArray> SpeechTranslationHandler::onWake(qint64 nowMs)
+{
+    return results(m_segmenter.idle(nowMs));
 }

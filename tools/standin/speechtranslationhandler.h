@@ -14,6 +14,8 @@ public:
     explicit SpeechTranslationHandler(const StandinWsContext &context);
 
     QList<QByteArray> onMessage(const StandinWsMessage &message) override;
+    qint64 wakeAtMs() const override;
+    QList<QByteArray> onWake(qint64 nowMs) override;
 
     static QString sourceText(int segment);
     static QString translatedText(const QString &target, int segment);

@@ -1,8 +1,10 @@
 #include "standinchat.h"
 
 #include "standinserver.h"
+#include "standinstore.h"
 
 #include <QHash>
+#include <QJsonArray>
 
 #include <algorithm>
 #include <map>
@@ -10,6 +12,7 @@
 namespace {
 
 const qint64 kBaseTime = 1717200000000LL; // 2024-06-01 00:00 UTC
+const QString kChatSection = QStringLiteral("chats");
 
 std::mutex g_registryMutex;
 std::map<const StandinServer *, std::weak_ptr<StandinChat>> &registry()
@@ -48,6 +51,8 @@ StandinChat::StandinChat(StandinServer *server)
         }
     }
     m_nextId = 300 + 19;
+    // The routes own this and live as long as the server, whose store calls back.
+    server->store().addSection(kChatSection, [this](const QJsonObject &content) { restore(content); });
     m_pacer = std::thread([this] { runPacer(); });
 }
 
@@ -138,6 +143,9 @@ void StandinChat::record(const QString &conversationId, const QString &role, con
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages[conversationId].append({ role, content });
+    if (std::any_of(m_saved.cbegin(), m_saved.cend(),
+                    [&](const SavedChat &chat) { return chat.conversationId == conversationId; }))
+        keep();
 }
 
 int StandinChat::save(const QString &conversationId, const QString &chatName, int templateId)
@@ -151,11 +159,13 @@ int StandinChat::save(const QString &conversationId, const QString &chatName, in
             chat.chatName = chatName;
             chat.templateId = templateId;
             chat.updateTime = now;
+            keep();
             return chat.id;
         }
     }
     const int id = m_nextId++;
     m_saved.append({ id, conversationId, chatName, templateId, now });
+    keep();
     return id;
 }
 
@@ -169,7 +179,55 @@ QList<int> StandinChat::remove(const QList<int> &ids)
             m_saved.removeAt(i);
         }
     }
+    if (!removed.isEmpty())
+        keep();
     return removed;
+}
+
+void StandinChat::keep() const
+{
+    QJsonArray chats;
+    for (const SavedChat &chat : m_saved) {
+        QJsonArray said;
+        for (const Message &message : m_messages.value(chat.conversationId))
+            said.append(QJsonObject { { QStringLiteral("role"), message.role },
+                                      { QStringLiteral("content"), message.content } });
+        chats.append(QJsonObject { { QStringLiteral("id"), chat.id },
+                                   { QStringLiteral("conversationId"), chat.conversationId },
+                                   { QStringLiteral("chatName"), chat.chatName },
+                                   { QStringLiteral("templateId"), chat.templateId },
+                                   { QStringLiteral("updateTime"), double(chat.updateTime) },
+                                   { QStringLiteral("messages"), said } });
+    }
+    m_server->store().save(kChatSection,
+                           QJsonObject { { QStringLiteral("nextId"), m_nextId }, { QStringLiteral("chats"), chats } });
+}
+
+void StandinChat::restore(const QJsonObject &content)
+{
+    QVector<SavedChat> saved;
+    QHash<QString, QVector<Message>> messages;
+    int nextId = 0;
+    for (const QJsonValue &value : content.value(QStringLiteral("chats")).toArray()) {
+        const QJsonObject row = value.toObject();
+        const SavedChat chat { row.value(QStringLiteral("id")).toInt(),
+                               row.value(QStringLiteral("conversationId")).toString(),
+                               row.value(QStringLiteral("chatName")).toString(),
+                               row.value(QStringLiteral("templateId")).toInt(),
+                               qint64(row.value(QStringLiteral("updateTime")).toDouble()) };
+        if (chat.conversationId.isEmpty())
+            continue;
+        saved.append(chat);
+        nextId = std::max(nextId, chat.id + 1);
+        QVector<Message> &said = messages[chat.conversationId];
+        for (const QJsonValue &message : row.value(QStringLiteral("messages")).toArray())
+            said.append({ message.toObject().value(QStringLiteral("role")).toString(),
+                          message.toObject().value(QStringLiteral("content")).toString() });
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_saved = saved;
+    m_messages = messages;
+    m_nextId = std::max(nextId, content.value(QStringLiteral("nextId")).toInt());
 }
 
 void StandinChat::sendPaced(int connection, const QList<QByteArray> &frames)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -82,6 +83,9 @@ private:
         QByteArray frame;
     };
     void runPacer();
+    // Under m_mutex: the saved chats and what was said in them, for the store.
+    void keep() const;
+    void restore(const QJsonObject &content);
 
     StandinServer *const m_server;
     mutable std::mutex m_mutex;

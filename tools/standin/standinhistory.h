@@ -15,5 +15,7 @@ QString summaryText(const QString &conversationId);
 // A conversation the speech-translation endpoint saved (saveFlag) joins the
 // history list of that stand-in.
 void addConversation(const StandinServer *server, const QString &conversationId, int transType);
+// Keeps the summary states of that stand-in's list with it.
+void summaryChanged(const StandinServer *server);
 
 } // namespace StandinHistory

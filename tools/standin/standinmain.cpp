@@ -1,9 +1,11 @@
 // vornelle-standin: the stand-in service on its own, for running the program
 // against it by hand or from scripts.
+#include "standinroute.h"
+#include "standinroutes.h"
 #include "standinserver.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -23,7 +25,11 @@ int main(int argc, char *argv[])
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    QCoreApplication app(argc, argv);
+    // The screen-translation answer writes its texts with QPainter, which
+    // needs fonts and so a GUI application; the offscreen platform has them
+    // without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornelle-standin"));
 
     QCommandLineParser parser;
@@ -36,7 +42,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption tokenOption(
         QStringLiteral("token"), QStringLiteral("Also accept this access token (repeatable)."), QStringLiteral("T"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not log traffic."));
-    parser.addOptions({ portOption, portFileOption, tokenOption, quietOption });
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-dir"),
+        QStringLiteral("Keep what users make (history, chats, voices, points) in this folder across restarts."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption updateOption(QStringLiteral("offer-update"),
+                                          QStringLiteral("Offer a newer version, \"forced\" or \"optional\"."),
+                                          QStringLiteral("KIND"));
+    parser.addOptions({ portOption, portFileOption, tokenOption, quietOption, stateOption, updateOption });
     parser.process(app);
 
     bool portOk = false;
@@ -46,8 +59,30 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const QString update = parser.value(updateOption);
+    if (parser.isSet(updateOption) && update != QLatin1String("forced") && update != QLatin1String("optional")) {
+        std::fprintf(stderr, "vornelle-standin: --offer-update takes \"forced\" or \"optional\", not \"%s\"\n",
+                     qPrintable(update));
+        return 2;
+    }
+
     StandinServer server;
     server.setAnswerSummaries(true);
+    if (parser.isSet(stateOption)) {
+        QString error;
+        if (!server.setStateDir(parser.value(stateOption), &error)) {
+            std::fprintf(stderr, "vornelle-standin: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    if (parser.isSet(updateOption)) {
+        const bool forced = update == QLatin1String("forced");
+        server.route(QStringLiteral("/api/config/getGlobalConfig"), [forced](const StandinRequest &request) {
+            const QString site = StandinRoute::origin(request);
+            return standinUpdateOffer(site, QStringLiteral("1.0.10"), forced,
+                                      site + QStringLiteral("/download/Pellatro-1.0.10.exe"));
+        });
+    }
     for (const QString &token : parser.values(tokenOption))
         server.acceptToken(token);
     if (!parser.isSet(quietOption)) {

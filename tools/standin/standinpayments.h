@@ -16,6 +16,8 @@ struct Order
     int payPlatformType = 0;
     QString orderStr;
     QString checkoutUrl; // what the order's QR code encodes
+    bool chinese = false; // the language it was ordered in
+    bool paid = false;
 };
 
 // Every order created so far, oldest first.

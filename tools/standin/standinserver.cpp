@@ -4,6 +4,7 @@
 #include "standinroutes.h"
 #include "standinruntime.h"
 #include "standinstate.h"
+#include "standinstore.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -35,6 +36,9 @@ public:
 
     std::shared_ptr<StandinState> state;
     StandinAccounts accounts;
+    StandinProfile profile;
+    StandinStore store;
+    std::mutex idMutex;
     // Guards the runtime; control calls that reach connections hold it, so a
     // stop cannot tear the loop down under them.
     mutable std::mutex runMutex;
@@ -44,6 +48,11 @@ public:
 StandinServer::StandinServer()
     : d(std::make_unique<Private>(this))
 {
+    const QString account = QStringLiteral("account");
+    d->store.addSection(account, [this](const QJsonObject &content) { d->profile.restore(content); });
+    d->profile.setOnChange([this, account](const QJsonObject &content) { d->store.save(account, content); });
+    // Ids count on across restarts, so that a new record never takes an old one's name.
+    d->store.addSection(QStringLiteral("ids"), [this](const QJsonObject &content) { d->state->restoreIds(content); });
     registerStreamingEndpoints(*this);
     registerAccountRoutes(*this);
     registerApiRoutes(*this);
@@ -153,6 +162,21 @@ QString StandinServer::issueToken()
         = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), int(sizeof words)).toHex());
     d->state->acceptToken(token);
     return token;
+}
+
+StandinProfile &StandinServer::profile()
+{
+    return d->profile;
+}
+
+StandinStore &StandinServer::store()
+{
+    return d->store;
+}
+
+bool StandinServer::setStateDir(const QString &dir, QString *error)
+{
+    return d->store.open(dir, error);
 }
 
 StandinAccounts &StandinServer::accounts()
@@ -270,7 +294,10 @@ bool StandinServer::answersSummaries() const
 
 QString StandinServer::newId(const QString &prefix)
 {
-    return d->state->newId(prefix);
+    std::lock_guard<std::mutex> lock(d->idMutex);
+    const QString id = d->state->newId(prefix);
+    d->store.save(QStringLiteral("ids"), d->state->ids());
+    return id;
 }
 
 void StandinServer::setTrafficLog(std::function<void(const QString &line)> log)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standinaccounts.h"
+#include "standinprofile.h"
 #include "standinreply.h"
 #include "standinrequest.h"
 #include "standinwshandler.h"
@@ -17,6 +18,8 @@
 // JSON-over-HTTP API and the WebSocket endpoints. It runs on threads of its
 // own; every public method may be called from any thread. Handlers and
 // WebSocket behaviours run on the server's threads.
+class StandinStore;
+
 class StandinServer
 {
 public:
@@ -56,6 +59,14 @@ public:
     // Users, picture codes and sent codes of the account routes.
     StandinAccounts &accounts();
     const StandinAccounts &accounts() const;
+
+    // The seeded user's points and membership, shared by every route.
+    StandinProfile &profile();
+    // What is kept across restarts once setStateDir() named a folder.
+    StandinStore &store();
+    // Takes back what an earlier run kept in dir and keeps what changes
+    // there; call before start(). False, with a message, when dir is unusable.
+    bool setStateDir(const QString &dir, QString *error);
 
     // WebSocket
     void setWsEndpoint(const QString &endpoint, StandinWsHandlerFactory factory);

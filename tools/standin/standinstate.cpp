@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -249,13 +250,13 @@ void StandinState::setRefused(const QString &endpoint, bool refuse)
         m_refused.remove(endpoint);
 }
 
-void StandinState::logWsMessage(StandinWsMessage message)
+void StandinState::logWsMessage(StandinWsMessage &message)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto now = std::chrono::steady_clock::now();
     message.receivedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_started).count();
     message.arrivalNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    m_wsMessages.append(std::move(message));
+    m_wsMessages.append(message);
     changed();
 }
 
@@ -411,6 +412,22 @@ QString StandinState::newId(const QString &prefix)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return QStringLiteral("%1-%2").arg(prefix).arg(++m_ids[prefix]);
+}
+
+QJsonObject StandinState::ids() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QJsonObject ids;
+    for (auto it = m_ids.cbegin(); it != m_ids.cend(); ++it)
+        ids.insert(it.key(), it.value());
+    return ids;
+}
+
+void StandinState::restoreIds(const QJsonObject &ids)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        m_ids[it.key()] = std::max(m_ids.value(it.key()), it.value().toInt());
 }
 
 void StandinState::setTrafficLog(std::function<void(const QString &)> log)

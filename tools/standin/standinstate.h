@@ -6,6 +6,7 @@
 #include "standinwsmessage.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -61,7 +62,7 @@ public:
     void setWsEndpoint(const QString &endpoint, StandinWsHandlerFactory factory);
     Upgrade upgrade(const QString &endpoint, const QString &token) const;
     void setRefused(const QString &endpoint, bool refuse);
-    void logWsMessage(StandinWsMessage message);
+    void logWsMessage(StandinWsMessage &message); // stamps its arrival times
     QList<StandinWsMessage> wsMessages(const QString &endpoint) const;
     void clearWsMessages();
     void logWsClose(const QString &endpoint, int code);
@@ -84,6 +85,8 @@ public:
     int openWebSockets(const QString &endpoint) const;
 
     QString newId(const QString &prefix);
+    QJsonObject ids() const; // the last number of each prefix
+    void restoreIds(const QJsonObject &ids);
 
     void setTrafficLog(std::function<void(const QString &)> log);
     void traffic(const QString &line) const;

@@ -30,6 +30,15 @@ public:
     virtual ~StandinWsHandler() = default;
     // Text frames to send back, in order.
     virtual QList<QByteArray> onMessage(const StandinWsMessage &message) = 0;
+    // A behaviour that also answers when the client stays silent names the
+    // time (ms on the clock of StandinWsMessage::receivedMs) at which onWake
+    // should run; -1 for none. Asked again after every call.
+    virtual qint64 wakeAtMs() const { return -1; }
+    virtual QList<QByteArray> onWake(qint64 nowMs)
+    {
+        Q_UNUSED(nowMs)
+        return {};
+    }
 };
 
 using StandinWsHandlerFactory = std::function<std::unique_ptr<StandinWsHandler>(const StandinWsContext &)>;

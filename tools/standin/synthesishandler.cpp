@@ -57,7 +57,7 @@ QList<QByteArray> SynthesisHandler::onMessage(const StandinWsMessage &message)
     if (request.contains(QStringLiteral("audio"))) {
         const auto decoded = QByteArray::fromBase64Encoding(
             request.value(QStringLiteral("audio")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        return decoded ? results(m_segmenter.feed(*decoded)) : QList<QByteArray>();
+        return decoded ? results(m_segmenter.feed(*decoded, message.receivedMs)) : QList<QByteArray>();
     }
     // A typed text is spoken only: echoing it as a "TRAN" result would put it
     // back into the sender's text box.
@@ -81,4 +81,16 @@ QList<QByteArray> SynthesisHandler::results(const QList<SpeechSegmenter::Event> 
             messages += speechMessages(translated, m_speaker);
     }
     return messages;
+}
+
+// A gated microphone sends nothing while the speaker pauses: the segment ends
+// when the frames stop, not only on quiet frames.
+qint64 SynthesisHandler::wakeAtMs() const
+{
+    return m_segmenter.quietDeadline();
+}
+
+QList<QByteArray> SynthesisHandler::onWake(qint64 nowMs)
+{
+    return results(m_segmenter.idle(nowMs));
 }

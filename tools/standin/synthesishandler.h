@@ -19,6 +19,8 @@ public:
     explicit SynthesisHandler(const StandinWsContext &context);
 
     QList<QByteArray> onMessage(const StandinWsMessage &message) override;
+    qint64 wakeAtMs() const override;
+    QList<QByteArray> onWake(qint64 nowMs) override;
 
     static QString translatedText(int speaker, int segment);
     // The PCM the service speaks for text with this voice.

@@ -4,6 +4,7 @@
 #include "standinroute.h"
 #include "standinroutes.h"
 #include "standinserver.h"
+#include "standinstore.h"
 #include "standinwsreply.h"
 
 #include <QBuffer>
@@ -36,7 +37,6 @@ struct Task
 struct Tasks
 {
     QMutex mutex;
-    double balance = 1288.5;
     QVector<Task> list {
         { 1, "Complete your profile", "完善个人资料", "Add a name and a picture", "填写昵称并上传头像", 50, "NOVICE",
           QStringLiteral("FINISHED") },
@@ -98,9 +98,28 @@ StandinReply standinUpdateOffer(const QString &site, const QString &version, boo
                       { QStringLiteral("websiteRechargeUrl"), site + QStringLiteral("/web/recharge") } });
 }
 
+namespace {
+
+const QString kTaskSection = QStringLiteral("tasks");
+
+QJsonObject taskStates(const Tasks &tasks)
+{
+    QJsonObject states;
+    for (const Task &task : tasks.list)
+        states.insert(QString::number(task.taskId), task.status);
+    return states;
+}
+
+} // namespace
+
 void registerTaskRoutes(StandinServer &server)
 {
     auto tasks = std::make_shared<Tasks>();
+    server.store().addSection(kTaskSection, [tasks](const QJsonObject &states) {
+        QMutexLocker lock(&tasks->mutex);
+        for (Task &task : tasks->list)
+            task.status = states.value(QString::number(task.taskId)).toString(task.status);
+    });
     server.route(QStringLiteral("/api/account/getUserTask"), [tasks](const StandinRequest &request) {
         QJsonArray rows;
         QMutexLocker lock(&tasks->mutex);
@@ -128,14 +147,14 @@ void registerTaskRoutes(StandinServer &server)
             if (task.status != QLatin1String("FINISHED"))
                 return StandinReply::failure(400, text(request, "The task cannot be claimed", "任务不可领取"));
             task.status = QStringLiteral("RECEIVED");
-            tasks->balance += task.awardPoint;
+            pushes->store().save(kTaskSection, taskStates(*tasks));
+            pushes->profile().addPoints(task.awardPoint);
             // The account channel confirms the claim with the new status.
             pushes->push(QStringLiteral("/system-webserver"),
-                         StandinWsReply::userInfo(QJsonObject {
-                             { QStringLiteral("username"), QStringLiteral("standin") },
-                             { QStringLiteral("balance"), tasks->balance },
-                             { QStringLiteral("taskStatus"),
-                               QJsonObject { { QString::number(taskId), QStringLiteral("RECEIVED") } } } }));
+                         StandinWsReply::userInfo(pushes->profile().pushRecord(
+                             StandinRoute::chinese(request),
+                             { { QStringLiteral("taskStatus"),
+                                 QJsonObject { { QString::number(taskId), QStringLiteral("RECEIVED") } } } })));
             return StandinReply::json(QStringLiteral("ok"));
         }
         return StandinReply::failure(400, text(request, "The task does not exist", "任务不存在"));

@@ -2,6 +2,9 @@
 
 #include "standinstate.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 // Control frames carry at most 125 bytes; the close code takes two.
@@ -22,6 +25,7 @@ WebSocketSession::WebSocketSession(tcp::socket &&socket, std::shared_ptr<Standin
     , m_state(std::move(state))
     , m_context(std::move(context))
     , m_factory(std::move(factory))
+    , m_wake(m_ws.get_executor())
 {
 }
 
@@ -100,9 +104,36 @@ void WebSocketSession::onRead(beast::error_code error, std::size_t)
     if (!replaceDefault && m_handler)
         replies = m_handler->onMessage(message);
     replies += scripted;
-    for (const QByteArray &reply : qAsConst(replies))
-        enqueue(Outgoing { reply, false, 1000 });
+    send(replies);
+    armWake();
     read();
+}
+
+void WebSocketSession::send(const QList<QByteArray> &replies)
+{
+    for (const QByteArray &reply : replies)
+        enqueue(Outgoing { reply, false, 1000 });
+}
+
+// One timer per connection, set to what the behaviour asks for after each of
+// its calls; a later call moves it.
+void WebSocketSession::armWake()
+{
+    const qint64 at = m_handler && m_open ? m_handler->wakeAtMs() : -1;
+    if (at < 0) {
+        m_wake.cancel();
+        return;
+    }
+    m_wake.expires_after(std::chrono::milliseconds(std::max<qint64>(0, at - m_state->elapsedMs())));
+    m_wake.async_wait(beast::bind_front_handler(&WebSocketSession::onWake, shared_from_this()));
+}
+
+void WebSocketSession::onWake(beast::error_code error)
+{
+    if (error || !m_open || !m_handler)
+        return;
+    send(m_handler->onWake(m_state->elapsedMs()));
+    armWake();
 }
 
 void WebSocketSession::sendText(const QByteArray &text)
@@ -167,6 +198,7 @@ void WebSocketSession::onWrite(beast::error_code error, std::size_t)
 
 void WebSocketSession::finish()
 {
+    m_wake.cancel();
     if (m_open) {
         m_open = false;
         m_state->setWebSocketOpen(m_id, m_context.endpoint, false);

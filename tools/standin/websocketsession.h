@@ -41,6 +41,9 @@ private:
     void writeNext();
     void onWrite(beast::error_code error, std::size_t bytes);
     void finish();
+    void send(const QList<QByteArray> &replies);
+    void armWake();
+    void onWake(beast::error_code error);
 
     websocket::stream<beast::tcp_stream> m_ws;
     beast::flat_buffer m_buffer;
@@ -50,6 +53,7 @@ private:
     StandinWsHandlerFactory m_factory;
     std::unique_ptr<StandinWsHandler> m_handler;
     std::deque<Outgoing> m_queue;
+    net::steady_timer m_wake;
     bool m_open = false;
     bool m_writing = false;
     bool m_closeQueued = false;
