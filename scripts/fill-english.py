@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Gives every message of an English catalogue its source text as translation."""
+import os
 import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tscatalogue  # noqa: E402
 
 
 def main(path):
@@ -15,14 +19,7 @@ def main(path):
             continue
         translation.text = source.text
         translation.attrib.pop("type", None)
-    tree.write(path, encoding="utf-8", xml_declaration=True)
-    with open(path, "r+", encoding="utf-8") as f:
-        text = f.read()
-        if "<!DOCTYPE TS>" not in text:
-            text = text.replace("?>\n", "?>\n<!DOCTYPE TS>\n", 1)
-        f.seek(0)
-        f.write(text)
-        f.truncate()
+    tscatalogue.write(tree, path)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ packages=(
   openbox xcompmgr
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang libclang-rt-14-dev
+  # the format test
+  clang-format
   # llvm-symbolizer: the fuzz runs' leak suppressions match function names
   llvm
 )

@@ -4,18 +4,14 @@
 #include "chatbot.h"
 #include "chatrowlist.h"
 #include "modalanswer.h"
-#include "navigatorrecorder.h"
-#include "sessionstate.h"
-#include "settinginterfacebussiness.h"
 #include "standinchat.h"
-#include "standinserver.h"
+#include "standinfixture.h"
+#include "settinginterfacebussiness.h"
 #include "standinwsreply.h"
 #include "streamingclients.h"
-#include "systemconfig.h"
-#include "testenvironment.h"
+#include "toastcollector.h"
 #include "wchatitem.h"
 #include "wrobotchat.h"
-#include "wtip.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,57 +23,17 @@
 // the session holds one of its tokens, the HTTP worker and the streaming
 // clients run as the program runs them, and a recording navigator stands in
 // for the shell.
-struct ChatFixture
+struct ChatFixture : StandinFixture
 {
     static constexpr const char *kChat = "/service/v1/chat";
 
-    StandinServer server;
-    NavigatorRecorder navigator;
-    QString token;
-
-    bool start()
-    {
-        SystemConfig *config = SystemConfig::instance();
-        if (!config->isOpen() && !config->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")))
-            return false;
-        if (!server.start())
-            return false;
-        config->setCustomHost(server.hostAndPort());
-        token = server.issueToken();
-        SessionState::setAccessToken(token);
-        SessionState::setLanguage(0);
-        AccountRequests::instance()->init();
-        StreamingClients::instance()->init();
-        Navigator::setInstance(&navigator);
-        return true;
-    }
-
-    void stop()
-    {
-        Navigator::setInstance(nullptr);
-        StreamingClients::instance()->release();
-        AccountRequests::instance()->stop();
-        server.stop();
-    }
+    bool start() { return StandinFixture::start(AccountRequestsWorker | StreamingClientsThreads | RecordedNavigator); }
 
     static ChatBot *bot() { return StreamingClients::instance()->chatBot(); }
     std::shared_ptr<StandinChat> chat() const { return StandinChat::of(server); }
 
-    QList<QJsonObject> chatMessages() const
-    {
-        QList<QJsonObject> parsed;
-        for (const StandinWsMessage &message : server.wsMessages(QLatin1String(kChat)))
-            parsed.append(QJsonDocument::fromJson(message.payload).object());
-        return parsed;
-    }
-
-    QStringList chatTypes() const
-    {
-        QStringList types;
-        for (const QJsonObject &message : chatMessages())
-            types << message.value(QStringLiteral("type")).toString();
-        return types;
-    }
+    QList<QJsonObject> chatMessages() const { return messages(QLatin1String(kChat)); }
+    QStringList chatTypes() const { return types(QLatin1String(kChat)); }
 
     // The questions the stand-in received, in order.
     QStringList questions() const
@@ -118,13 +74,5 @@ struct ChatFixture
     }
 
     // The texts of the toasts over scope's window; they go with the call.
-    static QStringList takeToasts(QWidget *scope)
-    {
-        QStringList texts;
-        for (WTip *tip : scope->window()->findChildren<WTip *>()) {
-            texts << tip->text();
-            delete tip;
-        }
-        return texts;
-    }
+    static QStringList takeToasts(QWidget *scope) { return ToastCollector::take(scope->window()); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "wconformdlg.h"
-#include "wtip.h"
+#include "toastcollector.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,21 +36,3 @@ private:
     bool m_sure;
     QTimer m_timer;
 };
-
-// The toasts shown over window, oldest first; they go with the call.
-inline QStringList takeToasts(QWidget *window)
-{
-    QStringList texts;
-    for (WTip *tip : window->findChildren<WTip *>()) {
-        texts << tip->text();
-        delete tip;
-    }
-    return texts;
-}
-
-// Waits up to timeoutMs for a toast over window, then takes them all.
-inline QStringList waitForToasts(QWidget *window, int timeoutMs = 5000)
-{
-    (void)QTest::qWaitFor([window] { return !window->findChildren<WTip *>().isEmpty(); }, timeoutMs);
-    return takeToasts(window);
-}

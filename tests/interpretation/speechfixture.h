@@ -1,43 +1,22 @@
 #pragma once
 
 #include "accountrequests.h"
-#include "sessionstate.h"
-#include "standinserver.h"
-#include "systemconfig.h"
-#include "testenvironment.h"
+#include "standinfixture.h"
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 // The account requests and the streaming clients talking to one stand-in
 // service, signed in with a token it accepts.
-struct SpeechFixture
+struct SpeechFixture : StandinFixture
 {
-    StandinServer server;
-    QString token;
-
     bool start()
     {
-        if (!SystemConfig::instance()->isOpen()
-            && !SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")))
+        if (!StandinFixture::start(AccountRequestsWorker))
             return false;
-        if (!server.start())
-            return false;
-        SystemConfig::instance()->setCustomHost(server.hostAndPort());
-        token = server.issueToken();
-        SessionState::setAccessToken(token);
-        SessionState::setLanguage(0);
-        AccountRequests::instance()->init();
         AccountRequests::instance()->httpAsync()->setTimeout(1);
         return true;
-    }
-
-    void stop()
-    {
-        AccountRequests::instance()->stop();
-        server.stop();
     }
 
     struct Voice
@@ -65,15 +44,6 @@ struct SpeechFixture
                                       { "genderName", v.genderName } });
         server.scriptReply(QStringLiteral("/api/config/getSpeakers"),
                            StandinReply::json(list, code, code == 200 ? QString() : QStringLiteral("refused")));
-    }
-
-    // The JSON bodies the service received on path.
-    QList<QJsonObject> bodies(const QString &path) const
-    {
-        QList<QJsonObject> out;
-        for (const StandinRequest &request : server.requests(path))
-            out.append(QJsonDocument::fromJson(request.body).object());
-        return out;
     }
 
     static QList<int> ids(const QComboBox *box)

@@ -94,9 +94,9 @@ private:
     QJsonObject selectAndSend(QPoint from, QPoint to, int count = 1)
     {
         drag(m_overlay.get(), from, to);
-        if (!m_fixture.service.waitForRequest(kTranslate, count))
+        if (!m_fixture.server.waitForRequest(kTranslate, count))
             return {};
-        return m_fixture.service.requests(kTranslate).at(count - 1).jsonObject();
+        return m_fixture.server.requests(kTranslate).at(count - 1).jsonObject();
     }
 
     QImage sentPicture(const QJsonObject &body) const
@@ -129,8 +129,8 @@ private slots:
         m_grabber = std::make_unique<FakeDesktopGrabber>(kDesktop);
         m_overlay = std::make_unique<CaptureScreen>();
         m_overlay->setRecaptureDelay(0);
-        m_fixture.service.clearRequests();
-        m_fixture.service.clearScripts();
+        m_fixture.server.clearRequests();
+        m_fixture.server.clearScripts();
         m_fixture.navigator.marks.clear();
     }
 
@@ -178,7 +178,7 @@ private slots:
         const QList<WTip *> toasts = visibleToasts();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.front()->text(), message);
-        QCOMPARE(m_fixture.navigator.marks.back(), std::make_pair(false, int(Navig_ScreenShot)));
+        QCOMPARE(m_fixture.navigator.marks.back(), qMakePair(false, int(Navig_ScreenShot)));
     }
 
     // ---- Selecting ----
@@ -235,11 +235,11 @@ private slots:
         QVERIFY(open());
         sendMouse(m_overlay.get(), QEvent::MouseButtonPress, QPoint(50, 60));
         sendMouse(m_overlay.get(), QEvent::MouseButtonRelease, QPoint(50, 60));
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate));
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate));
         QCOMPARE(m_overlay->selection(), QRect(50, 60, 1, 1));
         QCOMPARE(m_overlay->toolbar()->pos(), QPoint(50, 63));
         QVERIFY(
-            samePixels(sentPicture(m_fixture.service.requests(kTranslate).front().jsonObject()), QRect(50, 60, 1, 1)));
+            samePixels(sentPicture(m_fixture.server.requests(kTranslate).front().jsonObject()), QRect(50, 60, 1, 1)));
     }
 
     void moveStopsAtTheEdges_data()
@@ -261,11 +261,11 @@ private slots:
         QVERIFY(open());
         selectAndSend(QPoint(200, 200), QPoint(300, 280));
         drag(m_overlay.get(), QPoint(250, 240), pointerTo);
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate, 2));
         QCOMPARE(m_overlay->selection(), expected);
         // Committed: the next move starts from the clamped place.
         QCOMPARE(m_overlay->startPoint(), expected.topLeft());
-        QVERIFY(samePixels(sentPicture(m_fixture.service.requests(kTranslate).at(1).jsonObject()), expected));
+        QVERIFY(samePixels(sentPicture(m_fixture.server.requests(kTranslate).at(1).jsonObject()), expected));
     }
 
     void leftHandlePastTheRightEdgeFlips()
@@ -275,13 +275,13 @@ private slots:
         const QPoint leftHandle = m_overlay->handleRects()[CaptureScreen::LeftEdge - 1].center();
         QCOMPARE(m_overlay->hitHandle(leftHandle), int(CaptureScreen::LeftEdge));
         drag(m_overlay.get(), leftHandle, QPoint(400, 150));
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate, 2));
         QCOMPARE(m_overlay->selection(), QRect(300, 100, 100, 100));
         QCOMPARE(m_overlay->startPoint(), QPoint(300, 100));
         // A second resize starts from exactly that rectangle.
         const QPoint bottom = m_overlay->handleRects()[CaptureScreen::BottomEdge - 1].center();
         drag(m_overlay.get(), bottom, QPoint(bottom.x(), 260));
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 3));
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate, 3));
         QCOMPARE(m_overlay->selection(), QRect(300, 100, 100, 160));
     }
 
@@ -320,7 +320,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(m_overlay->selection(), QRect(100, 100, 200, 100));
         QCOMPARE(m_overlay->state(), int(CaptureScreen::Settled));
-        QCOMPARE(m_fixture.service.requestCount(kTranslate), 1);
+        QCOMPARE(m_fixture.server.requestCount(kTranslate), 1);
     }
 
     void hotKeysClose_data()
@@ -348,9 +348,9 @@ private slots:
         m_overlay->hotKeyPressed(key);
         QVERIFY(!m_overlay->isVisible() || !closes);
         QCOMPARE(m_overlay->isVisible(), visible && !closes);
-        QCOMPARE(m_fixture.navigator.marks.size(), size_t(closes ? 1 : 0));
+        QCOMPARE(m_fixture.navigator.marks.size(), closes ? 1 : 0);
         if (closes) {
-            QCOMPARE(m_fixture.navigator.marks.front(), std::make_pair(false, int(Navig_ScreenShot)));
+            QCOMPARE(m_fixture.navigator.marks.front(), qMakePair(false, int(Navig_ScreenShot)));
             QCOMPARE(m_overlay->state(), int(CaptureScreen::None));
             QVERIFY(!m_overlay->toolbar()->isVisible());
             QVERIFY(!m_overlay->busyWindow()->isVisible());
@@ -359,7 +359,7 @@ private slots:
 
     void signOutClosesAndDropsTheReply()
     {
-        m_fixture.service.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red)).delayed(300));
+        m_fixture.server.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red)).delayed(300));
         QVERIFY(open());
         QSignalSpy replies(m_overlay.get(), &CaptureScreen::ocrReplyReceived);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
@@ -452,7 +452,7 @@ private slots:
         copy->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("[en] Hello, world\n[en] Welcome"));
         // No request for a switch of view.
-        QCOMPARE(m_fixture.service.requestCount(kTranslate), 1);
+        QCOMPARE(m_fixture.server.requestCount(kTranslate), 1);
     }
 
     void moveRestoresTheCapturedContentAndTranslatesAgain()
@@ -463,8 +463,8 @@ private slots:
         QTRY_COMPARE(shown.size(), 1);
         const QJsonObject second = [&] {
             drag(m_overlay.get(), QPoint(150, 150), QPoint(550, 450));
-            return m_fixture.service.waitForRequest(kTranslate, 2)
-                ? m_fixture.service.requests(kTranslate).at(1).jsonObject()
+            return m_fixture.server.waitForRequest(kTranslate, 2)
+                ? m_fixture.server.requests(kTranslate).at(1).jsonObject()
                 : QJsonObject();
         }();
         // The new place is sent as captured, not with the old translation in it.
@@ -486,7 +486,7 @@ private slots:
         sendMouse(m_overlay.get(), QEvent::MouseButtonPress, QPoint(200, 150));
         sendMouse(m_overlay.get(), QEvent::MouseButtonRelease, QPoint(200, 150));
         QTRY_COMPARE(m_overlay->state(), int(CaptureScreen::Settled));
-        QCOMPARE(m_fixture.service.requestCount(kTranslate), 1);
+        QCOMPARE(m_fixture.server.requestCount(kTranslate), 1);
         QVERIFY(!m_overlay->shownPicture().isNull());
         // The source view still shows what was captured.
         auto *toggle = m_overlay->toolbar()->findChild<QAbstractButton *>(QStringLiteral("btn_textChange"));
@@ -503,9 +503,9 @@ private slots:
         QSignalSpy stops(m_overlay.get(), &CaptureScreen::sigStopTranslation);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
         QTRY_COMPARE(shown.size(), 1);
-        m_fixture.service.scriptReply(kTranslate, StandinReply::failure(500, QStringLiteral("busy")));
+        m_fixture.server.scriptReply(kTranslate, StandinReply::failure(500, QStringLiteral("busy")));
         drag(m_overlay.get(), QPoint(150, 150), QPoint(550, 450));
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate, 2));
         QTRY_COMPARE(stops.size(), 2);
         // Source view, then the translated one: the old place's picture stays away.
         auto *toggle = m_overlay->toolbar()->findChild<QAbstractButton *>(QStringLiteral("btn_textChange"));
@@ -528,7 +528,7 @@ private slots:
     void pointsUsedUp()
     {
         QFETCH(QString, message);
-        m_fixture.service.scriptReply(kTranslate, StandinReply::failure(30001, message));
+        m_fixture.server.scriptReply(kTranslate, StandinReply::failure(30001, message));
         QVERIFY(open());
         bool asked = false;
         QString askedText;
@@ -556,7 +556,7 @@ private slots:
             QVERIFY(askedText.contains(message));
             // Whatever the answer, the overlay closes.
             QTRY_VERIFY(!m_overlay->isVisible());
-            QCOMPARE(m_fixture.navigator.marks.back(), std::make_pair(false, int(Navig_ScreenShot)));
+            QCOMPARE(m_fixture.navigator.marks.back(), qMakePair(false, int(Navig_ScreenShot)));
         }
     }
 
@@ -580,7 +580,7 @@ private slots:
     {
         QFETCH(StandinReply, reply);
         QFETCH(QString, text);
-        m_fixture.service.scriptReply(kTranslate, reply);
+        m_fixture.server.scriptReply(kTranslate, reply);
         QVERIFY(open());
         QSignalSpy stops(m_overlay.get(), &CaptureScreen::sigStopTranslation);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
@@ -606,11 +606,11 @@ private slots:
         // The first answer is held back until after the second.
         auto *target = m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_dest"));
         QTRY_VERIFY(target->count() > 1);
-        m_fixture.service.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red), "first").delayed(600));
+        m_fixture.server.scriptReply(kTranslate, pictureReply(filled(QSize(200, 100), Qt::red), "first").delayed(600));
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
         target->setCurrentIndex(1);
-        QVERIFY(m_fixture.service.waitForRequest(kTranslate, 2));
-        QCOMPARE(m_fixture.service.requests(kTranslate).at(1).jsonObject().value("dstLanguage").toString(),
+        QVERIFY(m_fixture.server.waitForRequest(kTranslate, 2));
+        QCOMPARE(m_fixture.server.requests(kTranslate).at(1).jsonObject().value("dstLanguage").toString(),
                  QStringLiteral("fr"));
         QTRY_COMPARE(shown.size(), 1);
         QCOMPARE(m_overlay->shownText(), QStringLiteral("[fr] Hello, world\n[fr] Welcome"));
@@ -636,7 +636,7 @@ private slots:
     {
         QFETCH(bool, reopen);
         QFETCH(StandinReply, reply);
-        m_fixture.service.scriptReply(kTranslate, reply);
+        m_fixture.server.scriptReply(kTranslate, reply);
         QVERIFY(open());
         QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
         selectAndSend(QPoint(100, 100), QPoint(300, 200));
@@ -655,14 +655,14 @@ private slots:
 
     void failedLanguageListsStayEmpty()
     {
-        m_fixture.service.scriptReply(kLanguages, StandinReply::failure(500, QStringLiteral("busy")), 2);
+        m_fixture.server.scriptReply(kLanguages, StandinReply::failure(500, QStringLiteral("busy")), 2);
         QVERIFY(open(false));
-        QVERIFY(m_fixture.service.waitForRequest(kLanguages, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kLanguages, 2));
         QTest::qWait(100);
         m_overlay->close();
         QVERIFY(open(false));
         QTest::qWait(100);
-        QCOMPARE(m_fixture.service.requestCount(kLanguages), 2);
+        QCOMPARE(m_fixture.server.requestCount(kLanguages), 2);
         auto *source = m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_src"));
         auto *target = m_overlay->toolbar()->findChild<QComboBox *>(QStringLiteral("comboBox_dest"));
         QCOMPARE(source->count(), 0);
@@ -676,10 +676,10 @@ private slots:
     void languagesAreRequestedOncePerRun()
     {
         QVERIFY(open());
-        QVERIFY(m_fixture.service.waitForRequest(kLanguages, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kLanguages, 2));
         const auto types = [this] {
             QList<int> list;
-            for (const StandinRequest &request : m_fixture.service.requests(kLanguages))
+            for (const StandinRequest &request : m_fixture.server.requests(kLanguages))
                 list << request.jsonObject().value("languageType").toInt();
             std::sort(list.begin(), list.end());
             return list;
@@ -688,7 +688,7 @@ private slots:
         m_overlay->close();
         QVERIFY(open());
         QTest::qWait(100);
-        QCOMPARE(m_fixture.service.requestCount(kLanguages), 2);
+        QCOMPARE(m_fixture.server.requestCount(kLanguages), 2);
         const QJsonObject body = selectAndSend(QPoint(10, 10), QPoint(60, 60));
         QCOMPARE(body.value("srcLanguage").toString(), QStringLiteral("zh"));
         QCOMPARE(body.value("dstLanguage").toString(), QStringLiteral("en"));

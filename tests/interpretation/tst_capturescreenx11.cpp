@@ -83,9 +83,9 @@ private slots:
 
         const QRect inside = kPatch.adjusted(20, 20, -20, -20);
         drag(&overlay, inside.topLeft(), inside.topLeft() + QPoint(inside.width(), inside.height()));
-        QVERIFY(m_fixture.service.waitForRequest(QStringLiteral("/business/ocr/translate")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/business/ocr/translate")));
         const QImage sent
-            = CaptureCodec::decodePicture(m_fixture.service.requests(QStringLiteral("/business/ocr/translate"))
+            = CaptureCodec::decodePicture(m_fixture.server.requests(QStringLiteral("/business/ocr/translate"))
                                               .front()
                                               .jsonObject()
                                               .value("imageBase64")

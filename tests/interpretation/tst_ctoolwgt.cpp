@@ -70,8 +70,8 @@ private slots:
 
     void init()
     {
-        m_fixture.service.clearScripts();
-        m_fixture.service.clearRequests();
+        m_fixture.server.clearScripts();
+        m_fixture.server.clearRequests();
         m_toolbar = std::make_unique<CToolWgt>();
     }
 
@@ -100,7 +100,7 @@ private slots:
         // Once per run, whatever the lists brought.
         m_toolbar->loadLanguageLists();
         QTest::qWait(50);
-        QCOMPARE(m_fixture.service.requestCount(kLanguages), 2);
+        QCOMPARE(m_fixture.server.requestCount(kLanguages), 2);
     }
 
     void choosingATargetMovesTheDecoration()
@@ -128,10 +128,10 @@ private slots:
     void emptyOrFailedListsAddNothing()
     {
         QFETCH(StandinReply, reply);
-        m_fixture.service.scriptReply(kLanguages, reply, 2);
+        m_fixture.server.scriptReply(kLanguages, reply, 2);
         QSignalSpy targetChanges(m_toolbar.get(), &CToolWgt::sig_dstComboBoxChanged);
         m_toolbar->loadLanguageLists();
-        QVERIFY(m_fixture.service.waitForRequest(kLanguages, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kLanguages, 2));
         QTest::qWait(100);
         QCOMPARE(combo("comboBox_src")->count(), 0);
         QCOMPARE(combo("comboBox_dest")->count(), 0);

@@ -10,6 +10,7 @@
 #include "systemconfig.h"
 #include "requiredchild.h"
 #include "testmain.h"
+#include "toastcollector.h"
 #include "translatehisitem.h"
 #include "wconformwidget.h"
 #include "whistorydiapage.h"
@@ -98,13 +99,7 @@ private:
         QTest::mouseRelease(table()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
 
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (WTip *tip : m_page->findChildren<WTip *>())
-            texts << tip->text();
-        return texts;
-    }
+    QStringList toasts() const { return ToastCollector::shown(m_page.get()); }
 
     void confirmDelete(int row)
     {

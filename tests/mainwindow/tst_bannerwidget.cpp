@@ -23,7 +23,7 @@ class TestBannerWidget : public QObject
 private:
     PageFixture m_fixture;
 
-    StandinServer &server() { return *m_fixture.server; }
+    StandinServer &server() { return m_fixture.server; }
 
     static strc_banner entry(int id, const QString &web = QString())
     {

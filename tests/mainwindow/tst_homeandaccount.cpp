@@ -77,11 +77,11 @@ private slots:
         page.hide();
         page.show();
         QCoreApplication::processEvents();
-        QCOMPARE(m_fixture.server->requestCount(QStringLiteral("/api/config/activityList")), 0);
+        QCOMPARE(m_fixture.server.requestCount(QStringLiteral("/api/config/activityList")), 0);
         QSignalSpy merged(page.banner(), &WBannerWidget::sig_banner_list);
         page.refreshBanner();
         QTRY_COMPARE(merged.count(), 1);
-        QCOMPARE(m_fixture.server->requestCount(QStringLiteral("/api/config/activityList")), 1);
+        QCOMPARE(m_fixture.server.requestCount(QStringLiteral("/api/config/activityList")), 1);
     }
 
     void formatsPoints_data()
@@ -192,7 +192,7 @@ private slots:
         QFETCH(StandinReply, reply);
         QFETCH(QString, name);
         if (!reply.body.isEmpty())
-            m_fixture.server->scriptReply(QStringLiteral("/api/setting/getUserInfo"), reply);
+            m_fixture.server.scriptReply(QStringLiteral("/api/setting/getUserInfo"), reply);
         WAccountPage page;
         stru_UserInfo before;
         before.username = QStringLiteral("before");

@@ -102,7 +102,7 @@ private:
     QList<Order> orders() const
     {
         QList<Order> list;
-        for (const StandinRequest &request : m_fixture.server->requests(kCheckout)) {
+        for (const StandinRequest &request : m_fixture.server.requests(kCheckout)) {
             const QJsonObject body = request.jsonObject();
             list.append(
                 { body.value(QStringLiteral("id")).toInt(), body.value(QStringLiteral("payPlatformType")).toInt() });
@@ -115,7 +115,7 @@ private:
     {
         dialog.showPage(false);
         dialog.show();
-        return m_fixture.server->waitForRequest(kCheckout, expectedOrders) && QTest::qWaitFor([&] {
+        return m_fixture.server.waitForRequest(kCheckout, expectedOrders) && QTest::qWaitFor([&] {
                    return !dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
                });
     }
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(dialog.packPage()->vipPage()->totalText(), QStringLiteral("￥1"));
         QCOMPARE(dialog.scorePage()->totalText(), QStringLiteral("￥6.0"));
         // The code shown is the one the stand-in made for the order.
-        const QList<StandinPayments::Order> created = StandinPayments::orders(*m_fixture.server);
+        const QList<StandinPayments::Order> created = StandinPayments::orders(m_fixture.server);
         QVERIFY(created.size() >= 2);
         QVERIFY(TimerControl::instance()->isRunning());
     }
@@ -189,7 +189,7 @@ private slots:
         if (clicks.first().startsWith(QLatin1String("points"))) {
             dialog.setTab(false);
         }
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         for (const QString &step : clicks) {
             const QString target = step.section(QLatin1Char(':'), 0, 0);
             const QString what = step.section(QLatin1Char(':'), 1);
@@ -203,7 +203,7 @@ private slots:
                 QTest::mouseClick(dialog.scorePage()->card(what.toInt()), Qt::LeftButton);
         }
         if (!expected.isEmpty())
-            QVERIFY(m_fixture.server->waitForRequest(kCheckout, expected.size()));
+            QVERIFY(m_fixture.server.waitForRequest(kCheckout, expected.size()));
         settle();
         // Requests travel side by side: their order at the service is not the clicks'.
         const auto sorted = [](QList<Order> list) {
@@ -218,19 +218,19 @@ private slots:
     void aWeChatPressBeforeTheBundlesAsksForNothing()
     {
         // The bundle list is held back: the page still shows its placeholders.
-        m_fixture.server->scriptReply(QStringLiteral("/api/config/getChargePointsConfig"),
-                                      StandinReply::json(QJsonArray()).delayed(400));
+        m_fixture.server.scriptReply(QStringLiteral("/api/config/getChargePointsConfig"),
+                                     StandinReply::json(QJsonArray()).delayed(400));
         WScorePageUI page;
         page.show();
         click(&page, "pb_vantor");
         QCOMPARE(page.payTip(), QStringLiteral("WeChat Payment"));
         settle();
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
         // An empty list still leaves no offer to pay for.
         SettingInterfaceBussiness::instance()->getRechargePointInfo();
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/config/getChargePointsConfig")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getChargePointsConfig")));
         QTest::qWait(600);
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
     }
 
     void renewalAsksAgainOnlyWhileTheDialogIsOpen_data()
@@ -248,14 +248,14 @@ private slots:
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         settle();
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         m_clock->advance(109000);
         settle();
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
         m_clock->advance(1000); // the eleventh tick renews the page that asked last
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 1));
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 1));
         settle();
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 1);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 1);
 
         if (ending == QLatin1String("escape"))
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -267,20 +267,20 @@ private slots:
             dialog.done(0);
         QVERIFY(!dialog.isVisible());
         QVERIFY(!TimerControl::instance()->isRunning());
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         // Ten minutes later, and a package list that arrives meanwhile.
         SettingInterfaceBussiness::instance()->getPackageInfo();
         SettingInterfaceBussiness::instance()->getRechargePointInfo();
         for (int minute = 0; minute < 10; ++minute)
             m_clock->advance(60000);
         QTest::qWait(300);
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
 
         // Shown again, it renews again.
         dialog.show();
         QVERIFY(TimerControl::instance()->isRunning());
         m_clock->advance(110000);
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 1));
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 1));
     }
 
     void tabClicksAskAfterTheirDelay()
@@ -288,19 +288,19 @@ private slots:
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         settle();
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         click(&dialog, "pb_score");
         QVERIFY(!dialog.packagesShowing());
         QTest::qWait(300);
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 1));
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 1));
         QCOMPARE(orders(), (QList<Order> { { 101, 2 } }));
         QCOMPARE(TimerControl::instance()->index(), 3);
 
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         click(&dialog, "pb_pack");
         click(&dialog, "pb_pack");
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 2));
         QCOMPARE(orders(), (QList<Order> { { 21, 2 }, { 21, 2 } }));
         QCOMPARE(TimerControl::instance()->index(), 1);
     }
@@ -313,7 +313,7 @@ private slots:
         QCOMPARE(TimerControl::instance()->index(), 3);
         QVERIFY(dialog.packagesShowing());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.packagesShowing(), 1000);
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 2));
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 2));
     }
 
     void repliesReachOnlyThePageThatAsked_data()
@@ -400,10 +400,10 @@ private slots:
         QVERIFY(openAtPackages(dialog));
         settle();
         const qint64 before = dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).cacheKey();
-        m_fixture.server->scriptReply(kCheckout,
-                                      StandinReply::json(QJsonObject { { "base64Image", "bm8gcGljdHVyZQ==" } }));
+        m_fixture.server.scriptReply(kCheckout,
+                                     StandinReply::json(QJsonObject { { "base64Image", "bm8gcGljdHVyZQ==" } }));
         click(dialog.packPage()->vipPage(), "pb_vantor");
-        QVERIFY(m_fixture.server->waitForRequest(kCheckout, 1));
+        QVERIFY(m_fixture.server.waitForRequest(kCheckout, 1));
         settle();
         QCOMPARE(dialog.packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).cacheKey(), before);
     }
@@ -559,14 +559,14 @@ private slots:
         if (!push->isConnected()) {
             push->init();
             push->start(m_fixture.token);
-            QVERIFY(m_fixture.server->waitFor([push] { return push->isConnected(); }));
+            QVERIFY(m_fixture.server.waitFor([push] { return push->isConnected(); }));
         }
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         closeToasts();
         QSignalSpy states(push, &CWebFunction::sig_payStauts);
         for (int resultType : pushes)
-            StandinPayments::pushPay(*m_fixture.server, resultType);
+            StandinPayments::pushPay(m_fixture.server, resultType);
         QTRY_COMPARE(states.count(), pushes.size());
         settle();
         QCOMPARE(dialog.mask()->shown(), overlayAfter);
@@ -610,19 +610,19 @@ private slots:
         if (!push->isConnected()) {
             push->init();
             push->start(m_fixture.token);
-            QVERIFY(m_fixture.server->waitFor([push] { return push->isConnected(); }));
+            QVERIFY(m_fixture.server.waitFor([push] { return push->isConnected(); }));
         }
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         settle();
         QSignalSpy states(push, &CWebFunction::sig_payStauts);
         QSignalSpy codes(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode);
-        StandinPayments::pushAfterNextOrder(*m_fixture.server, { 0 });
+        StandinPayments::pushAfterNextOrder(m_fixture.server, { 0 });
         click(dialog.packPage()->vipPage(), "pb_vantor");
         QTRY_COMPARE(states.count(), 1);
         QTRY_VERIFY(dialog.mask()->shown());
         // The newest order's code encodes its checkout address.
-        const StandinPayments::Order last = StandinPayments::orders(*m_fixture.server).last();
+        const StandinPayments::Order last = StandinPayments::orders(m_fixture.server).last();
         QCOMPARE(last.id, 21);
         QCOMPARE(last.payPlatformType, 3);
         QVERIFY(last.checkoutUrl.endsWith(last.orderStr));
@@ -656,7 +656,7 @@ private slots:
             [] { return QApplication::activeModalWidget(); },
             [&](QWidget *dialog) {
                 auto *recharge = qobject_cast<WRechargeMainUI *>(dialog);
-                sawCodes = recharge && m_fixture.server->waitForRequest(kCheckout, 2) && QTest::qWaitFor([recharge] {
+                sawCodes = recharge && m_fixture.server.waitForRequest(kCheckout, 2) && QTest::qWaitFor([recharge] {
                                return !recharge->packPage()->vipPage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull()
                                    && !recharge->scorePage()->qrLabel()->pixmap(Qt::ReturnByValue).isNull();
                            });
@@ -665,10 +665,10 @@ private slots:
         QTest::mouseClick(page.findChild<QPushButton *>("pb_charge"), Qt::LeftButton);
         QVERIFY(sawCodes);
         QVERIFY(!TimerControl::instance()->isRunning());
-        m_fixture.server->clearRequests();
+        m_fixture.server.clearRequests();
         m_clock->advance(600000);
         QTest::qWait(100);
-        QCOMPARE(m_fixture.server->requestCount(kCheckout), 0);
+        QCOMPARE(m_fixture.server.requestCount(kCheckout), 0);
         WAccountPage::setRechargeDialogFactory({});
     }
 };

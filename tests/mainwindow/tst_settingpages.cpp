@@ -5,6 +5,7 @@
 #include "remotedownload.h"
 #include "settinginterfacebussiness.h"
 #include "testmain.h"
+#include "toastcollector.h"
 #include "wcontactpage.h"
 #include "wexpensesdlg.h"
 #include "wfeeitem.h"
@@ -34,17 +35,7 @@ private:
     PageFixture m_fixture;
     std::unique_ptr<PictureServer> m_pictures;
 
-    StandinServer &server() { return *m_fixture.server; }
-
-    static QStringList takeToasts(QWidget *page)
-    {
-        QStringList texts;
-        for (WTip *tip : page->findChildren<WTip *>()) {
-            texts << tip->text();
-            delete tip;
-        }
-        return texts;
-    }
+    StandinServer &server() { return m_fixture.server; }
 
     static bool selected(QWidget *page, const char *name)
     {

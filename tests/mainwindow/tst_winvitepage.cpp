@@ -1,6 +1,7 @@
 #include "pagefixture.h"
 #include "teamlistmodel.h"
 #include "testmain.h"
+#include "toastcollector.h"
 #include "winvitepage.h"
 #include "wpagectlwidget.h"
 #include "wtip.h"
@@ -21,7 +22,7 @@ private:
     PageFixture m_fixture;
     const QString m_members = QStringLiteral("/api/teams/getMembers");
 
-    StandinServer &server() { return *m_fixture.server; }
+    StandinServer &server() { return m_fixture.server; }
 
     // (page, search) of every member-list request, oldest first.
     QList<QPair<int, QString>> listRequests()
@@ -33,16 +34,6 @@ private:
                 { body.value(QStringLiteral("pageNo")).toInt(), body.value(QStringLiteral("searchText")).toString() });
         }
         return log;
-    }
-
-    static QStringList takeToasts(QWidget *page)
-    {
-        QStringList texts;
-        for (WTip *tip : page->findChildren<WTip *>()) {
-            texts << tip->text();
-            delete tip;
-        }
-        return texts;
     }
 
     static QTableView *table(WInvitePage &page) { return page.findChild<QTableView *>("tableView"); }

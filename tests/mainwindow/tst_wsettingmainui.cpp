@@ -68,7 +68,7 @@ private:
     bool settled() const
     {
         return m_userReplies->count()
-            >= m_repliesBeforeReset + m_fixture.server->requestCount(QStringLiteral("/api/setting/getUserInfo"));
+            >= m_repliesBeforeReset + m_fixture.server.requestCount(QStringLiteral("/api/setting/getUserInfo"));
     }
 
     WSettingMainUi *window() const { return m_window.get(); }
@@ -133,9 +133,9 @@ private slots:
     // arrived, every earlier request has too.
     void drainRequests()
     {
-        const int markers = m_fixture.server->requestCount(QStringLiteral("/api/config/getGlobalConfig"));
+        const int markers = m_fixture.server.requestCount(QStringLiteral("/api/config/getGlobalConfig"));
         SettingInterfaceBussiness::instance()->getGlobalInfo();
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/config/getGlobalConfig"), markers + 1));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getGlobalConfig"), markers + 1));
     }
 
     void init()
@@ -161,16 +161,16 @@ private slots:
 
         QSignalSpy replies(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_getUserInfoReplay);
         window()->showWindow(0);
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/setting/getUserInfo")));
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/setting/getUserInfo")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
         QCOMPARE(m_recharges.size(), 1);
         QVERIFY(window()->rechargeDialog()->isHidden());
 
         // Later showings ask for the user again, nothing else.
         window()->showWindow(0);
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/setting/getUserInfo"), 2));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/setting/getUserInfo"), 2));
         QCoreApplication::processEvents();
-        QCOMPARE(m_fixture.server->requestCount(QStringLiteral("/api/config/getPackageConfig/group")), 1);
+        QCOMPARE(m_fixture.server.requestCount(QStringLiteral("/api/config/getPackageConfig/group")), 1);
         QCOMPARE(m_recharges.size(), 1);
         // The reply shows the points.
         QVERIFY(QTest::qWaitFor([&replies] { return replies.count() == 2; }));
@@ -379,7 +379,7 @@ private slots:
         QTest::mouseClick(window()->findChild<QPushButton *>("pb_account"), Qt::LeftButton);
         QCOMPARE(home()->currentPage()->objectName(), QStringLiteral("account_widget"));
         drainRequests();
-        QCOMPARE(m_fixture.server->requestCount(QStringLiteral("/api/setting/getUserInfo")), 0);
+        QCOMPARE(m_fixture.server.requestCount(QStringLiteral("/api/setting/getUserInfo")), 0);
     }
 
     void subscribeAndTopUpOpenTheRechargeDialog()
@@ -408,10 +408,10 @@ private slots:
         QVERIFY(!window()->rechargeDialog());
         // Without a dialog, Subscribe does nothing.
         QTest::mouseClick(button("pb_nember"), Qt::LeftButton);
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/account/getUserTask")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/account/getUserTask")));
         QVERIFY(QTest::qWaitFor([this] { return window()->rechargeDialog() != nullptr; }));
         QCOMPARE(m_recharges.size(), built + 1);
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
     }
 
     void pointDetailsAsksWhileNothingIsKept()
@@ -425,7 +425,7 @@ private slots:
                         });
         QTest::mouseClick(window()->findChild<QPushButton *>("pb_money"), Qt::LeftButton);
         QVERIFY(shown);
-        QVERIFY(m_fixture.server->waitForRequest(QStringLiteral("/api/config/pointCostList")));
+        QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/pointCostList")));
         QVERIFY(QTest::qWaitFor([this] { return !home()->feeList().isEmpty(); }));
     }
 };

@@ -186,7 +186,7 @@ private slots:
         QVERIFY(answers.wait());
         QCOMPARE(go(item)->text(), QStringLiteral("RECEIVED"));
         QVERIFY(go(item)->isEnabled());
-        const QList<StandinRequest> claims = m_fixture.server->requests(QStringLiteral("/api/account/finishUserTask"));
+        const QList<StandinRequest> claims = m_fixture.server.requests(QStringLiteral("/api/account/finishUserTask"));
         QCOMPARE(claims.size(), 1);
         QCOMPARE(claims.first().jsonObject().value(QStringLiteral("taskId")).toInt(), 1);
     }
@@ -196,8 +196,8 @@ private slots:
         WTaskMainDlg dlg;
         dlg.show();
         dlg.slot_taskReplay(true, false, { task(4, "DAILY", "FINISHED") }, QString());
-        m_fixture.server->scriptReply(QStringLiteral("/api/account/finishUserTask"),
-                                      StandinReply::failure(400, QStringLiteral("Try tomorrow")));
+        m_fixture.server.scriptReply(QStringLiteral("/api/account/finishUserTask"),
+                                     StandinReply::failure(400, QStringLiteral("Try tomorrow")));
         QSignalSpy answers(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_completeTaskReplay);
         WTaskItem *item = row(dlg, 4);
         QTest::mouseClick(go(item), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "signallog.h"
 #include "standinserver.h"
 #include "standinwsreply.h"
+#include "streamingclients.h"
 #include "systemconfig.h"
 #include "testmain.h"
 #include "translation.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -51,18 +51,16 @@ private slots:
         Vornelle::instance()->init();
     }
 
-    void clientsLiveOnThreadsOfTheirOwn()
+    // The controller hands out the program's one client per endpoint.
+    void forwardersGiveTheSharedClients()
     {
         Vornelle *controller = Vornelle::instance();
-        QList<QObject *> clients { controller->translation(), controller->voiceCompositor(), controller->chatBot(),
-                                   controller->webFunction() };
-        QSet<QThread *> threads;
-        for (QObject *client : clients) {
-            QVERIFY(client);
-            QVERIFY(client->thread() != QThread::currentThread());
-            threads.insert(client->thread());
-        }
-        QCOMPARE(threads.size(), 4);
+        StreamingClients *clients = StreamingClients::instance();
+        QCOMPARE(controller->translation(), clients->translation());
+        QCOMPARE(controller->voiceCompositor(), clients->voiceCompositor());
+        QCOMPARE(controller->chatBot(), clients->chatBot());
+        QCOMPARE(controller->webFunction(), clients->webFunction());
+        QVERIFY(controller->webFunction()->thread() != QThread::currentThread());
         QVERIFY(!controller->webFunction()->isRunning());
     }
 
@@ -105,22 +103,17 @@ private slots:
                  (QList<QVariantList> { { 10000, QStringLiteral("连接失败") } }));
     }
 
-    void releasingEndsEveryClientWithinItsBound()
+    // Quitting ends the streams through the shared clients (their bound is
+    // the clients' own test) and is no lost connection.
+    void releasingClientsKeepsTheUserSignedIn()
     {
         Vornelle *controller = Vornelle::instance();
         QVERIFY(signIn(m_token));
         controller->chatBot()->start(m_token, 1, QString());
         QVERIFY(m_server.waitForConnectionCount(kChat, 1));
-
-        QElapsedTimer clock;
-        clock.start();
         controller->releaseClients();
-        QVERIFY2(clock.elapsed() < 4 * 1000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!controller->webFunction()->isRunning());
-        QVERIFY(!controller->chatBot()->isRunning());
         QVERIFY(m_server.waitForConnectionCount(kPush, 0));
         QVERIFY(m_server.waitForConnectionCount(kChat, 0));
-        // Quitting is no lost connection.
         QTest::qWait(50);
         QVERIFY(controller->isSignedIn());
         controller->releaseClients();

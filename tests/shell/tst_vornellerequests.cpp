@@ -1,129 +1,15 @@
 #include "accountfixture.h"
+#include "accountrequestcases.h"
+#include "accountrequests.h"
+#include "audiodevices.h"
 #include "testmain.h"
 
 #include <QApplication>
+#include <QAudioDeviceInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
-
-namespace {
-
-using Done = std::function<void()>;
-using Sender = std::function<void(Vornelle *, Done)>;
-
-struct RequestCase
-{
-    Sender send;
-    QString path;
-    QByteArray body; // exactly as it must go out: compact, keys sorted, types kept
-    bool token; // the "access_token" header is there
-    bool configuredServer;
-};
-
-// Ignores the reply's content: only that the request ends in one call.
-template <typename... Args>
-std::function<void(Args...)> counting(Done done)
-{
-    return [done](Args...) { done(); };
-}
-
-using Str = const QString &;
-
-QMap<QString, RequestCase> cases()
-{
-    using V = Vornelle;
-    QMap<QString, RequestCase> c;
-    c["loginByPwd"] = { [](V *v, Done d) { v->loginByPwd("alice", "p@ss wörd", counting<int, Str, Str>(d)); },
-                        "/api/user/loginByPwd", R"({"password":"p@ss wörd","username":"alice"})", false, false };
-    c["loginByMail"]
-        = { [](V *v, Done d) { v->loginByMail("a@b.example", "123456", counting<int, Str, Str>(d)); },
-            "/api/user/loginByMail", R"({"mailAddress":"a@b.example","verifyCode":"123456"})", false, false };
-    c["loginByMobile"]
-        = { [](V *v, Done d) { v->loginByMobile("+86", "13800000000", "654321", counting<int, Str, Str>(d)); },
-            "/api/user/loginByMobile", R"({"dialingCode":"+86","mobileNumber":"13800000000","verifyCode":"654321"})",
-            false, false };
-    c["getImgVerifyCode"] = { [](V *v, Done d) { v->getImgVerifyCode("login", counting<int, Str, Str, Str>(d)); },
-                              "/api/common/getImgVerifyCode", R"({"moduleType":"login"})", false, false };
-    c["userRegister mobile region, invitation"] = {
-        [](V *v, Done d) {
-            v->userRegister("+86", "13800000000", "pw1", "pw2", "INV7", "111111", counting<int, Str, Str>(d));
-        },
-        "/api/user/register",
-        R"({"dialingCode":"+86","mobileNumber":"13800000000","password":"pw1","rePassword":"pw2","recommendCode":"INV7","verifyCode":"111111"})",
-        true, false
-    };
-    c["userRegister mail region, no invitation"]
-        = { [](V *v, Done d) {
-               v->userRegister("+44", "a@b.example", "pw", "pw", "", "2", counting<int, Str, Str>(d));
-           },
-            "/api/user/register",
-            R"({"dialingCode":"+44","mailAddress":"a@b.example","password":"pw","rePassword":"pw","verifyCode":"2"})",
-            true, false };
-    c["sendMailVerifyCode"]
-        = { [](V *v, Done d) { v->sendMailVerifyCode("a@b.example", "", "uuid-1", "register", counting<int, Str>(d)); },
-            "/api/user/sendMailVerifyCode",
-            R"({"imgVerifyCode":"","mailAddress":"a@b.example","moduleType":"register","uuid":"uuid-1"})", false,
-            false };
-    c["sendSmsVerifyCode"]
-        = { [](V *v, Done d) { v->sendSmsVerifyCode("+86", "138", "", "uuid-2", "modifyPwd", counting<int, Str>(d)); },
-            "/api/user/sendSmsVerifyCode",
-            R"({"dialingCode":"+86","imgVerifyCode":"","mobileNumber":"138","moduleType":"modifyPwd","uuid":"uuid-2"})",
-            false, false };
-    c["getSourceLanguageList"]
-        = { [](V *v, Done d) { v->getSourceLanguageList(counting<int, Str, std::vector<TranslationLanguage>>(d)); },
-            "/api/config/getSourceLanguaueList", "{}", true, false };
-    c["getTargetLanguageList"]
-        = { [](V *v, Done d) { v->getTargetLanguageList(counting<int, Str, std::vector<TranslationLanguage>>(d)); },
-            "/api/config/getTargetLanguaueList", "{}", true, false };
-    c["getSpeakers"] = { [](V *v, Done d) { v->getSpeakers(counting<int, Str, std::vector<VoiceData>>(d)); },
-                         "/api/config/getSpeakers", "{}", true, false };
-    c["getMobileDialingList"]
-        = { [](V *v, Done d) { v->getMobileDialingList(counting<int, Str, std::vector<PhoneRegionInfo>>(d)); },
-            "/api/common/getMobileDialingList", "{}", true, false };
-    c["modifyPassword mobile region"]
-        = { [](V *v, Done d) { v->modifyPassword("+86", "138", "n1", "n2", "9", counting<int, Str>(d)); },
-            "/api/user/modify/password",
-            R"({"dialingCode":"+86","mobileNumber":"138","password":"n1","rePassword":"n2","verifyCode":"9"})", true,
-            false };
-    c["modifyPassword mail region"]
-        = { [](V *v, Done d) { v->modifyPassword("+1", "x@y.example", "n1", "n1", "9", counting<int, Str>(d)); },
-            "/api/user/modify/password",
-            R"({"dialingCode":"+1","mailAddress":"x@y.example","password":"n1","rePassword":"n1","verifyCode":"9"})",
-            true, false };
-    c["saveConversation"]
-        = { [](V *v, Done d) {
-               v->saveConversation("My chat", "conv-9", 3, counting<int, Str, int, int, int, int, int>(d));
-           },
-            "/api/chatbot/saveConversation", R"({"chatName":"My chat","conversationId":"conv-9","templateId":3})", true,
-            false };
-    c["voiceGenExport"]
-        = { [](V *v, Done d) { v->voiceGenExport("hello", 7, counting<HttpResult, QByteArray>(d)); },
-            "/business/voiceGen/export", R"({"isPlay":false,"message":"hello","ttsSpeaker":7})", true, false };
-    c["voiceGenPlay"]
-        = { [](V *v, Done d) { v->voiceGenPlay("hello", 7, counting<HttpResult, QByteArray>(d)); },
-            "/business/voiceGen/export", R"({"isPlay":true,"message":"hello","ttsSpeaker":7})", true, false };
-    c["getChatbotTemplate"]
-        = { [](V *v, Done d) { v->getChatbotTemplate(12, counting<int, Str, Str, int, Str, bool, Str, int>(d)); },
-            "/api/config/getChatbotTemplate", R"({"templateId":12})", true, false };
-    c["getOcrSourceLanguages"]
-        = { [](V *v, Done d) { v->getOcrSourceLanguages(counting<int, Str, std::vector<TranslationLanguage>>(d)); },
-            "/api/config/ocr/getSupportLanguage", R"({"languageType":11})", true, false };
-    c["getOcrTargetLanguages"]
-        = { [](V *v, Done d) { v->getOcrTargetLanguages(counting<int, Str, std::vector<TranslationLanguage>>(d)); },
-            "/api/config/ocr/getSupportLanguage", R"({"languageType":12})", true, false };
-    c["ocrTranslate"]
-        = { [](V *v, Done d) { v->ocrTranslate("aGk=", "zh", "en", counting<int, Str, const ScreenShotData &>(d)); },
-            "/business/ocr/translate", R"({"dstLanguage":"en","imageBase64":"aGk=","srcLanguage":"zh"})", true, false };
-    c["getDomainList"] = { [](V *v, Done d) { v->getDomainList(counting<int, Str, std::vector<DomainName>>(d)); },
-                           "/api/common/domainList", "{}", true, true };
-    c["getTranHistory"]
-        = { [](V *v, Done d) { v->getTranHistory("conv-1", counting<int, Str, const SummaryStatus &>(d)); },
-            "/api/translate/getTranHistory", R"({"conversationId":"conv-1"})", true, false };
-    return c;
-}
-
-} // namespace
+using namespace AccountRequestCases;
 
 class TestVornelleRequests : public QObject
 {
@@ -131,20 +17,9 @@ class TestVornelleRequests : public QObject
 
     AccountFixture m_fixture;
 
-    StandinRequest sendOne(const RequestCase &request)
+    StandinRequest sendOne(const RequestCase<Vornelle> &request)
     {
-        int calls = 0;
-        request.send(Vornelle::instance(), [&calls] { ++calls; });
-        [&] { QTRY_COMPARE(calls, 1); }();
-        StandinServer &target = request.configuredServer ? m_fixture.configured : m_fixture.chosen;
-        StandinServer &other = request.configuredServer ? m_fixture.chosen : m_fixture.configured;
-        [&] {
-            QCOMPARE(other.requestCount(), 0);
-            QCOMPARE(target.requestCount(), 1);
-        }();
-        QTest::qWait(20);
-        [&] { QCOMPARE(calls, 1); }();
-        return target.requests().value(0);
+        return AccountRequestCases::sendOne(Vornelle::instance(), request, m_fixture.configured, m_fixture.chosen);
     }
 
 private slots:
@@ -158,58 +33,57 @@ private slots:
 
     void cleanupTestCase() { m_fixture.stop(); }
 
-    void requestGoesOutExactly_data()
+    // The controller keeps the requests' names as forwarders; each reaches
+    // its request (what goes out exactly is the requests' own test).
+    void forwarderSendsItsRequest_data()
     {
         QTest::addColumn<QString>("name");
-        const QMap<QString, RequestCase> all = cases();
+        const auto all = accountRequestCases<Vornelle>();
         for (auto it = all.cbegin(); it != all.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key();
     }
 
-    void requestGoesOutExactly()
+    void forwarderSendsItsRequest()
     {
         QFETCH(QString, name);
-        const RequestCase request = cases().value(name);
-
+        const RequestCase<Vornelle> request = accountRequestCases<Vornelle>().value(name);
         const StandinRequest seen = sendOne(request);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(seen.method, QByteArray("POST"));
         QCOMPARE(seen.path, request.path);
         QCOMPARE(seen.body, request.body);
-        QCOMPARE(seen.headers.value("content-type"), QByteArray("application/json; charset=utf-8"));
-        QCOMPARE(seen.headers.value("client_type"), QByteArray("PC"));
-        QCOMPARE(seen.headers.value("language"), QByteArray("en_us"));
-        QCOMPARE(seen.headers.contains("access_token"), request.token);
-        if (request.token)
-            QCOMPARE(seen.headers.value("access_token"), QByteArray(AccountFixture::kToken));
     }
 
-    // Before anyone signs in the token is empty; the header still goes out.
-    void signUpSendsEmptyTokenHeader()
+    // The lookups and the device functions answer as the services they
+    // forward to.
+    void lookupsAndDevicesForward()
     {
-        SessionState::setAccessToken(QString());
-        const StandinRequest seen = sendOne(cases().value("userRegister mail region, no invitation"));
-        QVERIFY(seen.headers.contains("access_token"));
-        QCOMPARE(seen.headers.value("access_token"), QByteArray());
-    }
-
-    // The server list comes from "Setting/host" whichever server was chosen;
-    // everything else follows the chosen one.
-    void chosenServerDoesNotMoveServerList()
-    {
-        StandinServer third;
-        QVERIFY(third.start());
-        SystemConfig::instance()->setCustomHost(third.hostAndPort());
+        Vornelle *controller = Vornelle::instance();
+        AccountRequests *requests = AccountRequests::instance();
         int calls = 0;
-        Vornelle::instance()->getDomainList(counting<int, Str, std::vector<DomainName>>([&calls] { ++calls; }));
-        Vornelle::instance()->getSpeakers(counting<int, Str, std::vector<VoiceData>>([&calls] { ++calls; }));
-        QTRY_COMPARE(calls, 2);
-        QCOMPARE(m_fixture.configured.requestCount("/api/common/domainList"), 1);
-        QCOMPARE(third.requestCount("/api/config/getSpeakers"), 1);
-        QCOMPARE(third.requestCount(), 1);
-        SystemConfig::instance()->setCustomHost(m_fixture.chosen.hostAndPort());
-        third.stop();
+        controller->getSpeakers(counting<int, Str, std::vector<VoiceData>>([&calls] { ++calls; }));
+        QTRY_COMPARE(calls, 1);
+        QVERIFY(!requests->speakers().empty());
+        const int id = requests->speakers().front().id;
+        VoiceData viaController;
+        VoiceData direct;
+        QVERIFY(controller->findSpeaker(id, viaController));
+        QVERIFY(requests->findSpeaker(id, direct));
+        QCOMPARE(viaController.name, direct.name);
+        QCOMPARE(controller->speakerLanguages(), requests->speakerLanguages());
+        QCOMPARE(controller->speakerGenders(-1), requests->speakerGenders(-1));
+        QCOMPARE(controller->speakerIds(-1, -1), requests->speakerIds(-1, -1));
+        const int language = requests->speakerLanguages().value(0);
+        QCOMPARE(controller->speakerLanguageName(language), requests->speakerLanguageName(language));
+
+        const auto names = [](const QList<QAudioDeviceInfo> &devices) {
+            QStringList list;
+            for (const QAudioDeviceInfo &device : devices)
+                list << device.deviceName();
+            return list;
+        };
+        QCOMPARE(names(Vornelle::inputDevices()), names(AudioDevices::inputDevices()));
+        QCOMPARE(names(Vornelle::outputDevices()), names(AudioDevices::outputDevices()));
     }
 
     // A language switch asks for the dialing codes again in the new language,
@@ -227,7 +101,7 @@ private slots:
             QCOMPARE(m_fixture.chosen.requests("/api/common/getMobileDialingList").value(0).headers.value("language"),
                      code);
             m_fixture.clear();
-            const StandinRequest next = sendOne(cases().value("getSpeakers"));
+            const StandinRequest next = sendOne(accountRequestCases<Vornelle>().value("getSpeakers"));
             QCOMPARE(next.headers.value("language"), code);
         }
     }

@@ -7,7 +7,7 @@
 #include "wcodepage.h"
 #include "wcommonedit.h"
 #include "wloginui.h"
-#include "wtip.h"
+#include "toastcollector.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -116,23 +116,11 @@ struct SigninFixture
     static int domainCount() { return find<QComboBox>("comboBox_domain")->count(); }
 
     // Waits for a toast on the login window, then takes them all.
-    static QStringList toastsShown(int timeoutMs = 5000)
-    {
-        (void)QTest::qWaitFor([] { return !window()->findChildren<WTip *>().isEmpty(); }, timeoutMs);
-        return takeToasts();
-    }
+    static QStringList toastsShown(int timeoutMs = 5000) { return ToastCollector::waitAndTake(window(), timeoutMs); }
 
     // The texts of the toasts on the login window, oldest first; they go
     // away with the call.
-    static QStringList takeToasts()
-    {
-        QStringList texts;
-        for (WTip *tip : window()->findChildren<WTip *>()) {
-            texts << tip->text();
-            delete tip;
-        }
-        return texts;
-    }
+    static QStringList takeToasts() { return ToastCollector::take(window()); }
 
     // Signs out as the push channel does and waits for the login window.
     static bool signOut()

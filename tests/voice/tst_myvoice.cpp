@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString kList = QStringLiteral("voice/myVoice/getList");
-const QString kUrl = QStringLiteral("voice/myVoice/getVoiceUrl");
+const QString kList = QStringLiteral("/api/voice/myVoice/getList");
+const QString kUrl = QStringLiteral("/api/voice/myVoice/getVoiceUrl");
 
 } // namespace
 
@@ -64,8 +64,8 @@ private slots:
 
     void init()
     {
-        fx.server().clearScripts();
-        fx.server().clearRequests();
+        fx.server.clearScripts();
+        fx.server.clearRequests();
         page = std::make_unique<WMyVoicePage>();
         page->resize(684, 572);
         page->show();
@@ -103,11 +103,11 @@ private slots:
         const int id = card(1)->voiceId();
         QTest::mouseClick(button(1, "del_btn"), Qt::LeftButton);
         // Sent at once, without a question.
-        QCOMPARE(fx.lastBody(QStringLiteral("voice/myVoice/delete")), (QJsonObject { { "voiceId", id } }));
+        QCOMPARE(fx.lastBody(QStringLiteral("/api/voice/myVoice/delete")), (QJsonObject { { "voiceId", id } }));
         QVERIFY(fx.waitFor(kList, 3));
         QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 2);
         QCOMPARE(visibleCards(), 1);
-        QVERIFY(VoiceFixture::toasts(page.get()).isEmpty());
+        QVERIFY(ToastCollector::shown(page.get()).isEmpty());
     }
 
     void editingReloadsTheSamePage()
@@ -124,12 +124,12 @@ private slots:
         description->clear(); // may be empty
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(fx.lastBody(QStringLiteral("voice/myVoice/edit")),
+        QCOMPARE(fx.lastBody(QStringLiteral("/api/voice/myVoice/edit")),
                  (QJsonObject { { "voiceId", id }, { "voiceName", "Renamed" }, { "description", "" } }));
         QVERIFY(fx.waitFor(kList, 2));
         QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 2);
         QCOMPARE(card(0)->findChild<QLabel *>(QStringLiteral("label_name"))->text(), QStringLiteral("Renamed"));
-        QVERIFY(VoiceFixture::toasts(page.get()).isEmpty());
+        QVERIFY(ToastCollector::shown(page.get()).isEmpty());
     }
 
     void anEmptyNameEditsNothingAndSaysWhy()
@@ -140,9 +140,9 @@ private slots:
         dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->clear();
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(VoiceFixture::toasts(dialog), QStringList { "Please enter a name for the voice" });
-        VoiceFixture::closeToasts(dialog);
-        QCOMPARE(fx.count(QStringLiteral("voice/myVoice/edit")), 0);
+        QCOMPARE(ToastCollector::shown(dialog), QStringList { "Please enter a name for the voice" });
+        ToastCollector::take(dialog);
+        QCOMPARE(fx.count(QStringLiteral("/api/voice/myVoice/edit")), 0);
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_cancel")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
     }
@@ -150,11 +150,11 @@ private slots:
     void aFailedEditSaysWhatTheServiceSaid()
     {
         showPage(1);
-        fx.server().scriptReply(QStringLiteral("/api/voice/myVoice/edit"),
-                                StandinReply::failure(500, QStringLiteral("The name is taken")));
+        fx.server.scriptReply(QStringLiteral("/api/voice/myVoice/edit"),
+                              StandinReply::failure(500, QStringLiteral("The name is taken")));
         QTest::mouseClick(button(0, "pb_edit"), Qt::LeftButton);
         QTest::mouseClick(page->editDialog()->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
-        QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "The name is taken" });
+        QCOMPARE(ToastCollector::shown(page.get()), QStringList { "The name is taken" });
         VoiceFixture::settle();
         QCOMPARE(fx.count(kList), 1);
     }
@@ -162,10 +162,9 @@ private slots:
     void onlyTheLastUsePressedPlays()
     {
         showPage(1);
-        fx.server().scriptReply(
-            QStringLiteral("/api/") + kUrl,
-            StandinReply::json(
-                QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?voice=a" } })
+        fx.server.scriptReply(
+            kUrl,
+            StandinReply::json(QJsonObject { { "voiceUrl", fx.server.baseUrl() + "/static/voice-sample.wav?voice=a" } })
                 .delayed(300));
         QList<QPair<QString, QList<bool>>> atReply;
         connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_common_replay, page.get(),
@@ -186,11 +185,10 @@ private slots:
     void anEmptyAddressSaysSo()
     {
         showPage(1);
-        fx.server().scriptReply(QStringLiteral("/api/") + kUrl,
-                                StandinReply::json(QJsonObject { { "voiceUrl", QString() } }));
+        fx.server.scriptReply(kUrl, StandinReply::json(QJsonObject { { "voiceUrl", QString() } }));
         QTest::mouseClick(button(2, "pb_use"), Qt::LeftButton);
         QVERIFY(fx.waitFor(kUrl, 1));
-        QTRY_COMPARE(VoiceFixture::toasts(page.get()), QStringList { "Address is empty" });
+        QTRY_COMPARE(ToastCollector::shown(page.get()), QStringList { "Address is empty" });
         QVERIFY(!card(2)->isPlaying());
         QVERIFY(!page->playingCard());
     }

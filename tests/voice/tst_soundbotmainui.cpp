@@ -62,7 +62,7 @@ private slots:
         WindowRegistry::instance().clear();
         WindowRegistry::instance().addPage(WindowRegistry::TranslationHistoryPage,
                                            [](QWidget *parent) { return new FakeHistoryPage(parent); });
-        fx.server().clearRequests();
+        fx.server.clearRequests();
         shell = std::make_unique<WSoundBotMainUi>();
         shell->resize(734, 660);
         shell->show();
@@ -90,24 +90,24 @@ private slots:
         QTest::mouseClick(tab(3), Qt::LeftButton);
         QCOMPARE(shell->currentIndex(), int(WSoundBotMainUi::VoiceLibraryTab));
         QCOMPARE(markedTab(), 3);
-        QCOMPARE(fx.count("voice/library/getFilterList"), 1);
-        QVERIFY(fx.server().waitForRequest(QStringLiteral("/api/voice/library/getList"), 1));
+        QCOMPARE(fx.count("/api/voice/library/getFilterList"), 1);
+        QVERIFY(fx.server.waitForRequest(QStringLiteral("/api/voice/library/getList"), 1));
         // Again, also while shown: the list alone.
         QTest::mouseClick(tab(3), Qt::LeftButton);
-        QVERIFY(fx.server().waitForRequest(QStringLiteral("/api/voice/library/getList"), 2));
-        QCOMPARE(fx.count("voice/library/getFilterList"), 1);
+        QVERIFY(fx.server.waitForRequest(QStringLiteral("/api/voice/library/getList"), 2));
+        QCOMPARE(fx.count("/api/voice/library/getFilterList"), 1);
 
         QTest::mouseClick(tab(4), Qt::LeftButton);
         QTest::mouseClick(tab(4), Qt::LeftButton);
         QCOMPARE(shell->currentIndex(), int(WSoundBotMainUi::MyVoiceTab));
-        QVERIFY(fx.server().waitForRequest(QStringLiteral("/api/voice/myVoice/getList"), 2));
+        QVERIFY(fx.server.waitForRequest(QStringLiteral("/api/voice/myVoice/getList"), 2));
 
         QTest::mouseClick(tab(2), Qt::LeftButton);
         QTest::mouseClick(tab(1), Qt::LeftButton);
         QCOMPARE(shell->currentIndex(), int(WSoundBotMainUi::SourceTab));
         settleRequests();
-        QCOMPARE(fx.count("voice/library/getList"), 2);
-        QCOMPARE(fx.count("voice/myVoice/getList"), 2);
+        QCOMPARE(fx.count("/api/voice/library/getList"), 2);
+        QCOMPARE(fx.count("/api/voice/myVoice/getList"), 2);
     }
 
     void theHistoryTabSearchesBeforeItShows()
@@ -153,14 +153,14 @@ private slots:
         settleRequests();
         QTest::mouseClick(tab(4), Qt::LeftButton);
         settleRequests();
-        fx.server().clearRequests();
+        fx.server.clearRequests();
         shell->setCurrentTab(code);
         shell->setCurrentTab(code);
         QCOMPARE(shell->currentIndex(), index);
         QCOMPARE(markedTab(), index + 1);
         settleRequests();
-        QCOMPARE(fx.count("voice/library/getList"), lists);
-        QCOMPARE(fx.count("voice/myVoice/getList"), 0);
+        QCOMPARE(fx.count("/api/voice/library/getList"), lists);
+        QCOMPARE(fx.count("/api/voice/myVoice/getList"), 0);
     }
 
     void refreshOpensOnSoundSource()

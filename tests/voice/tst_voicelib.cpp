@@ -25,9 +25,9 @@
 
 namespace {
 
-const QString kFilters = QStringLiteral("voice/library/getFilterList");
-const QString kList = QStringLiteral("voice/library/getList");
-const QString kUrl = QStringLiteral("voice/library/getVoiceUrl");
+const QString kFilters = QStringLiteral("/api/voice/library/getFilterList");
+const QString kList = QStringLiteral("/api/voice/library/getList");
+const QString kUrl = QStringLiteral("/api/voice/library/getVoiceUrl");
 
 QJsonObject voiceRow(int id, int status, const QString &desc = QString())
 {
@@ -72,8 +72,8 @@ private slots:
     void init()
     {
         WVoiceLibPage::resetFirstRefresh();
-        fx.server().clearScripts();
-        fx.server().clearRequests();
+        fx.server.clearScripts();
+        fx.server.clearRequests();
         page = std::make_unique<WVoiceLibPage>();
         page->resize(750, 576);
         page->show();
@@ -157,7 +157,7 @@ private slots:
                                       QJsonArray { QJsonObject { { "id", 1 }, { "value", "Warm" } },
                                                    QJsonObject { { "id", 7 }, { "value", "Warm" } } } },
                                     { "languageList", QJsonArray() } };
-        fx.server().scriptReply(QStringLiteral("/api/") + kFilters, StandinReply::json(filters));
+        fx.server.scriptReply(kFilters, StandinReply::json(filters));
         openTab();
         QCOMPARE(combo("comboBox_label")->count(), 3);
         combo("comboBox_label")->setCurrentIndex(1);
@@ -167,10 +167,10 @@ private slots:
 
     void beforeAFilterReplyTheCombosAskForNothing()
     {
-        fx.server().scriptReply(QStringLiteral("/api/") + kFilters, StandinReply::failure(500, QStringLiteral("busy")));
+        fx.server.scriptReply(kFilters, StandinReply::failure(500, QStringLiteral("busy")));
         page->refresh();
         VoiceFixture::settle();
-        QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "busy" });
+        QCOMPARE(ToastCollector::shown(page.get()), QStringList { "busy" });
         combo("comboBox_gender")->setCurrentIndex(2);
         VoiceFixture::settle();
         QCOMPARE(fx.count(kList), 0);
@@ -192,7 +192,7 @@ private slots:
         QJsonArray rows;
         for (int i = 0; i < records; ++i)
             rows.append(voiceRow(3000 + i, 0, QStringLiteral("about %1").arg(i)));
-        fx.server().scriptReply(QStringLiteral("/api/") + kList, listReply(rows));
+        fx.server.scriptReply(kList, listReply(rows));
         openTab();
         const QPoint lastPlace = card(5)->pos();
         for (int k = 0; k < 6; ++k) {
@@ -226,9 +226,9 @@ private slots:
         });
         QTest::mouseClick(addable->findChild<QPushButton *>(QStringLiteral("pb_add")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(fx.lastBody(QStringLiteral("voice/library/addVoice")),
+        QCOMPARE(fx.lastBody(QStringLiteral("/api/voice/library/addVoice")),
                  (QJsonObject { { "voiceLibId", addable->voiceLibId() }, { "voiceLibName", "My copy" } }));
-        QCOMPARE(VoiceFixture::toasts(page.get()), QStringList { "add Success" });
+        QCOMPARE(ToastCollector::shown(page.get()), QStringList { "add Success" });
         QVERIFY(fx.waitFor(kList, 3));
         QCOMPARE(fx.lastBody(kList).value("pageNo").toInt(), 3);
 
@@ -247,14 +247,14 @@ private slots:
             dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->clear();
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_sure")), Qt::LeftButton);
             stayedOpen = dialog->isVisible();
-            said = VoiceFixture::toasts(dialog);
-            VoiceFixture::closeToasts(dialog);
+            said = ToastCollector::shown(dialog);
+            ToastCollector::take(dialog);
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pb_cancel")), Qt::LeftButton);
         });
         QTest::mouseClick(card(0)->findChild<QPushButton *>(QStringLiteral("pb_add")), Qt::LeftButton);
         QVERIFY(stayedOpen);
         QCOMPARE(said, QStringList { "Please enter a name for the voice" });
-        QCOMPARE(fx.count(QStringLiteral("voice/library/addVoice")), 0);
+        QCOMPARE(fx.count(QStringLiteral("/api/voice/library/addVoice")), 0);
     }
 
     void membershipVoicesShowTheirMessage_data()
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, message);
-        fx.server().scriptReply(QStringLiteral("/api/") + kList, listReply({ voiceRow(3100, status) }));
+        fx.server.scriptReply(kList, listReply({ voiceRow(3100, status) }));
         openTab();
         auto *add = card(0)->findChild<QPushButton *>(QStringLiteral("pb_add"));
         QCOMPARE(add->text(), QStringLiteral("Status %1").arg(status));
@@ -308,10 +308,10 @@ private slots:
         const int a = card(0)->voiceLibId();
         const int b = card(1)->voiceLibId();
         // A's address comes late; B is pressed before it arrives.
-        fx.server().scriptReply(
-            QStringLiteral("/api/") + kUrl,
+        fx.server.scriptReply(
+            kUrl,
             StandinReply::json(
-                QJsonObject { { "voiceUrl", fx.server().baseUrl() + "/static/voice-sample.wav?library=a" } })
+                QJsonObject { { "voiceUrl", fx.server.baseUrl() + "/static/voice-sample.wav?library=a" } })
                 .delayed(300));
         QList<QPair<QString, QList<bool>>> atReply;
         connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_common_replay, page.get(),
@@ -341,7 +341,7 @@ private slots:
         QVERIFY(without);
         QTest::mouseClick(without->findChild<QPushButton *>(QStringLiteral("pb_sample")), Qt::LeftButton);
         QVERIFY(fx.waitFor(kUrl, 1));
-        QTRY_COMPARE(VoiceFixture::toasts(page.get()), QStringList { "url is empty" });
+        QTRY_COMPARE(ToastCollector::shown(page.get()), QStringList { "url is empty" });
         QVERIFY(!without->isPlaying());
         QVERIFY(!page->playingCard());
     }

@@ -1,5 +1,5 @@
+#include "audiodevices.h"
 #include "testmain.h"
-#include "vornelle.h"
 
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>
@@ -14,18 +14,19 @@ class TestNoSoundDevices : public QObject
 private slots:
     void nothingToOffer()
     {
-        QVERIFY(Vornelle::inputDevices().isEmpty());
-        QVERIFY(Vornelle::outputDevices().isEmpty());
-        QVERIFY(!Vornelle::audioDeviceExists(true, QString(), QStringLiteral("default")));
-        QVERIFY(!Vornelle::audioDeviceExists(false, QString(), QStringLiteral("default")));
+        QVERIFY(AudioDevices::inputDevices().isEmpty());
+        QVERIFY(AudioDevices::outputDevices().isEmpty());
+        QVERIFY(!AudioDevices::audioDeviceExists(true, QString(), QStringLiteral("default")));
+        QVERIFY(!AudioDevices::audioDeviceExists(false, QString(), QStringLiteral("default")));
     }
 
     void fallbackIsNullAndSaid()
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No capture device")));
-        QVERIFY(Vornelle::findInputDevice(QString(), QStringLiteral("default")).isNull());
+        QVERIFY(AudioDevices::findInputDevice(QString(), QStringLiteral("default")).isNull());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No playback device")));
-        QVERIFY(Vornelle::findOutputDevice(QStringLiteral("VoiceMeeter_Input"), QStringLiteral("default")).isNull());
+        QVERIFY(
+            AudioDevices::findOutputDevice(QStringLiteral("VoiceMeeter_Input"), QStringLiteral("default")).isNull());
     }
 };
 

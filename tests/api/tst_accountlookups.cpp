@@ -1,23 +1,21 @@
-#include "audiotestkit.h"
+#include "accountrequests.h"
 #include "httpcallbackpacket.h"
 #include "testmain.h"
-#include "vornelle.h"
 
-#include <QApplication>
-#include <QAudioDeviceInfo>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
 
-// The controller's lookups in the cached lists, and the audio devices of the
-// test PulseAudio daemon.
-class TestLookups : public QObject
+// The lookups in the cached lists: what a reply leaves in the caches and
+// how the windows find speakers and languages there.
+class TestAccountLookups : public QObject
 {
     Q_OBJECT
 
 private:
-    Vornelle *c = Vornelle::instance();
+    AccountRequests *c = AccountRequests::instance();
 
     template <typename Sig>
     void dispatch(int type, const QJsonArray &data)
@@ -40,14 +38,6 @@ private:
                                       { "genderName", QStringLiteral("gender %1 of %2").arg(s[2]).arg(s[0]) } });
         }
         dispatch<AccountCallbacks::SpeakersReply>(HttpCallbackPacketRaw::Speakers, list);
-    }
-
-    static QStringList names(const QList<QAudioDeviceInfo> &devices)
-    {
-        QStringList list;
-        for (const QAudioDeviceInfo &device : devices)
-            list << device.deviceName();
-        return list;
     }
 
 private slots:
@@ -132,58 +122,7 @@ private slots:
         QVERIFY(!c->findTargetLanguage(QStringLiteral("en"), untouched));
         QCOMPARE(untouched.name, QStringLiteral("mine"));
     }
-
-    void deviceLists()
-    {
-        VORNELLE_REQUIRE_PULSEAUDIO();
-        const QStringList inputs = names(Vornelle::inputDevices());
-        const QStringList outputs = names(Vornelle::outputDevices());
-        QVERIFY2(inputs.contains(QLatin1String(AudioTestKit::kMicSource)), qPrintable(inputs.join(',')));
-        QVERIFY(inputs.contains(QStringLiteral("VoiceMeeter_Input.monitor")));
-        QVERIFY2(outputs.contains(QLatin1String(AudioTestKit::kVoiceMeeterSink)), qPrintable(outputs.join(',')));
-        QVERIFY(outputs.contains(QLatin1String(AudioTestKit::kSpeakerSink)));
-        // Each device once: the ALSA back end's entries are dropped.
-        for (const QList<QAudioDeviceInfo> &list : { Vornelle::inputDevices(), Vornelle::outputDevices() }) {
-            for (const QAudioDeviceInfo &device : list)
-                QCOMPARE(device.realm(), QStringLiteral("default"));
-        }
-        QCOMPARE(QSet<QString>(inputs.begin(), inputs.end()).size(), inputs.size());
-    }
-
-    void findDevice_data()
-    {
-        QTest::addColumn<bool>("input");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("realm");
-        QTest::addColumn<QString>("found");
-        QTest::addColumn<bool>("exists");
-        const QString def = QStringLiteral("default");
-        QTest::newRow("playback by name") << false << "VoiceMeeter_Input" << def << "VoiceMeeter_Input" << true;
-        QTest::newRow("capture by name") << true << "speaker.monitor" << def << "speaker.monitor" << true;
-        QTest::newRow("empty name") << true << "" << def << "test_mic" << false;
-        QTest::newRow("gone device") << false << "Headset_7" << def << "speaker" << false;
-        QTest::newRow("name of another realm only") << false << "default" << def << "speaker" << false;
-        QTest::newRow("right name, other realm") << false << "VoiceMeeter_Input"
-                                                 << "alsa"
-                                                 << "speaker" << false;
-        QTest::newRow("case differs") << true << "TEST_MIC" << def << "test_mic" << false;
-    }
-
-    void findDevice()
-    {
-        VORNELLE_REQUIRE_PULSEAUDIO();
-        QFETCH(bool, input);
-        QFETCH(QString, name);
-        QFETCH(QString, realm);
-        QFETCH(QString, found);
-        QFETCH(bool, exists);
-        const QAudioDeviceInfo device
-            = input ? Vornelle::findInputDevice(name, realm) : Vornelle::findOutputDevice(name, realm);
-        QCOMPARE(device.deviceName(), found);
-        QCOMPARE(device.realm(), QStringLiteral("default"));
-        QCOMPARE(Vornelle::audioDeviceExists(input, name, realm), exists);
-    }
 };
 
-VORNELLE_TEST_MAIN_AUDIO(QApplication, TestLookups)
-#include "tst_lookups.moc"
+VORNELLE_TEST_MAIN_CORE(TestAccountLookups)
+#include "tst_accountlookups.moc"
