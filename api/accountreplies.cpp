@@ -169,7 +169,11 @@ void AccountRequests::dispatchReply(HttpCallbackPacketRaw *rawPacket, HttpResult
                                    number("isRecommend") == 1, text("name"), number("type"));
         break;
     case HttpCallbackPacketRaw::OcrTranslate:
-        answerObject<ScreenShotReply>(p, reply, m_screenShotData);
+        // Every reply replaces the kept result, a refusal or a failure
+        // included: the capture must never offer the texts of an earlier
+        // selection as those of this one.
+        m_screenShotData = ScreenShotData::fromJson(data);
+        call<ScreenShotReply>(p, reply.code, reply.msg, m_screenShotData);
         break;
     case HttpCallbackPacketRaw::TranHistory:
         answerObject<SummaryReply>(p, reply, m_summaryStatus);

@@ -71,7 +71,8 @@ public:
     // ---- Reply dispatcher (accountreplies.cpp) ----
     // Reads the reply by the packet's type, refreshes the caches, reports a
     // login or sign-up (loginReplied), calls the callback once and deletes the
-    // packet. A cache is replaced only by a well-formed reply with code 200.
+    // packet. A cache is replaced only by a well-formed reply with code 200,
+    // except the screen-translation result, which every reply replaces.
     void onHttpRespond(HttpResult result, int code, const QByteArray &content, const QVariant &userParam);
     // The same for a packet that did not travel through the worker; takes it over.
     // networkError is the worker's code: a failure's QNetworkReply error, else -1.

@@ -196,10 +196,10 @@ void SettingInterfaceBussiness::getUserInfoReq()
     QMetaObject::invokeMethod(this, "_getUserInfoReq", Qt::QueuedConnection);
 }
 
-void SettingInterfaceBussiness::getTeamRecordReq(int page, int pageSize, const QString &search)
+void SettingInterfaceBussiness::getTeamRecordReq(int page, int pageSize, const QString &search, int serial)
 {
     QMetaObject::invokeMethod(this, "_getTeamRecordReq", Qt::QueuedConnection, Q_ARG(int, page), Q_ARG(int, pageSize),
-                              Q_ARG(QString, search));
+                              Q_ARG(QString, search), Q_ARG(int, serial));
 }
 
 void SettingInterfaceBussiness::removeTeamReq(qint64 userId)
@@ -207,22 +207,22 @@ void SettingInterfaceBussiness::removeTeamReq(qint64 userId)
     QMetaObject::invokeMethod(this, "_removeTeamReq", Qt::QueuedConnection, Q_ARG(qlonglong, userId));
 }
 
-void SettingInterfaceBussiness::getCharBotListReq(int page, int page_size, int type)
+void SettingInterfaceBussiness::getCharBotListReq(int page, int page_size, int type, int serial)
 {
     QMetaObject::invokeMethod(this, "_getCharBotListReq", Qt::QueuedConnection, Q_ARG(int, page), Q_ARG(int, page_size),
-                              Q_ARG(int, type));
+                              Q_ARG(int, type), Q_ARG(int, serial));
 }
 
-void SettingInterfaceBussiness::getSoundLIbReq(int pageNo, int pageSize, const strc_SoundType &soundType)
+void SettingInterfaceBussiness::getSoundLIbReq(int pageNo, int pageSize, const strc_SoundType &soundType, int serial)
 {
     QMetaObject::invokeMethod(this, "_getSoundLIbReq", Qt::QueuedConnection, Q_ARG(int, pageNo), Q_ARG(int, pageSize),
-                              Q_ARG(strc_SoundType, soundType));
+                              Q_ARG(strc_SoundType, soundType), Q_ARG(int, serial));
 }
 
-void SettingInterfaceBussiness::getVoiceListReq(int cur_page, int page_size)
+void SettingInterfaceBussiness::getVoiceListReq(int cur_page, int page_size, int serial)
 {
     QMetaObject::invokeMethod(this, "_getVoiceListReq", Qt::QueuedConnection, Q_ARG(int, cur_page),
-                              Q_ARG(int, page_size));
+                              Q_ARG(int, page_size), Q_ARG(int, serial));
 }
 
 void SettingInterfaceBussiness::getVoiceUrlReq(int voiceId, bool ownVoice)
@@ -285,12 +285,12 @@ void SettingInterfaceBussiness::_getUserInfoReq()
               [this](const QByteArray &reply) { _parseReplay(Replay_UserInfo, reply); });
 }
 
-void SettingInterfaceBussiness::_getTeamRecordReq(int page, int pageSize, QString search)
+void SettingInterfaceBussiness::_getTeamRecordReq(int page, int pageSize, QString search, int serial)
 {
     QJsonObject body = pageBody(page, pageSize);
     body.insert(QStringLiteral("searchText"), search);
     sendTyped(Replay_TeamMembers, "getTeamRecordReq", QStringLiteral("teams/getMembers"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_TeamMembers, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_TeamMembers, reply, serial); });
 }
 
 void SettingInterfaceBussiness::_removeTeamReq(qlonglong userId)
@@ -300,16 +300,16 @@ void SettingInterfaceBussiness::_removeTeamReq(qlonglong userId)
               [this](const QByteArray &reply) { _parseReplay(Replay_RemoveTeamMember, reply); });
 }
 
-void SettingInterfaceBussiness::_getCharBotListReq(int page, int page_size, int type)
+void SettingInterfaceBussiness::_getCharBotListReq(int page, int page_size, int type, int serial)
 {
     QJsonObject body = pageBody(page, page_size);
     if (type >= 0)
         body.insert(QStringLiteral("type"), type);
     sendTyped(Replay_ChatbotTemplates, "getCharBotListReq", QStringLiteral("config/getChatbotTemplateList"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_ChatbotTemplates, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_ChatbotTemplates, reply, serial); });
 }
 
-void SettingInterfaceBussiness::_getSoundLIbReq(int pageNo, int page, strc_SoundType sound_type)
+void SettingInterfaceBussiness::_getSoundLIbReq(int pageNo, int page, strc_SoundType sound_type, int serial)
 {
     QJsonObject body = pageBody(pageNo, page);
     const auto filter = [&body](const char *key, int value) {
@@ -321,14 +321,14 @@ void SettingInterfaceBussiness::_getSoundLIbReq(int pageNo, int page, strc_Sound
     filter("language", sound_type.language);
     filter("source", sound_type.source);
     sendTyped(Replay_SoundLibrary, "getSoundLIbReq", QStringLiteral("voice/library/getList"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_SoundLibrary, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_SoundLibrary, reply, serial); });
 }
 
-void SettingInterfaceBussiness::_getVoiceListReq(int cur_page, int page_size)
+void SettingInterfaceBussiness::_getVoiceListReq(int cur_page, int page_size, int serial)
 {
     const QJsonObject body = pageBody(cur_page, page_size);
     sendTyped(Replay_MyVoices, "getVoiceListReq", QStringLiteral("voice/myVoice/getList"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_MyVoices, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_MyVoices, reply, serial); });
 }
 
 void SettingInterfaceBussiness::_getVoiceUrlReq(int voiceId)
@@ -436,12 +436,12 @@ void SettingInterfaceBussiness::feedBackReq(const QString &content)
               [this](const QByteArray &reply) { _parseReplay(Replay_Feedback, reply); });
 }
 
-void SettingInterfaceBussiness::getChatHistoryReq(int pageNo, const QString &searchText, int pageSize)
+void SettingInterfaceBussiness::getChatHistoryReq(int pageNo, const QString &searchText, int pageSize, int serial)
 {
     QJsonObject body = pageBody(pageNo, pageSize);
     body.insert(QStringLiteral("searchText"), searchText);
     sendTyped(Replay_ChatHistory, "getChatHistoryReq", QStringLiteral("chatbot/getChatbotHistoryList"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_ChatHistory, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_ChatHistory, reply, serial); });
 }
 
 void SettingInterfaceBussiness::getChatbotTypeFilterReq()
@@ -490,12 +490,12 @@ void SettingInterfaceBussiness::delVoiceReq(int voiceId)
               [this](const QByteArray &reply) { _parseDelVoiceReplay(reply); });
 }
 
-void SettingInterfaceBussiness::getTransHistoryList(int pageSize, int pageNo, const QString &searchText)
+void SettingInterfaceBussiness::getTransHistoryList(int pageSize, int pageNo, const QString &searchText, int serial)
 {
     QJsonObject body = pageBody(pageNo, pageSize);
     body.insert(QStringLiteral("searchText"), searchText);
     sendTyped(Replay_TransHistory, "getTransHistoryList", QStringLiteral("translate/getTransHistoryList"), &body,
-              [this](const QByteArray &reply) { _parseReplay(Replay_TransHistory, reply); });
+              [this, serial](const QByteArray &reply) { _parseReplay(Replay_TransHistory, reply, serial); });
 }
 
 void SettingInterfaceBussiness::delTransHistory(int id)
@@ -508,9 +508,9 @@ void SettingInterfaceBussiness::delTransHistory(int id)
 
 // ---- Reply parsers ---------------------------------------------------------
 
-void SettingInterfaceBussiness::_parseReplay(int type, const QByteArray &body)
+void SettingInterfaceBussiness::_parseReplay(int type, const QByteArray &body, int serial)
 {
-    parseThenEmit(m_mutex, [this, type, &body]() -> Outcome {
+    parseThenEmit(m_mutex, [this, type, &body, serial]() -> Outcome {
         const ServiceReply reply = ServiceReply::parse(body);
         // An unreadable reply reaches the page as the request's failure.
         if (!reply.isJson())
@@ -551,11 +551,15 @@ void SettingInterfaceBussiness::_parseReplay(int type, const QByteArray &body)
         case Replay_Feedback:
             return [=] { emit sig_common_replay(type, true, QString()); };
         case Replay_TeamMembers: {
-            const auto list = ListReplyParser::teamMembers(reply);
-            return [=] { emit sig_searchTeam_replay(list.page.pages, list.page.total, list.page.current, list.rows); };
+            auto list = ListReplyParser::teamMembers(reply);
+            list.page.serial = serial;
+            return [=] {
+                emit sig_searchTeam_replay(list.page.pages, list.page.total, list.page.current, list.rows, serial);
+            };
         }
         case Replay_ChatbotTemplates: {
-            const auto list = ListReplyParser::chatbots(reply);
+            auto list = ListReplyParser::chatbots(reply);
+            list.page.serial = serial;
             return [=] { emit sig_getChatBotListReplay(true, code, list.page, list.rows); };
         }
         case Replay_SoundFilters: {
@@ -563,7 +567,8 @@ void SettingInterfaceBussiness::_parseReplay(int type, const QByteArray &body)
             return [=] { emit sig_soundFilterReplay(true, code, QString(), filters); };
         }
         case Replay_ChatHistory: {
-            const auto list = ListReplyParser::chatHistory(reply);
+            auto list = ListReplyParser::chatHistory(reply);
+            list.page.serial = serial;
             return [=] { emit sig_chatHistoryReplay(true, code, list.page, list.rows); };
         }
         case Replay_ChatbotTypes: {
@@ -571,15 +576,18 @@ void SettingInterfaceBussiness::_parseReplay(int type, const QByteArray &body)
             return [=] { emit sig_chatBotListReplay(true, Replay_ChatbotTypes, types); };
         }
         case Replay_SoundLibrary: {
-            const auto list = ListReplyParser::soundLibrary(reply);
+            auto list = ListReplyParser::soundLibrary(reply);
+            list.page.serial = serial;
             return [=] { emit sig_soundLibReplay(true, code, list.page, list.rows); };
         }
         case Replay_MyVoices: {
-            const auto list = ListReplyParser::myVoices(reply);
+            auto list = ListReplyParser::myVoices(reply);
+            list.page.serial = serial;
             return [=] { emit sig_myVoiceListReplay(true, code, list.page, list.rows); };
         }
         case Replay_TransHistory: {
-            const auto list = ListReplyParser::transHistory(reply);
+            auto list = ListReplyParser::transHistory(reply);
+            list.page.serial = serial;
             return [=] { emit sig_transHistoryReplay(true, code, list.page, list.rows); };
         }
         case Replay_ChatRecord: {

@@ -52,14 +52,15 @@ public:
     // names their signatures use.
     static void registerMetaTypes();
 
-    // Queued entries.
+    // Queued entries. A list request's serial (LatestRequest) comes back with
+    // its reply: in the reply's page info, or as the team list's last argument.
     void getGlobalInfo();
     void getUserInfoReq();
-    void getTeamRecordReq(int page, int pageSize, const QString &search);
+    void getTeamRecordReq(int page, int pageSize, const QString &search, int serial = 0);
     void removeTeamReq(qint64 userId);
-    void getCharBotListReq(int page, int page_size, int type); // type < 0: all types
-    void getSoundLIbReq(int pageNo, int pageSize, const strc_SoundType &soundType);
-    void getVoiceListReq(int cur_page, int page_size);
+    void getCharBotListReq(int page, int page_size, int type, int serial = 0); // type < 0: all types
+    void getSoundLIbReq(int pageNo, int pageSize, const strc_SoundType &soundType, int serial = 0);
+    void getVoiceListReq(int cur_page, int page_size, int serial = 0);
     void getVoiceUrlReq(int voiceId, bool ownVoice);
     void getChatRecord(int page_size, int pageNo, const QString &chatId);
     void getFeeInfo();
@@ -72,14 +73,14 @@ public:
     // Direct entries.
     void inviteUserJoinReq(const QString &inviteUserName);
     void feedBackReq(const QString &content);
-    void getChatHistoryReq(int pageNo, const QString &searchText, int pageSize);
+    void getChatHistoryReq(int pageNo, const QString &searchText, int pageSize, int serial = 0);
     void getChatbotTypeFilterReq();
     void getFilterListReq();
     void delChatHsitory(const QStringList &ids);
     void addVoiceReq(int voiceLibId, const QString &voiceLibName);
     void editMyVoice(int voiceId, const QString &voiceName, const QString &description);
     void delVoiceReq(int voiceId);
-    void getTransHistoryList(int pageSize, int pageNo, const QString &searchText);
+    void getTransHistoryList(int pageSize, int pageNo, const QString &searchText, int serial = 0);
     void delTransHistory(int id);
 
     // A copy of the package list cached for "zh_cn" or "en_us"; the cache is
@@ -93,11 +94,12 @@ public:
 
     Q_INVOKABLE void _getGlobalInfo();
     Q_INVOKABLE void _getUserInfoReq();
-    Q_INVOKABLE void _getTeamRecordReq(int page, int pageSize, QString search);
+    Q_INVOKABLE void _getTeamRecordReq(int page, int pageSize, QString search, int serial = 0);
     Q_INVOKABLE void _removeTeamReq(qlonglong userId);
-    Q_INVOKABLE void _getCharBotListReq(int page, int page_size, int type);
-    Q_INVOKABLE void _getSoundLIbReq(int pageNo, int page, strc_SoundType sound_type); // page: the page size
-    Q_INVOKABLE void _getVoiceListReq(int cur_page, int page_size);
+    Q_INVOKABLE void _getCharBotListReq(int page, int page_size, int type, int serial = 0);
+    Q_INVOKABLE void _getSoundLIbReq(int pageNo, int page, strc_SoundType sound_type,
+                                     int serial = 0); // page: the page size
+    Q_INVOKABLE void _getVoiceListReq(int cur_page, int page_size, int serial = 0);
     Q_INVOKABLE void _getVoiceUrlReq(int voiceId);
     Q_INVOKABLE void _getVoiceLibUrlReq(int voiceId);
     Q_INVOKABLE void _getChatRecord(int page_size, int pageNo, QString chatId);
@@ -113,8 +115,7 @@ signals:
     // status: 200 on success, the service's code when it refused, -1 time-out,
     // -2 network failure or an unreadable reply.
     void sig_getUserInfoReplay(bool, int, QString msg, stru_UserInfo user_info);
-    // Emitted as (pages, total, current, rows), whatever the names say.
-    void sig_searchTeam_replay(int pages, int cur_page, int total, QVector<struc_teamInfo> user_info);
+    void sig_searchTeam_replay(int pages, int total, int current, QVector<struc_teamInfo> user_info, int serial);
     void sig_getChatBotListReplay(bool, int, strc_PageInfo, QVector<strc_ChatbotInfo> user_info);
     void sig_chatHistoryReplay(bool, int, strc_PageInfo page, QVector<strc_ChatHistory> chat_info);
     void sig_soundFilterReplay(bool, int, QString msg, QVector<strc_SoundFilter> filter_list);
@@ -149,7 +150,8 @@ private:
                    const ServiceRequest::BodyHandler &onBody);
     void emitTypedFailure(int type, bool timedOut);
 
-    void _parseReplay(int type, const QByteArray &body);
+    // serial: the list request's, handed back with its rows.
+    void _parseReplay(int type, const QByteArray &body, int serial = 0);
     void _parseResultReplay(int type, const QByteArray &body);
     void _parseDelChatHistoryReplay(const QByteArray &body);
     void _parseChatRecordReplay(const QString &conversationId, int pageNo, const QByteArray &body);

@@ -51,7 +51,11 @@ WHistoryPage::WHistoryPage(QWidget *parent)
             [this](const QModelIndex &index, int button) { operateRow(button, index.row()); });
     connect(m_confirm.get(), &WConformWidget::sig_conform, this, &WHistoryPage::deleteConfirmed);
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
-    connect(api, &SettingInterfaceBussiness::sig_chatHistoryReplay, this, &WHistoryPage::slot_chatHistoryReplay);
+    connect(api, &SettingInterfaceBussiness::sig_chatHistoryReplay, this,
+            [this](bool ok, int code, strc_PageInfo page, QVector<strc_ChatHistory> rows) {
+                if (m_listRequest.isLatest(page.serial))
+                    slot_chatHistoryReplay(ok, code, page, rows);
+            });
     connect(api, &SettingInterfaceBussiness::sig_common_replay, this, &WHistoryPage::slot_commonReplay);
 }
 
@@ -59,7 +63,8 @@ WHistoryPage::~WHistoryPage() = default;
 
 void WHistoryPage::requestPage(int pageNo)
 {
-    SettingInterfaceBussiness::instance()->getChatHistoryReq(pageNo, ui->lineEdit->text(), kPageSize);
+    SettingInterfaceBussiness::instance()->getChatHistoryReq(pageNo, ui->lineEdit->text(), kPageSize,
+                                                             m_listRequest.next());
 }
 
 void WHistoryPage::on_pb_search_clicked()

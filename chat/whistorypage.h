@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "strc_chathistory.h"
 #include "strc_pageinfo.h"
 
@@ -60,5 +61,6 @@ private:
     int m_pages = 0;
     int m_currentPage = 1;
     int m_total = 0;
+    LatestRequest m_listRequest;
     QStringList m_deleteIds;
 };

@@ -36,7 +36,10 @@ WLibarary::WLibarary(QWidget *parent)
     m_selected = m_cards.first();
     connect(ui->pageCtl, &WPageCtlWidget::sig_changePage, this, &WLibarary::slot_page_change);
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_getChatBotListReplay, this,
-            &WLibarary::slot_getChatBotListReplay);
+            [this](bool ok, int code, strc_PageInfo page, QVector<strc_ChatbotInfo> rows) {
+                if (m_listRequest.isLatest(page.serial))
+                    slot_getChatBotListReplay(ok, code, page, rows);
+            });
 }
 
 WLibarary::~WLibarary() = default;
@@ -48,7 +51,7 @@ WPageCtlWidget *WLibarary::pager() const
 
 void WLibarary::request(int page)
 {
-    SettingInterfaceBussiness::instance()->getCharBotListReq(page, kPageSize, m_typeFilter);
+    SettingInterfaceBussiness::instance()->getCharBotListReq(page, kPageSize, m_typeFilter, m_listRequest.next());
 }
 
 void WLibarary::refresh()

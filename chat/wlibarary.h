@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "strc_chatbotinfo.h"
 #include "strc_pageinfo.h"
 
@@ -61,4 +62,5 @@ private:
     int m_total = 0;
     int m_currentPage = 1;
     std::unique_ptr<WConformDlg> m_confirm;
+    LatestRequest m_listRequest;
 };

@@ -54,7 +54,11 @@ WHistoryDiaPage::WHistoryDiaPage(QWidget *parent)
 
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
     connect(api, &SettingInterfaceBussiness::sig_common_replay, this, &WHistoryDiaPage::slot_commonReplay);
-    connect(api, &SettingInterfaceBussiness::sig_transHistoryReplay, this, &WHistoryDiaPage::slot_transHistoryReplay);
+    connect(api, &SettingInterfaceBussiness::sig_transHistoryReplay, this,
+            [this](bool ok, int code, strc_PageInfo page, QVector<strc_transHistory> rows) {
+                if (m_listRequest.isLatest(page.serial))
+                    slot_transHistoryReplay(ok, code, page, rows);
+            });
     connect(ui->le_search, &QLineEdit::returnPressed, this, &WHistoryDiaPage::on_pb_search_clicked);
     connect(ui->widget_page, &WPageCtlWidget::sig_changePage, this, &WHistoryDiaPage::slot_changePage);
     connect(m_historyDelegate.get(), &WTranslateDelegate::sig_enterEvent, this, &WHistoryDiaPage::slot_enterDelegate);
@@ -73,7 +77,8 @@ WHistoryDiaPage::~WHistoryDiaPage()
 
 void WHistoryDiaPage::requestPage(int page)
 {
-    SettingInterfaceBussiness::instance()->getTransHistoryList(kPageSize, page, ui->le_search->text());
+    SettingInterfaceBussiness::instance()->getTransHistoryList(kPageSize, page, ui->le_search->text(),
+                                                               m_listRequest.next());
 }
 
 void WHistoryDiaPage::on_pb_search_clicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "strc_pageinfo.h"
 #include "strc_transhistory.h"
 
@@ -63,6 +64,7 @@ private:
     TranslateHisItem *m_recordWindow = nullptr;
     QVector<strc_transHistory> m_records;
     int m_pendingId = 0;
+    LatestRequest m_listRequest;
     QString m_pendingConversationId;
     DeleteOutcome m_deleteOutcome = DeleteOutcome::None;
 };

@@ -11,6 +11,7 @@
 #include "sessionstate.h"
 #include "streamingclients.h"
 #include "subtitleoptionsnotifier.h"
+#include "voicechoice.h"
 #include "systemconfig.h"
 #include "translation.h"
 #include "waitalkpanel.h"
@@ -227,6 +228,11 @@ void WTranslationMain::keyStartTranslate()
 void WTranslationMain::refreshVoiceList()
 {
     m_talk->refreshVoiceList();
+}
+
+void WTranslationMain::onVoiceListReply(int code, const QString &msg, const std::vector<VoiceData> &list)
+{
+    m_talk->voiceChoice()->onSpeakersReply(code, msg, list);
 }
 
 void WTranslationMain::setShowSource(bool show)

@@ -4,6 +4,7 @@
 #include "featurewindow.h"
 #include "shellwindow.h"
 #include "translationlanguage.h"
+#include "voicedata.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -46,6 +47,8 @@ public:
     // Clears the AI Talk language, gender and voice choice and asks for the
     // voice list again.
     void refreshVoiceList();
+    // The speaker list's reply: fills the AI Talk choice on code 200.
+    void onVoiceListReply(int code, const QString &msg, const std::vector<VoiceData> &list);
     // The translation colours changed.
     void updateBackground();
     void setShowSource(bool show);

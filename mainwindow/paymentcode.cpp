@@ -34,14 +34,7 @@ PaymentCode::PaymentCode(QWidget *page, QLabel *qrLabel, QPushButton *alipayButt
     , m_kind(kind)
     , m_offer(std::move(offer))
 {
-    choose(true);
-    connect(alipayButton, &QPushButton::clicked, this, [this] { choose(true); });
-    connect(weChatButton, &QPushButton::clicked, this, [this] { choose(false); });
-    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &PaymentCode::onReply);
-    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, [this](int index) {
-        if (index == m_refreshIndex)
-            request();
-    });
+    markMethod(true);
 }
 
 void PaymentCode::setTier(int pageType, int refreshIndex)
@@ -65,12 +58,23 @@ void PaymentCode::request()
     TimerControl::instance()->start(m_refreshIndex);
 }
 
-void PaymentCode::choose(bool alipay)
+void PaymentCode::markMethod(bool alipay)
 {
     m_alipayButton->setProperty("sel", alipay);
     m_weChatButton->setProperty("sel", !alipay);
     restyle(m_alipayButton);
     restyle(m_weChatButton);
+}
+
+void PaymentCode::onRefreshIndex(int index)
+{
+    if (index == m_refreshIndex)
+        request();
+}
+
+void PaymentCode::choose(bool alipay)
+{
+    markMethod(alipay);
     if (alipay != m_alipay) {
         m_alipay = alipay;
         request();

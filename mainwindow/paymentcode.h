@@ -14,7 +14,8 @@ struct strc_orederInfo;
 // the service for the code of the offer on show, the picture of the reply to
 // the page's own latest request (every page of every dialog hears every
 // reply, and an older code would be stale), and asking again when the
-// renewal names the page's index.
+// renewal names the page's index. The page hands it the clicks of its two
+// method buttons, the payment worker's replies and the renewal's index.
 class PaymentCode : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,16 @@ public:
     // orders nobody sees) and only for an offer the service sent.
     void request();
 
+    // Marks the method's button selected and the other not; asks nothing.
+    void markMethod(bool alipay);
+    // A click on a method's button: marks it, asks again when the method
+    // changed, and reports the choice.
+    void choose(bool alipay);
+    // A reply of the payment worker, for whichever page asked.
+    void onReply(bool ret, const strc_orederInfo &order, const QString &message);
+    // The renewal's tick: asks again when it names this page's index.
+    void onRefreshIndex(int index);
+
 signals:
     // The user pressed a method's button, the selected one or the other.
     void methodChosen(bool alipay);
@@ -43,9 +54,6 @@ signals:
     void refused(const QString &message);
 
 private:
-    void choose(bool alipay);
-    void onReply(bool ret, const strc_orederInfo &order, const QString &message);
-
     QWidget *m_page;
     QLabel *m_qrLabel;
     QPushButton *m_alipayButton;

@@ -27,7 +27,11 @@ WInvitePage::WInvitePage(QWidget *parent)
     ui->setupUi(this);
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
     connect(api, &SettingInterfaceBussiness::sig_common_replay, this, &WInvitePage::slot_inviteReplay);
-    connect(api, &SettingInterfaceBussiness::sig_searchTeam_replay, this, &WInvitePage::slot_searchTeam_replay);
+    connect(api, &SettingInterfaceBussiness::sig_searchTeam_replay, this,
+            [this](int pages, int total, int current, QVector<struc_teamInfo> rows, int serial) {
+                if (m_listRequest.isLatest(serial))
+                    slot_searchTeam_replay(pages, total, current, rows);
+            });
 
     m_model = new teamListModel(this);
     QTableView *table = ui->tableView;
@@ -66,7 +70,7 @@ WInvitePage::~WInvitePage()
 
 void WInvitePage::requestPage(int page, const QString &search)
 {
-    SettingInterfaceBussiness::instance()->getTeamRecordReq(page, kPageSize, search);
+    SettingInterfaceBussiness::instance()->getTeamRecordReq(page, kPageSize, search, m_listRequest.next());
 }
 
 void WInvitePage::reload()

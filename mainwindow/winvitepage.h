@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "struc_teaminfo.h"
 
 #include <QVector>
@@ -56,4 +57,5 @@ private:
     int m_pages = 0;
     int m_currentPage = 1;
     int m_reloadDelay = 200;
+    LatestRequest m_listRequest;
 };

@@ -1,8 +1,10 @@
 #include "wrechargeselect.h"
 
 #include "paymentcode.h"
+#include "rechargebussiness.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
+#include "timercontrol.h"
 #include "ui_wrechargeselect.h"
 #include "wmembertipitem.h"
 #include "wpackmodel.h"
@@ -79,6 +81,8 @@ WRechargeSelect::WRechargeSelect(QWidget *parent)
     connect(m_code, &PaymentCode::methodChosen, this,
             [this](bool alipay) { ui->lb_pay_tip->setText(alipay ? tr("Open ALiPay Scan") : tr("Open WeChat Scan")); });
     connect(m_code, &PaymentCode::refused, this, &WRechargeSelect::showRefusal);
+    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &WRechargeSelect::slot_ChargeCode);
+    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, &WRechargeSelect::slot_refreshIndex);
 }
 
 WRechargeSelect::~WRechargeSelect() = default;
@@ -200,4 +204,29 @@ QString WRechargeSelect::payTip() const
 void WRechargeSelect::showTotal()
 {
     ui->lb_money->setText(QStringLiteral("￥%1").arg(m_selectedCard->info().amount, 0, 'f', 0));
+}
+
+void WRechargeSelect::setPayButtonSel(bool alipay)
+{
+    m_code->markMethod(alipay);
+}
+
+void WRechargeSelect::on_pb_ostrel_clicked()
+{
+    m_code->choose(true);
+}
+
+void WRechargeSelect::on_pb_vantor_clicked()
+{
+    m_code->choose(false);
+}
+
+void WRechargeSelect::slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str)
+{
+    m_code->onReply(ret, order_info, str);
+}
+
+void WRechargeSelect::slot_refreshIndex(int index)
+{
+    m_code->onRefreshIndex(index);
 }

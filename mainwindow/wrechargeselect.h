@@ -1,5 +1,6 @@
 #pragma once
 
+#include "strc_orederinfo.h"
 #include "strc_packpageinfo.h"
 
 #include <QList>
@@ -44,7 +45,14 @@ public:
     QString totalText() const;
     QString payTip() const;
 
+    // Marks the method's button; asks nothing.
+    void setPayButtonSel(bool alipay);
+
 public slots:
+    void on_pb_ostrel_clicked();
+    void on_pb_vantor_clicked();
+    void slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str);
+    void slot_refreshIndex(int index);
     void slot_model_clicked();
 
 private:

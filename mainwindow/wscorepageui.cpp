@@ -1,7 +1,9 @@
 #include "wscorepageui.h"
 
 #include "paymentcode.h"
+#include "rechargebussiness.h"
 #include "settinginterfacebussiness.h"
+#include "timercontrol.h"
 #include "ui_wscorepageui.h"
 #include "wscoremodel.h"
 
@@ -43,6 +45,8 @@ WScorePageUI::WScorePageUI(QWidget *parent)
     m_code->setTier(kPointsPageType, kRefreshIndex);
     connect(m_code, &PaymentCode::methodChosen, this,
             [this](bool alipay) { ui->label_2->setText(alipay ? tr("Alipay Payment") : tr("WeChat Payment")); });
+    connect(reChargeBussiness::instance(), &reChargeBussiness::sigChargeCode, this, &WScorePageUI::slot_ChargeCode);
+    connect(TimerControl::instance(), &TimerControl::sig_refresh_index, this, &WScorePageUI::slot_refreshIndex);
     m_cards = { ui->score, ui->score_1, ui->score_2, ui->score_3, ui->score_4, ui->score_5 };
     for (WScoreModel *card : m_cards) {
         card->hide();
@@ -111,4 +115,29 @@ void WScorePageUI::slot_score_clicked()
 void WScorePageUI::showTotal()
 {
     ui->le_money->setText(QStringLiteral("￥%1").arg(m_selectedCard->amount(), 0, 'f', 1));
+}
+
+void WScorePageUI::setPayButtonSel(bool alipay)
+{
+    m_code->markMethod(alipay);
+}
+
+void WScorePageUI::on_pb_ostrel_clicked()
+{
+    m_code->choose(true);
+}
+
+void WScorePageUI::on_pb_vantor_clicked()
+{
+    m_code->choose(false);
+}
+
+void WScorePageUI::slot_ChargeCode(bool ret, strc_orederInfo order_info, QString str)
+{
+    m_code->onReply(ret, order_info, str);
+}
+
+void WScorePageUI::slot_refreshIndex(int index)
+{
+    m_code->onRefreshIndex(index);
 }

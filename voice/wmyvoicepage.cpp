@@ -31,7 +31,11 @@ WMyVoicePage::WMyVoicePage(QWidget *parent)
 
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
     connect(api, &SettingInterfaceBussiness::sig_common_replay, this, &WMyVoicePage::slot_commonReplay);
-    connect(api, &SettingInterfaceBussiness::sig_myVoiceListReplay, this, &WMyVoicePage::slot_myVoiceListReplay);
+    connect(api, &SettingInterfaceBussiness::sig_myVoiceListReplay, this,
+            [this](bool ok, int code, strc_PageInfo page, QVector<strc_MyVoice> rows) {
+                if (m_listRequest.isLatest(page.serial))
+                    slot_myVoiceListReplay(ok, code, page, rows);
+            });
     connect(ui->widget, &WPageCtlWidget::sig_changePage, this, &WMyVoicePage::slot_pageChange);
     connect(QAudioPlayer::instance(), &QAudioPlayer::sig_playStop, this, &WMyVoicePage::slot_playStop);
 
@@ -43,7 +47,12 @@ WMyVoicePage::~WMyVoicePage() = default;
 
 void WMyVoicePage::refresh()
 {
-    SettingInterfaceBussiness::instance()->getVoiceListReq(m_currentPage, kPageSize);
+    requestPage(m_currentPage);
+}
+
+void WMyVoicePage::requestPage(int page)
+{
+    SettingInterfaceBussiness::instance()->getVoiceListReq(page, kPageSize, m_listRequest.next());
 }
 
 void WMyVoicePage::slot_myVoiceListReplay(bool success, int, strc_PageInfo page_info, QVector<strc_MyVoice> voice_list)
@@ -92,7 +101,7 @@ void WMyVoicePage::slot_commonReplay(int type, bool success, QString msg)
 
 void WMyVoicePage::slot_pageChange(int index)
 {
-    SettingInterfaceBussiness::instance()->getVoiceListReq(index, kPageSize);
+    requestPage(index);
 }
 
 void WMyVoicePage::slot_editMyVoice(int voiceId, QString name, QString desc)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "strc_myvoice.h"
 #include "strc_pageinfo.h"
 #include "voicesampleplayer.h"
@@ -47,6 +48,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void requestPage(int page);
+
     std::unique_ptr<Ui::WMyVoicePageClass> ui;
     int m_currentPage = 1;
     int m_pageCount = 0;
@@ -54,4 +57,5 @@ private:
     QVector<WMyVoiceModel *> m_cards;
     std::unique_ptr<WEditVoiceDlg> m_editDlg;
     VoiceSamplePlayer<WMyVoiceModel> m_sample { true };
+    LatestRequest m_listRequest;
 };

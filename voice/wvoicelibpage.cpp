@@ -46,7 +46,11 @@ WVoiceLibPage::WVoiceLibPage(QWidget *parent)
     SettingInterfaceBussiness *api = SettingInterfaceBussiness::instance();
     connect(api, &SettingInterfaceBussiness::sig_common_replay, this, &WVoiceLibPage::slot_common_replay);
     connect(api, &SettingInterfaceBussiness::sig_soundFilterReplay, this, &WVoiceLibPage::slot_soundFilterReplay);
-    connect(api, &SettingInterfaceBussiness::sig_soundLibReplay, this, &WVoiceLibPage::slot_soundLibReplay);
+    connect(api, &SettingInterfaceBussiness::sig_soundLibReplay, this,
+            [this](bool ok, int code, strc_PageInfo page, QVector<strc_SoundLib> rows) {
+                if (m_listRequest.isLatest(page.serial))
+                    slot_soundLibReplay(ok, code, page, rows);
+            });
     connect(ui->widget, &WPageCtlWidget::sig_changePage, this, &WVoiceLibPage::slot_page_change);
     connect(QAudioPlayer::instance(), &QAudioPlayer::sig_playStop, this, &WVoiceLibPage::slot_playStop);
     connect(m_addDlg.get(), &QAddVoiceDlg::sig_preview, this,
@@ -81,7 +85,7 @@ void WVoiceLibPage::refresh()
 
 void WVoiceLibPage::requestList(int page)
 {
-    SettingInterfaceBussiness::instance()->getSoundLIbReq(page, kPageSize, m_soundType);
+    SettingInterfaceBussiness::instance()->getSoundLIbReq(page, kPageSize, m_soundType, m_listRequest.next());
 }
 
 void WVoiceLibPage::setFilterConnected(bool connected)

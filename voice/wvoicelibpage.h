@@ -1,5 +1,6 @@
 #pragma once
 
+#include "latestrequest.h"
 #include "strc_pageinfo.h"
 #include "strc_soundfilter.h"
 #include "strc_soundlib.h"
@@ -71,4 +72,5 @@ private:
     std::unique_ptr<QAddVoiceDlg> m_addDlg;
     VoiceSamplePlayer<WVoicelibWidget> m_sample { false };
     bool m_filterConnected = false;
+    LatestRequest m_listRequest;
 };

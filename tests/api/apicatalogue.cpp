@@ -115,8 +115,8 @@ QList<Row> catalogue()
         paged(
             R"([{"userName":"bo","statusName":"Joined","cost":3.5,"initTime":1700000000000,"status":1,"userId":5000000000}])",
             25, 10, 2, 3),
-        // pages, then total, then current
-        call("sig_searchTeam_replay", 3, 25, 2, QVector<struc_teamInfo> { member }), 2,
+        // pages, then total, then current, then the request's serial
+        call("sig_searchTeam_replay", 3, 25, 2, QVector<struc_teamInfo> { member }, 0), 2,
         QString::fromUtf8("查询团队成员超时"), QString::fromUtf8("查询团队成员失败"));
 
     rows << typed(

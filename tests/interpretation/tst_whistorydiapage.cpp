@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QtTest>
 
@@ -187,6 +188,31 @@ private slots:
         emit child<WPageCtlWidget>("widget_page")->sig_changePage(2);
         QVERIFY(listed(before, 4));
         QCOMPARE(lastList().value("pageNo").toInt(), 2);
+    }
+
+    // Every object a rule of the page's style sheet names, in the order of
+    // the selector's descendant chain, is there: a rule for a name nothing
+    // carries styles nothing.
+    void styleRulesSelectExistingWidgets()
+    {
+        const QString sheet = m_page->styleSheet();
+        const QRegularExpression selectorBlock(QStringLiteral("([^{}]+)\\{[^}]*\\}"));
+        const QRegularExpression idPart(QStringLiteral("#([A-Za-z_][A-Za-z0-9_]*)"));
+        int chains = 0;
+        for (auto rule = selectorBlock.globalMatch(sheet); rule.hasNext();) {
+            for (const QString &selector : rule.next().captured(1).split(QLatin1Char(','))) {
+                QObject *scope = m_page.get();
+                for (const QString &part : selector.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const QRegularExpressionMatch id = idPart.match(part);
+                    if (!id.hasMatch() || scope->objectName() == id.captured(1))
+                        continue;
+                    scope = scope->findChild<QObject *>(id.captured(1));
+                    QVERIFY2(scope, qPrintable(QStringLiteral("nothing matches %1").arg(selector.simplified())));
+                }
+                ++chains;
+            }
+        }
+        QVERIFY(chains > 0);
     }
 
     void viewButtonOpensTheRecordWindow()

@@ -226,6 +226,28 @@ const char *const kLanguagesA = R"([{"name":"中文","nameEn":"Chinese","languag
 const char *const kLanguagesB = R"([{"name":"法语","nameEn":"French","language":"fr"},
     {"name":"德语","nameEn":"German","language":"de"}])";
 
+struct BadReply
+{
+    const char *name;
+    StandinReply reply;
+};
+
+// Replies that are no good answer of their kind; "refused with data" carries
+// data as a good reply would, under a refusing code.
+QList<BadReply> badReplies(const QJsonValue &data)
+{
+    const QJsonObject envelope { { "code", 500 }, { "msg", "busy" }, { "data", data } };
+    return {
+        { "refused with data",
+          StandinReply::raw(QJsonDocument(envelope).toJson(QJsonDocument::Compact), 200, "application/json") },
+        { "refused, empty msg", StandinReply::failure(401, "") },
+        { "not JSON", StandinReply::raw("<html>", 200, "text/html") },
+        { "data of the wrong type", rawJson(R"({"code":200,"msg":"","data":"oops"})") },
+        { "no data", rawJson(R"({"code":200,"msg":"ok"})") },
+        { "HTTP error", StandinReply::raw("x", 500) },
+    };
+}
+
 } // namespace
 
 class TestVornelleDispatcher : public QObject
@@ -405,6 +427,8 @@ private slots:
         QCOMPARE(k.cache(), secondCached);
     }
 
+    // The lists and the summary state stay as they were after a reply that
+    // is not a good one of its kind.
     void cachesSurviveBadReplies_data()
     {
         QTest::addColumn<QString>("kind");
@@ -419,27 +443,11 @@ private slots:
             { "speakers", json(R"([{"id":9,"name":"Zed"}])") },
             { "dialing", json(R"([{"name":"A","dialingCode":"+1"}])") },
             { "domains", json(R"([{"domainName":"S1","domainUrl":"s1"}])") },
-            { "ocrTranslate", json(R"({"srcAll":"a","messageList":[{"src":"1"}]})") },
             { "summary", json(R"({"summaryStatus":2,"summary":"kept"})") },
         };
-        const QList<QPair<const char *, StandinReply>> bad {
-            { "refused with data", StandinReply::failure(500, "busy") },
-            { "refused, empty msg", StandinReply::failure(401, "") },
-            { "not JSON", StandinReply::raw("<html>", 200, "text/html") },
-            { "data of the wrong type", rawJson(R"({"code":200,"msg":"","data":"oops"})") },
-            { "no data", rawJson(R"({"code":200,"msg":"ok"})") },
-            { "HTTP error", StandinReply::raw("x", 500) },
-        };
         for (auto it = good.cbegin(); it != good.cend(); ++it) {
-            for (const auto &b : bad) {
-                StandinReply reply = b.second;
-                if (QByteArray(b.first) == "refused with data") {
-                    QJsonObject envelope { { "code", 500 }, { "msg", "busy" }, { "data", it.value() } };
-                    reply = StandinReply::raw(QJsonDocument(envelope).toJson(QJsonDocument::Compact), 200,
-                                              "application/json");
-                }
-                QTest::addRow("%s, %s", qPrintable(it.key()), b.first) << it.key() << it.value() << reply;
-            }
+            for (const BadReply &b : badReplies(it.value()))
+                QTest::addRow("%s, %s", qPrintable(it.key()), b.name) << it.key() << it.value() << b.reply;
         }
     }
 
@@ -457,9 +465,39 @@ private slots:
         QCOMPARE(k.cache(), kept);
     }
 
+    // The kept screen-translation result is what the latest reply held, a
+    // refused or failed one included: nothing of the previous selection's
+    // texts is left to show or copy.
+    void screenTextReplacedByEveryReply_data()
+    {
+        QTest::addColumn<StandinReply>("bad");
+        QTest::addColumn<QString>("kept");
+
+        const QJsonValue refusedData = json(R"({"srcAll":"new","messageList":[{"src":"2"}]})");
+        for (const BadReply &b : badReplies(refusedData)) {
+            const bool withData = QByteArray(b.name) == "refused with data";
+            QTest::newRow(b.name) << b.reply << (withData ? QStringLiteral("new|||2::0:0:0:0") : QStringLiteral("|||"));
+        }
+    }
+
+    void screenTextReplacedByEveryReply()
+    {
+        QFETCH(StandinReply, bad);
+        QFETCH(QString, kept);
+
+        const Kind k = kinds().value("ocrTranslate");
+        const QJsonValue first = json(R"({"srcAll":"old","dstAll":"alt","messageList":[{"src":"1"}]})");
+        QVERIFY(!exchange("ocrTranslate", StandinReply::json(first)).startsWith('<'));
+        QCOMPARE(k.cache(), QStringLiteral("old|alt||1::0:0:0:0"));
+        const QString report = exchange("ocrTranslate", bad);
+        QCOMPARE(k.cache(), kept);
+        // The callback is handed the same result the capture later reads.
+        QVERIFY(report.endsWith(kept));
+    }
+
     // Every kind of request at once, none answered in time: each callback
-    // runs once with the empty outcome, the caches stay, and the replies that
-    // come late change nothing.
+    // runs once with the empty outcome, the caches stay (the screen-translation
+    // result excepted), and the replies that come late change nothing.
     void timeoutsEndEveryRequestOnce()
     {
         const QMap<QString, Kind> all = kinds();
@@ -505,6 +543,8 @@ private slots:
             { "ocrTranslate", "0|||||" },
             { "summary", "0||0||" },
         };
+        // A time-out is a reply too for the screen-translation result.
+        cached["ocrTranslate"] = QStringLiteral("|||");
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             QCOMPARE(reports.value(it.key()), QStringList { expected.value(it.key()) });
             if (it->cache)

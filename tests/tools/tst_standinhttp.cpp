@@ -1,6 +1,7 @@
 #include "standinserver.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -163,6 +164,59 @@ private slots:
         const QList<StandinRequest> seen = m_server->requests();
         QCOMPARE(seen.size(), 2);
         QVERIFY(seen.at(0).connection != seen.at(1).connection);
+    }
+
+    // Held answers go out only when released, the one released first first;
+    // ending the hold sends the rest; other paths are not held.
+    void heldRepliesGoOutAsReleased()
+    {
+        const QString path = QStringLiteral("/api/echo");
+        m_server->holdReplies(QStringLiteral("api/echo"));
+        QList<QNetworkReply *> replies;
+        for (const QByteArray body : { "{\"n\":0}", "{\"n\":1}", "{\"n\":2}" })
+            replies << send(path, body);
+        QVERIFY(m_server->waitFor([&] { return m_server->heldRequests(path).size() == 3; }));
+        QVERIFY(post(QStringLiteral("/api/user/info")).finished);
+        QTest::qWait(50);
+        for (QNetworkReply *reply : replies)
+            QVERIFY2(!reply->isFinished(), qPrintable(reply->errorString()));
+
+        // The connections may bring the requests in any order.
+        const QList<StandinRequest> held = m_server->heldRequests(path);
+        int last = -1;
+        for (int i = 0; i < held.size(); ++i) {
+            if (held.at(i).jsonObject().value(QStringLiteral("n")).toInt() == 2)
+                last = i;
+        }
+        QVERIFY(last >= 0);
+        QVERIFY(m_server->releaseReply(path, last));
+        QVERIFY(m_server->waitFor([&] { return replies.at(2)->isFinished(); }));
+        QVERIFY(!replies.at(0)->isFinished() && !replies.at(1)->isFinished());
+        QCOMPARE(m_server->heldRequests(path).size(), 2);
+        QVERIFY(!m_server->releaseReply(path, 2));
+
+        m_server->holdReplies(path, false);
+        for (int i = 0; i < 3; ++i) {
+            const Answer answer = await(replies.at(i));
+            QVERIFY(answer.finished);
+            QCOMPARE(answer.status, 200);
+        }
+        QVERIFY(m_server->heldRequests(path).isEmpty());
+        QVERIFY(post(path).finished); // no longer held
+    }
+
+    // Stopping answers what is still held, so the server's threads end.
+    void stopEndsHeldReplies()
+    {
+        m_server->holdReplies(QStringLiteral("/api/echo"));
+        QNetworkReply *reply = send(QStringLiteral("/api/echo"));
+        QVERIFY(m_server->waitFor([&] { return m_server->heldRequests(QStringLiteral("/api/echo")).size() == 1; }));
+        QElapsedTimer clock;
+        clock.start();
+        m_server->stop();
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(m_server->waitFor([reply] { return reply->isFinished(); }, 2000));
+        reply->deleteLater();
     }
 
     void malformedJsonBodyIsABadRequest_data()

@@ -142,8 +142,14 @@ void HttpSession::answer(http::request<http::string_body> &&request)
         break;
     }
 
+    // A held answer waits without a time limit; write() sets one again.
+    m_stream.expires_never();
+    // The held answer keeps its session alive: nothing else is pending on it.
+    if (m_state->holdReply(incoming, [self = shared_from_this()] {
+            net::post(self->m_stream.get_executor(), [self] { self->write(); });
+        }))
+        return;
     if (reply.delayMs > 0) {
-        m_stream.expires_never();
         m_delay.expires_after(std::chrono::milliseconds(reply.delayMs));
         m_delay.async_wait([self = shared_from_this()](beast::error_code error) {
             if (!error)

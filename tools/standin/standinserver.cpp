@@ -134,6 +134,21 @@ void StandinServer::clearScripts()
     d->state->clearScripts();
 }
 
+void StandinServer::holdReplies(const QString &path, bool hold)
+{
+    d->state->setHolding(normalisedPath(path), hold);
+}
+
+QList<StandinRequest> StandinServer::heldRequests(const QString &path) const
+{
+    return d->state->heldRequests(normalisedPath(path));
+}
+
+bool StandinServer::releaseReply(const QString &path, int index)
+{
+    return d->state->releaseHeld(normalisedPath(path), index);
+}
+
 QList<StandinRequest> StandinServer::requests(const QString &path) const
 {
     return d->state->requests(path.isEmpty() ? path : normalisedPath(path));

@@ -43,6 +43,16 @@ public:
     // queue per path and win over the token check and the route.
     void scriptReply(const QString &path, const StandinReply &reply, int times = 1);
     void clearScripts();
+    // While a path is held, each answer to it waits until released, so that
+    // replies reach the client in an order of the test's choosing. Ending the
+    // hold sends what still waits, in arrival order.
+    void holdReplies(const QString &path, bool hold = true);
+    // The requests whose answers wait, in the order they were held (which
+    // need not be the order the client sent them in).
+    QList<StandinRequest> heldRequests(const QString &path) const;
+    // Sends the answer waiting at position index of heldRequests; false when
+    // there is none.
+    bool releaseReply(const QString &path, int index = 0);
     QList<StandinRequest> requests(const QString &path = QString()) const;
     int requestCount(const QString &path = QString()) const;
     void clearRequests();

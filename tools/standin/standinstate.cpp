@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,71 @@ void StandinState::clearScripts()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scripts.clear();
+}
+
+bool StandinState::holdReply(const StandinRequest &request, std::function<void()> send)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_holding.contains(request.path))
+        return false;
+    m_held.append({ request, std::move(send) });
+    changed();
+    return true;
+}
+
+void StandinState::setHolding(const QString &path, bool hold)
+{
+    QList<std::function<void()>> released;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (hold) {
+            m_holding.insert(path);
+            return;
+        }
+        m_holding.remove(path);
+        for (auto it = m_held.begin(); it != m_held.end();) {
+            if (it->request.path == path) {
+                released.append(std::move(it->send));
+                it = m_held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        changed();
+    }
+    for (const auto &send : released)
+        send();
+}
+
+QList<StandinRequest> StandinState::heldRequests(const QString &path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QList<StandinRequest> requests;
+    for (const Held &held : m_held) {
+        if (held.request.path == path)
+            requests.append(held.request);
+    }
+    return requests;
+}
+
+bool StandinState::releaseHeld(const QString &path, int index)
+{
+    std::function<void()> send;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_held.begin(); it != m_held.end(); ++it) {
+            if (it->request.path == path && index-- == 0) {
+                send = std::move(it->send);
+                m_held.erase(it);
+                changed();
+                break;
+            }
+        }
+    }
+    if (!send)
+        return false;
+    send();
+    return true;
 }
 
 StandinReply StandinState::handle(StandinRequest request)
@@ -379,13 +445,20 @@ QList<std::shared_ptr<StandinConnection>> StandinState::connections(const QStrin
 
 QList<std::shared_ptr<StandinConnection>> StandinState::beginStopping()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_stopping = true;
+    QList<Held> held;
     QList<std::shared_ptr<StandinConnection>> live;
-    for (const Entry &entry : m_connections) {
-        if (auto connection = entry.connection.lock())
-            live.append(std::move(connection));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        for (const Entry &entry : m_connections) {
+            if (auto connection = entry.connection.lock())
+                live.append(std::move(connection));
+        }
+        held = std::exchange(m_held, {});
     }
+    // Sent now, held answers end on the loop's threads with their connections.
+    for (const Held &answer : held)
+        answer.send();
     return live;
 }
 

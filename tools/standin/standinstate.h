@@ -41,6 +41,13 @@ public:
     void addScript(const QString &path, const StandinReply &reply, int times);
     void clearScripts();
     StandinReply handle(StandinRequest request);
+    // Held answers: `send` runs when the answer is released (on the releasing
+    // thread; it posts the write to its connection), or when the server stops.
+    // False when the request's path is not held, and the answer goes out at once.
+    bool holdReply(const StandinRequest &request, std::function<void()> send);
+    void setHolding(const QString &path, bool hold);
+    QList<StandinRequest> heldRequests(const QString &path) const;
+    bool releaseHeld(const QString &path, int index);
     QList<StandinRequest> requests(const QString &path) const;
     int requestCount(const QString &path) const;
     void clearRequests();
@@ -126,6 +133,13 @@ private:
     QHash<QString, Handler> m_routes;
     QHash<QString, QList<Script>> m_scripts;
     QList<StandinRequest> m_requests;
+    QSet<QString> m_holding;
+    struct Held
+    {
+        StandinRequest request;
+        std::function<void()> send;
+    };
+    QList<Held> m_held; // in arrival order
     QSet<QString> m_tokens;
     QHash<QString, bool> m_tokenRules;
 
