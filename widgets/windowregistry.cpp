@@ -10,10 +10,14 @@ WindowRegistry &WindowRegistry::instance()
 
 void WindowRegistry::addWindow(Descriptor descriptor)
 {
-    Q_ASSERT(!entry(descriptor.key));
-    for (const NavigationEntry &navigation : descriptor.entries) {
-        Q_UNUSED(navigation)
-        Q_ASSERT(navigation.code == descriptor.key || !entry(navigation.code));
+    // A second window under a key or code that is taken would never be
+    // reached: refuse it where it is registered.
+    bool taken = entry(descriptor.key);
+    for (const NavigationEntry &navigation : descriptor.entries)
+        taken = taken || (navigation.code != descriptor.key && entry(navigation.code));
+    if (taken) {
+        qWarning("WindowRegistry: a window is registered for key %d or one of its codes already", descriptor.key);
+        return;
     }
     m_windows.push_back({ std::move(descriptor), {}, State::Unbuilt });
 }

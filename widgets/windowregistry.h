@@ -86,7 +86,8 @@ public:
     // Windows are built in the order they were added: one ahead of the rest
     // with createWindow() (the login window, so that it shows at once), the
     // rest with createWindows(), and any of them when ensure() or window()
-    // asks for it after open().
+    // asks for it after open(). A descriptor whose key or entry codes belong
+    // to a window registered already is refused with a warning.
     void addWindow(Descriptor descriptor);
     void addWindow(int key, WindowFactory factory) { addWindow(Descriptor { key, std::move(factory) }); }
     // From here on a window asked for by key is built if it is not yet.

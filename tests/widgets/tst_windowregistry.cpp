@@ -3,7 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 // The registry on its own: what builds a window and what only looks, the
@@ -127,6 +127,28 @@ private slots:
         QWidget *found = m_registry.window(key);
         QCOMPARE(found ? found->objectName() : QString(), window);
         QCOMPARE(m_built, window.isEmpty() ? QStringList() : QStringList { window });
+    }
+
+    // A key or code that is taken would hide one of the two windows.
+    void aTakenKeyOrCodeIsRefused_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::newRow("same key") << int(Label) << int(Label);
+        QTest::newRow("code of another window's entry") << 20 << int(EditAlias);
+        QTest::newRow("key of another window as a code") << 21 << int(Plain);
+    }
+
+    void aTakenKeyOrCodeIsRefused()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already"));
+        m_registry.addWindow(
+            { key, counted("second", [] { return new QWidget; }), { { code, Entry::Panel, "pb_second", "Second" } } });
+        m_registry.createWindows();
+        QVERIFY(!m_built.contains("second"));
+        QCOMPARE(m_registry.entries(Entry::Panel).size(), size_t(2));
     }
 
     void entriesByPlaceInRegisteredOrder()
