@@ -456,6 +456,10 @@ private slots:
     {
         signIn();
         WSettingMainUi *main = settingsWindow();
+        // Sign-in brings the account centre up shortly after; the official
+        // account's popup below would close under it, so that comes first.
+        main->hide();
+        QTRY_VERIFY(main->isVisible());
         main->showWindow(0);
         c->openTaskTarget(3);
         QVERIFY(main->isHidden());
