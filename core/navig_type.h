@@ -3,8 +3,9 @@
 #include <QMetaType>
 
 // The controller's navigation codes: what the floating window, its popup and
-// tray menu, and the main window's home cards ask for.
-enum Navig_Type {
+// tray menu, and the main window's home cards ask for. Based on int so that
+// a window registered with a code of its own beyond these is a valid value.
+enum Navig_Type : int {
     Navig_AIChat = 0,
     Navig_TranslationTalk = 1,
     Navig_SpeechGeneration = 2,

@@ -152,9 +152,11 @@ void WTranslationMain::setAssistant(WConversationSuggestion *assistant)
 
 WConversationSuggestion *WTranslationMain::assistant()
 {
-    // The program builds the assistant after this window.
+    // The program builds the assistant after this window: it is taken from
+    // the registry (and built if need be) on first use.
     if (!m_assistant) {
-        if (WConversationSuggestion *found = WindowRegistry::instance().find<WConversationSuggestion>())
+        if (auto *found
+            = WindowRegistry::instance().ensure<WConversationSuggestion>(WindowRegistry::ConversationAssistant))
             setAssistant(found);
     }
     return m_assistant;

@@ -76,7 +76,7 @@ void Vornelle::init()
     loadCatalogues();
     AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
-    registerWindows();
+    registerWindows(windows());
     // Only the login window is built before the first frame; the rest follow
     // once it has drawn (or when something asks for them first).
     windows().open();
@@ -202,7 +202,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     placeFloatingWindow();
     m_robotNavigation->show();
     SettingInterfaceBussiness::instance()->getGlobalInfo();
-    if (auto *settings = windows().find<WSettingMainUi>())
+    if (auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting))
         settings->refreshAfterLogin();
 }
 
@@ -211,7 +211,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
     if (!hasWindows())
         return;
     if (isNewerVersion(global_info.appWinVersion)) {
-        if (auto *update = windows().find<UpdateProcedureUi>())
+        if (auto *update = windows().ensure<UpdateProcedureUi>(WindowRegistry::UpdateDialog))
             update->showUpdateInfo(global_info);
     } else {
         QTimer::singleShot(600, this, [this] {
@@ -219,7 +219,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
             // the account centre over the login window.
             if (!m_signedIn || !hasWindows() || !isPushChannelConnected())
                 return;
-            auto *settings = windows().find<WSettingMainUi>();
+            auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
             if (!settings)
                 return;
             if (settings->isMinimized())

@@ -72,7 +72,11 @@ public:
     static bool isNewerVersion(const QString &offeredVersion);
 
     // ---- Windows: built once by init() through the registry, deleted by shutdown() ----
+    // Every window of the program, its floating-window entries and hot keys
+    // (vornellewindows.cpp); init() registers them in windows().
+    static void registerWindows(WindowRegistry &registry);
     WindowRegistry &windows() const;
+    // Each builds its window if it is not yet.
     WLoginUI *loginUi() const;
     WTranslationMain *translationMain() const;
     WConversationSuggestion *conversationSuggestion() const;
@@ -185,8 +189,6 @@ private:
     ~Vornelle() override;
 
     void loadCatalogues();
-    // The windows the shell builds, in order (vornellewindows.cpp).
-    void registerWindows();
     // Every window but the login window, and the floating window; once.
     void buildHiddenWindows();
     bool eventFilter(QObject *watched, QEvent *event) override;

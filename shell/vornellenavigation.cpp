@@ -3,7 +3,6 @@
 
 #include "vornelle.h"
 
-#include "hotkeytype.h"
 #include "robotchatmainui.h"
 #include "shellwindow.h"
 #include "windowregistry.h"
@@ -34,7 +33,7 @@ void Vornelle::openFeature(int type)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    if (QWidget *settings = windows().window(Navig_SystemSetting))
+    if (auto *settings = windows().find<WSettingMainUi>())
         settings->hide();
     setNavigationChecked(false, Navig_SystemSetting);
     slot_robot_nv_clicked(Navig_Type(type));
@@ -45,7 +44,7 @@ void Vornelle::openTaskTarget(int taskId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().find<WSettingMainUi>();
+    auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
     if (taskId == 3) {
         if (settings)
             settings->hide();
@@ -61,7 +60,7 @@ void Vornelle::showSettingPage(int pageType)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().find<WSettingMainUi>();
+    auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
     if (!settings)
         return;
     if (settings->isMinimized())
@@ -74,7 +73,7 @@ void Vornelle::openChatConversation(const QString &conversationId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    if (auto *chat = windows().find<RobotChatMainUI>())
+    if (auto *chat = windows().ensure<RobotChatMainUI>(Navig_AIChat))
         chat->showConversation(conversationId);
 }
 
@@ -88,28 +87,15 @@ void Vornelle::slot_keyType(int type)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    // Each hot key belongs to one window; the first three open it as its
-    // navigation code does before the window acts on the key.
-    struct Route
-    {
-        int key;
-        int window;
-        bool opens;
-    };
-    static const Route routes[] = {
-        { HotKey_CtrlG, Navig_TranslationTalk, true }, { HotKey_CtrlAltT, Navig_SpeechGeneration, true },
-        { HotKey_CtrlAltS, Navig_ScreenShot, true },   { HotKey_Esc, Navig_ScreenShot, false },
-        { HotKey_Space, Navig_ScreenShot, false },
-    };
-    for (const Route &route : routes) {
-        if (route.key != type)
-            continue;
-        ShellWindow *window = windows().shellWindow(route.window);
-        if (!window)
-            return;
-        if (route.opens)
-            window->openFromNavigation(route.window);
-        window->hotKeyPressed(type);
+    // Each hot key belongs to the window registered with it; one that opens
+    // it does so as its navigation code does before the window acts on it.
+    WindowRegistry::HotKeyRoute route {};
+    if (!windows().hotKeyRoute(type, route))
         return;
-    }
+    ShellWindow *window = windows().shellWindow(route.window);
+    if (!window)
+        return;
+    if (route.opens)
+        window->openFromNavigation(route.window);
+    window->hotKeyPressed(type);
 }

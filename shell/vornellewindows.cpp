@@ -4,6 +4,7 @@
 #include "vornelle.h"
 
 #include "capturescreen.h"
+#include "hotkeytype.h"
 #include "navig_type.h"
 #include "robotchatmainui.h"
 #include "updateprocedureui.h"
@@ -24,19 +25,44 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void Vornelle::registerWindows()
+void Vornelle::registerWindows(WindowRegistry &registry)
 {
-    WindowRegistry &registry = windows();
-    // Built in this order, and deleted in it when the program ends.
+    using Entry = WindowRegistry::NavigationEntry;
+    // Built in this order, and deleted in it when the program ends; the
+    // floating window shows the entries in this order below its own buttons.
     registry.addWindow(WindowRegistry::LoginWindow, [] { return new WLoginUI; });
-    registry.addWindow(Navig_TranslationTalk, [] { return new WTranslationMain; });
+    registry.addWindow({ Navig_TranslationTalk,
+                         [] { return new WTranslationMain; },
+                         { { Navig_TranslationTalk, Entry::Panel, "pb_voice",
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "AI Translation && Talk"),
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "√AI Translation && Talk") } },
+                         { { HotKey_CtrlG, true } } });
     registry.addWindow(WindowRegistry::ConversationAssistant, [] { return new WConversationSuggestion; });
-    registry.addWindow(Navig_AIChat, [] { return new RobotChatMainUI; });
-    registry.addWindow(Navig_SpeechGeneration, [] { return new WSpeechGenerationUi; });
-    registry.addWindow(Navig_ScreenShot, [] { return new CaptureScreen; });
+    registry.addWindow({ Navig_AIChat,
+                         [] { return new RobotChatMainUI; },
+                         { { Navig_AIChat, Entry::Panel, "pb_chat", QT_TRANSLATE_NOOP("WRobotNavigation", "AI Chat"),
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "√AI Chat") } } });
+    registry.addWindow({ Navig_SpeechGeneration,
+                         [] { return new WSpeechGenerationUi; },
+                         { { Navig_SpeechGeneration, Entry::Panel, "pb_speech",
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "Sound Generation"),
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "√Sound Generation") } },
+                         { { HotKey_CtrlAltT, true } } });
+    registry.addWindow({ Navig_ScreenShot,
+                         [] { return new CaptureScreen; },
+                         { { Navig_ScreenShot, Entry::Panel, "btn_screenShot",
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "ScreenShot translation(ctrl+alt+s)"),
+                             QT_TRANSLATE_NOOP("WRobotNavigation", "√ScreenShot translation(ctrl+alt+s)") } },
+                         { { HotKey_CtrlAltS, true }, { HotKey_Esc, false }, { HotKey_Space, false } } });
     registry.addPage(WindowRegistry::ChatSettingsPage, [](QWidget *parent) { return new WChatBotMainUI(parent); });
-    registry.addWindow(Navig_SystemSetting, [] { return new WSettingMainUi; });
-    registry.addAlias(Navig_ChatbotSetting, Navig_SystemSetting);
+    // Code 4 opens the account centre too, on the Chat AI page.
+    registry.addWindow(
+        { Navig_SystemSetting,
+          [] { return new WSettingMainUi; },
+          { { Navig_SystemSetting, Entry::Popup, "pb_system", QT_TRANSLATE_NOOP("WRobotSettingMenu", "System Setting"),
+              QT_TRANSLATE_NOOP("WRobotSettingMenu", "√System Setting") },
+            { Navig_ChatbotSetting, Entry::Popup, "pb_chatbot",
+              QT_TRANSLATE_NOOP("WRobotSettingMenu", "Chatbot") } } });
     registry.addWindow(WindowRegistry::UpdateDialog, [] { return new UpdateProcedureUi; });
     registry.addPage(WindowRegistry::VoiceSettingsPage, [](QWidget *parent) { return new WSoundBotMainUi(parent); });
     // The account page's "Recharge" runs a dialog of its own, opened at packages.
@@ -74,27 +100,27 @@ void Vornelle::placeFloatingWindow()
 
 WLoginUI *Vornelle::loginUi() const
 {
-    return windows().find<WLoginUI>();
+    return windows().ensure<WLoginUI>(WindowRegistry::LoginWindow);
 }
 
 WTranslationMain *Vornelle::translationMain() const
 {
-    return windows().find<WTranslationMain>();
+    return windows().ensure<WTranslationMain>(Navig_TranslationTalk);
 }
 
 WConversationSuggestion *Vornelle::conversationSuggestion() const
 {
-    return windows().find<WConversationSuggestion>();
+    return windows().ensure<WConversationSuggestion>(WindowRegistry::ConversationAssistant);
 }
 
 RobotChatMainUI *Vornelle::robotChatMainUi() const
 {
-    return windows().find<RobotChatMainUI>();
+    return windows().ensure<RobotChatMainUI>(Navig_AIChat);
 }
 
 WSpeechGenerationUi *Vornelle::speechGenerationUi() const
 {
-    return windows().find<WSpeechGenerationUi>();
+    return windows().ensure<WSpeechGenerationUi>(Navig_SpeechGeneration);
 }
 
 WRobotNavigation *Vornelle::robotNavigation()
@@ -105,7 +131,8 @@ WRobotNavigation *Vornelle::robotNavigation()
 
 void Vornelle::refreshTranslationSpeakers()
 {
-    WTranslationMain *translation = translationMain();
+    // One not built yet loads its voices when it is.
+    auto *translation = windows().find<WTranslationMain>();
     if (translation && !translation->isHidden())
         translation->refreshVoiceList();
 }
@@ -118,6 +145,6 @@ void Vornelle::refreshSettingWindow()
 
 bool Vornelle::isConversationSuggestionVisible() const
 {
-    const WConversationSuggestion *suggestion = conversationSuggestion();
+    const auto *suggestion = windows().find<WConversationSuggestion>();
     return suggestion && !suggestion->isHidden();
 }

@@ -1,6 +1,7 @@
 #include "wrobotnavigation.h"
 #include "ui_wrobotnavigation.h"
 
+#include "navigationbuttons.h"
 #include "systemconfig.h"
 #include "vornelle.h"
 #include "windowflagspolicy.h"
@@ -36,6 +37,11 @@ WRobotNavigation::WRobotNavigation(QWidget *parent)
     , ui(std::make_unique<Ui::WRobotNavigationClass>())
 {
     ui->setupUi(this);
+    m_features = std::make_unique<NavigationButtons>(
+        WindowRegistry::NavigationEntry::Panel, "WRobotNavigation",
+        QList<QPushButton *> { ui->pb_voice, ui->pb_speech, ui->pb_chat, ui->btn_screenShot });
+    for (QPushButton *added : m_features->added())
+        connect(added, &QPushButton::clicked, this, [this, added] { chooseFeature(added); });
     setOptions(true, 0, false);
     setAttribute(Qt::WA_TranslucentBackground);
     // The robot and whichever of the panel and the popup is shown.
@@ -105,89 +111,46 @@ void WRobotNavigation::setTrayToolTip(const QString &text)
         m_trayIcon->setToolTip(text);
 }
 
-QPushButton *WRobotNavigation::buttonOf(int type) const
-{
-    switch (type) {
-    case Navig_AIChat:
-        return ui->pb_chat;
-    case Navig_TranslationTalk:
-        return ui->pb_voice;
-    case Navig_SpeechGeneration:
-        return ui->pb_speech;
-    case Navig_ScreenShot:
-        return ui->btn_screenShot;
-    default:
-        return nullptr;
-    }
-}
-
-bool WRobotNavigation::isFeature(int type)
-{
-    return type == Navig_AIChat || type == Navig_TranslationTalk || type == Navig_SpeechGeneration
-        || type == Navig_ScreenShot;
-}
-
-QString WRobotNavigation::textOf(int type, bool marked)
-{
-    switch (type) {
-    case Navig_AIChat:
-        return marked ? tr("√AI Chat") : tr("AI Chat");
-    case Navig_TranslationTalk:
-        return marked ? tr("√AI Translation && Talk") : tr("AI Translation && Talk");
-    case Navig_SpeechGeneration:
-        return marked ? tr("√Sound Generation") : tr("Sound Generation");
-    case Navig_ScreenShot:
-        return marked ? tr("√ScreenShot translation(ctrl+alt+s)") : tr("ScreenShot translation(ctrl+alt+s)");
-    default:
-        return QString();
-    }
-}
-
 void WRobotNavigation::setFeatureChecked(int type, bool on)
 {
-    if (type == Navig_SystemSetting) {
-        m_settingMenu->setSystemChecked(on, true);
-        return;
-    }
-    if (!isFeature(type))
-        return;
-    m_marks[size_t(type)] = on;
-    buttonOf(type)->setText(textOf(type, on));
+    if (!m_features->setChecked(type, on))
+        m_settingMenu->setEntryChecked(type, on);
 }
 
 bool WRobotNavigation::isFeatureChecked(int type) const
 {
-    if (type == Navig_SystemSetting)
-        return m_settingMenu->isSystemChecked();
-    return isFeature(type) && m_marks[size_t(type)];
+    return m_features->isChecked(type) || m_settingMenu->isEntryChecked(type);
 }
 
-void WRobotNavigation::chooseFeature(Navig_Type type)
+void WRobotNavigation::chooseFeature(QPushButton *button)
 {
+    const int index = m_features->indexOf(button);
+    if (index < 0)
+        return;
     // The controller acts on the code before the mark is set.
-    emit sig_robot_clicked(type);
-    setFeatureChecked(type, true);
+    emit sig_robot_clicked(Navig_Type(m_features->entry(index).code));
+    m_features->markChosen(index);
     hidePopupAndPanel();
 }
 
 void WRobotNavigation::on_pb_chat_clicked()
 {
-    chooseFeature(Navig_AIChat);
+    chooseFeature(ui->pb_chat);
 }
 
 void WRobotNavigation::on_pb_voice_clicked()
 {
-    chooseFeature(Navig_TranslationTalk);
+    chooseFeature(ui->pb_voice);
 }
 
 void WRobotNavigation::on_pb_speech_clicked()
 {
-    chooseFeature(Navig_SpeechGeneration);
+    chooseFeature(ui->pb_speech);
 }
 
 void WRobotNavigation::slot_btn_screenShot_clicked()
 {
-    chooseFeature(Navig_ScreenShot);
+    chooseFeature(ui->btn_screenShot);
 }
 
 void WRobotNavigation::hidePopupAndPanel()
@@ -199,20 +162,15 @@ void WRobotNavigation::hidePopupAndPanel()
 
 void WRobotNavigation::onSettingMenuClicked(int entry)
 {
-    switch (entry) {
-    case WRobotSettingMenu::SystemSetting:
-        emit sig_robot_clicked(Navig_SystemSetting);
-        break;
-    case WRobotSettingMenu::Chatbot:
-        emit sig_robot_clicked(Navig_ChatbotSetting);
-        break;
-    case WRobotSettingMenu::Exit:
+    int code = 0;
+    if (m_settingMenu->codeOf(entry, code)) {
+        emit sig_robot_clicked(Navig_Type(code));
+    } else if (entry == m_settingMenu->exitEntry()) {
         onExitTriggered();
         return;
-    default:
+    } else {
         setFloatMark(false);
         hide();
-        break;
     }
     hidePopupAndPanel();
 }
@@ -312,12 +270,6 @@ void WRobotNavigation::paintEvent(QPaintEvent *event)
     painter.drawPixmap(robotRect().topLeft(), robotPicture());
 }
 
-void WRobotNavigation::showMarks()
-{
-    for (int type : { Navig_AIChat, Navig_TranslationTalk, Navig_SpeechGeneration, Navig_ScreenShot })
-        buttonOf(type)->setText(textOf(type, m_marks[size_t(type)]));
-}
-
 void WRobotNavigation::setFloatMark(bool on)
 {
     m_floatMarked = on;
@@ -344,7 +296,7 @@ void WRobotNavigation::changeEvent(QEvent *event)
             setTrayToolTip(QStringLiteral("FenwarraAI"));
         else
             setTrayToolTip(tr("Vornelle"));
-        showMarks();
+        m_features->showTexts();
     }
     FrameLessWidget::changeEvent(event);
 }

@@ -5,11 +5,11 @@
 
 #include <QSystemTrayIcon>
 
-#include <array>
 #include <memory>
 
 class QAction;
 class QMenu;
+class NavigationButtons;
 class QPushButton;
 class WRobotSettingMenu;
 class WindowShape;
@@ -23,6 +23,11 @@ class WRobotNavigationClass;
 // Float Window, Exit). It only emits navigation codes and keeps the "√" marks
 // of the features that are open. Closing it deletes it.
 //
+// What each feature button sends and marks comes from the window registry,
+// read once when the window is built: the form's buttons that no registered
+// window names are hidden, and a registered entry the form lacks gets a
+// button of its own below them.
+//
 // Where the desktop has no tray, the menu's actions still exist but no icon
 // is shown, and the popup carries Exit.
 class WRobotNavigation : public FrameLessWidget
@@ -33,8 +38,8 @@ public:
     explicit WRobotNavigation(QWidget *parent = nullptr);
     ~WRobotNavigation() override;
 
-    // Marks (on) or clears the entry of a Navig_Type: 0, 1, 2 and 6 here, 3
-    // in the popup; other types change nothing.
+    // Marks (on) or clears the entry of a navigation code, here or in the
+    // popup; a code no registered entry marks changes nothing.
     void setFeatureChecked(int type, bool on);
     bool isFeatureChecked(int type) const;
 
@@ -70,24 +75,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The four feature entries: chat, translation and talk, speech
-    // generation, screen translation.
-    static bool isFeature(int type);
-    QPushButton *buttonOf(int type) const;
-    static QString textOf(int type, bool marked);
-
     void buildTray();
-    void chooseFeature(Navig_Type type);
+    void chooseFeature(QPushButton *button);
     void onSettingMenuClicked(int entry);
     void onSettingTriggered();
     void onFloatWindowTriggered();
     void onExitTriggered();
     void hidePopupAndPanel();
-    void showMarks();
     void setFloatMark(bool on);
     void setTrayToolTip(const QString &text);
 
     std::unique_ptr<Ui::WRobotNavigationClass> ui;
+    std::unique_ptr<NavigationButtons> m_features;
     WRobotSettingMenu *m_settingMenu = nullptr;
     WindowShape *m_shape = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
@@ -96,8 +95,6 @@ private:
     std::unique_ptr<QAction> m_floatAction;
     std::unique_ptr<QAction> m_exitAction;
     QString m_trayToolTip;
-    // Indexed by Navig_Type; only the feature entries are used.
-    std::array<bool, Navig_ScreenShot + 1> m_marks {};
     // The tray's Float Window mark: the window is shown, or comes back at the
     // next sign-in; only the user's hiding it clears the mark.
     bool m_floatMarked = true;

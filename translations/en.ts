@@ -1388,6 +1388,10 @@
         <source>System Setting</source>
         <translation>System Setting</translation>
     </message>
+    <message>
+        <source>Chatbot</source>
+        <translation>Chatbot</translation>
+    </message>
 </context>
 <context>
     <name>WRobotSettingMenuClass</name>

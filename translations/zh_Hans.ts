@@ -1388,6 +1388,10 @@
         <source>System Setting</source>
         <translation>系统设置</translation>
     </message>
+    <message>
+        <source>Chatbot</source>
+        <translation>聊天机器人</translation>
+    </message>
 </context>
 <context>
     <name>WRobotSettingMenuClass</name>

@@ -8,15 +8,18 @@ WindowRegistry &WindowRegistry::instance()
     return registry;
 }
 
-void WindowRegistry::addWindow(int key, WindowFactory factory)
+void WindowRegistry::addWindow(Descriptor descriptor)
 {
-    Q_ASSERT(!entry(key));
-    m_windows.push_back({ key, std::move(factory), {}, State::Unbuilt });
-}
-
-void WindowRegistry::addAlias(int alias, int key)
-{
-    m_aliases.emplace_back(alias, key);
+    // A second window under a key or code that is taken would never be
+    // reached: refuse it where it is registered.
+    bool taken = entry(descriptor.key);
+    for (const NavigationEntry &navigation : descriptor.entries)
+        taken = taken || (navigation.code != descriptor.key && entry(navigation.code));
+    if (taken) {
+        qWarning("WindowRegistry: a window is registered for key %d or one of its codes already", descriptor.key);
+        return;
+    }
+    m_windows.push_back({ std::move(descriptor), {}, State::Unbuilt });
 }
 
 void WindowRegistry::build(Entry &entry)
@@ -25,7 +28,7 @@ void WindowRegistry::build(Entry &entry)
         return;
     // Marked first: a factory that looks up its own key gets null, not a loop.
     entry.state = State::Built;
-    entry.window = entry.factory();
+    entry.window = entry.descriptor.factory();
 }
 
 void WindowRegistry::createWindow(int key)
@@ -42,17 +45,6 @@ void WindowRegistry::createWindows()
         build(m_windows[i]);
 }
 
-bool WindowRegistry::hasUnbuilt() const
-{
-    if (!m_open)
-        return false;
-    for (const Entry &candidate : m_windows) {
-        if (candidate.state == State::Unbuilt)
-            return true;
-    }
-    return false;
-}
-
 void WindowRegistry::deleteWindows()
 {
     for (Entry &entry : m_windows) {
@@ -64,15 +56,16 @@ void WindowRegistry::deleteWindows()
 
 WindowRegistry::Entry *WindowRegistry::entry(int key)
 {
-    for (const auto &[alias, target] : m_aliases) {
-        if (alias == key) {
-            key = target;
-            break;
-        }
-    }
     for (Entry &candidate : m_windows) {
-        if (candidate.key == key)
+        if (candidate.descriptor.key == key)
             return &candidate;
+    }
+    // A navigation code of one of its entries opens a window too.
+    for (Entry &candidate : m_windows) {
+        for (const NavigationEntry &navigation : candidate.descriptor.entries) {
+            if (navigation.code == key)
+                return &candidate;
+        }
     }
     return nullptr;
 }
@@ -102,6 +95,31 @@ QList<QWidget *> WindowRegistry::windows() const
     return list;
 }
 
+std::vector<WindowRegistry::NavigationEntry> WindowRegistry::entries(NavigationEntry::Place place) const
+{
+    std::vector<NavigationEntry> list;
+    for (const Entry &candidate : m_windows) {
+        for (const NavigationEntry &navigation : candidate.descriptor.entries) {
+            if (navigation.place == place)
+                list.push_back(navigation);
+        }
+    }
+    return list;
+}
+
+bool WindowRegistry::hotKeyRoute(int key, HotKeyRoute &route) const
+{
+    for (const Entry &candidate : m_windows) {
+        for (const HotKey &hotKey : candidate.descriptor.hotKeys) {
+            if (hotKey.key == key) {
+                route = { candidate.descriptor.key, hotKey.opens };
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void WindowRegistry::addPage(int key, PageFactory factory)
 {
     m_pages.emplace_back(key, std::move(factory));
@@ -120,7 +138,6 @@ void WindowRegistry::clear()
 {
     deleteWindows();
     m_windows.clear();
-    m_aliases.clear();
     m_pages.clear();
     m_open = false;
 }

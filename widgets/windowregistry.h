@@ -12,9 +12,13 @@ class ShellWindow;
 // The top-level windows of the program, each built once by its factory and
 // found by its key (a Navig_Type for the windows the navigation opens, a
 // WindowKey for the others), and the pages that one feature's window stacks
-// from another feature, built by the factories the shell registers. Nothing
-// here knows a window's class: features stay apart, and a new window is one
-// registration line.
+// from another feature, built by the factories the shell registers.
+//
+// A window is registered with a descriptor: its key, its factory, the entries
+// of the floating window (or of its popup) that open it and carry its mark,
+// and the hot keys it answers. The floating window, its popup and the hot-key
+// routing read the descriptors; nothing here knows a window's class, so
+// features stay apart and a new window is one registration.
 class WindowRegistry
 {
 public:
@@ -35,38 +39,93 @@ public:
         TranslationHistoryPage, // the saved interpretations
     };
 
+    // A button of the floating window that sends a navigation code.
+    struct NavigationEntry
+    {
+        enum Place { Panel, Popup };
+
+        // The navigation code the button sends; when it is not the window's
+        // key, it opens the window too (the account centre's Chatbot entry).
+        int code;
+        Place place;
+        // The object name of the button: the form's button of that name, or
+        // one the floating window adds below the form's buttons.
+        const char *button;
+        // Source texts, translated in the context of the class that shows
+        // them (QT_TRANSLATE_NOOP("WRobotNavigation", ...) for the panel,
+        // "WRobotSettingMenu" for the popup); markedText null: no mark.
+        const char *text;
+        const char *markedText = nullptr;
+    };
+
+    // A hot key (HotKeyType) the window acts on; opens: it brings the window
+    // up first, as its navigation code does.
+    struct HotKey
+    {
+        int key;
+        bool opens;
+    };
+
+    struct Descriptor
+    {
+        int key;
+        WindowFactory factory;
+        std::vector<NavigationEntry> entries {};
+        std::vector<HotKey> hotKeys {};
+    };
+
+    // Where a hot key goes: the window's key, and whether it opens it first.
+    struct HotKeyRoute
+    {
+        int window;
+        bool opens;
+    };
+
     static WindowRegistry &instance();
 
     // Windows are built in the order they were added: one ahead of the rest
     // with createWindow() (the login window, so that it shows at once), the
-    // rest with createWindows(), and any of them on first use after open().
-    void addWindow(int key, WindowFactory factory);
-    // Another key that opens the same window (the account centre: 3 and 4).
-    void addAlias(int alias, int key);
-    // From here on a window asked for is built if it is not yet.
+    // rest with createWindows(), and any of them when ensure() or window()
+    // asks for it after open(). A descriptor whose key or entry codes belong
+    // to a window registered already is refused with a warning.
+    void addWindow(Descriptor descriptor);
+    void addWindow(int key, WindowFactory factory) { addWindow(Descriptor { key, std::move(factory) }); }
+    // From here on a window asked for by key is built if it is not yet.
     void open() { m_open = true; }
     void createWindow(int key);
     void createWindows();
-    // Deletes every window in the order they were built and builds none
+    // Deletes every window in the order they were registered and builds none
     // again; idempotent.
     void deleteWindows();
 
-    // Null before open(), after deleteWindows() and for an unknown key.
+    // The window of a key (or of a navigation code that opens it), built
+    // first if it is not yet. Null before open(), after deleteWindows() and
+    // for an unknown key.
     QWidget *window(int key);
-    ShellWindow *shellWindow(int key);
     template <typename T>
-    T *find()
+    T *ensure(int key)
     {
-        if (T *typed = findBuilt<T>())
-            return typed;
-        // The type is not among the windows built so far: build the rest.
-        if (!hasUnbuilt())
-            return nullptr;
-        createWindows();
-        return findBuilt<T>();
+        return qobject_cast<T *>(window(key));
     }
-    // The windows built so far, in the order they were built.
+    // Builds too: what a navigation code or a hot key reaches.
+    ShellWindow *shellWindow(int key);
+    // The first window of that type among those built so far; never builds one.
+    template <typename T>
+    T *find() const
+    {
+        for (QWidget *window : windows()) {
+            if (T *typed = qobject_cast<T *>(window))
+                return typed;
+        }
+        return nullptr;
+    }
+    // The windows built so far, in the order they were registered.
     QList<QWidget *> windows() const;
+
+    // The floating window's entries of one place, in the order registered.
+    std::vector<NavigationEntry> entries(NavigationEntry::Place place) const;
+    // Where a hot key goes; false for a key no window answers.
+    bool hotKeyRoute(int key, HotKeyRoute &route) const;
 
     void addPage(int key, PageFactory factory);
     // A new page of that key, or null when no factory is registered (a window
@@ -80,26 +139,14 @@ private:
     enum class State { Unbuilt, Built, Deleted };
     struct Entry
     {
-        int key;
-        WindowFactory factory;
+        Descriptor descriptor;
         QPointer<QWidget> window;
         State state = State::Unbuilt;
     };
     Entry *entry(int key);
     void build(Entry &entry);
-    bool hasUnbuilt() const;
-    template <typename T>
-    T *findBuilt() const
-    {
-        for (const QWidget *window : windows()) {
-            if (T *typed = qobject_cast<T *>(const_cast<QWidget *>(window)))
-                return typed;
-        }
-        return nullptr;
-    }
 
     std::vector<Entry> m_windows;
-    std::vector<std::pair<int, int>> m_aliases;
     std::vector<std::pair<int, PageFactory>> m_pages;
     bool m_open = false;
 };

@@ -7,6 +7,7 @@
 #include "robotchatmainui.h"
 #include "wrobotchat.h"
 #include "settingpagetype.h"
+#include "shellwindow.h"
 #include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
@@ -36,6 +37,25 @@
 #include <QTimer>
 #include <QtTest>
 
+// A window registered with a code and hot keys of its own: what reached it.
+class ProbeWindow
+    : public QWidget
+    , public ShellWindow
+{
+    Q_OBJECT
+
+public:
+    QList<int> opened;
+    QList<int> keys;
+
+    void openFromNavigation(int code) override
+    {
+        opened << code;
+        show();
+    }
+    void hotKeyPressed(int key) override { keys << key; }
+};
+
 // Every way into a feature ends in the controller: the navigation codes, the
 // main window's cards and links, and the hot-key types.
 class TestNavigation : public QObject
@@ -45,10 +65,14 @@ class TestNavigation : public QObject
 private:
     Vornelle *c = Vornelle::instance();
 
+    WSettingMainUi *settingsWindow() const { return c->windows().ensure<WSettingMainUi>(Navig_SystemSetting); }
+    CaptureScreen *captureWindow() const { return c->windows().ensure<CaptureScreen>(Navig_ScreenShot); }
+
     QList<QWidget *> workWindows() const
     {
-        return { c->translationMain(),    c->conversationSuggestion(),         c->robotChatMainUi(),
-                 c->speechGenerationUi(), c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
+        return { c->translationMain(), c->conversationSuggestion(),
+                 c->robotChatMainUi(), c->speechGenerationUi(),
+                 settingsWindow(),     captureWindow() };
     }
 
     QStringList visibleWorkWindows() const
@@ -69,14 +93,12 @@ private:
     int messageCount() const { return chat()->rows()->count(); }
     QStackedWidget *mainPages() const
     {
-        return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget",
-                                                                                Qt::FindDirectChildrenOnly);
+        return settingsWindow()->findChild<QStackedWidget *>("stackedWidget", Qt::FindDirectChildrenOnly);
     }
     // The tab the Voice AI settings show: a page of their own feature with a stack of tabs.
     int voiceTab() const
     {
-        QWidget *voice
-            = c->windows().find<WSettingMainUi>()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
+        QWidget *voice = settingsWindow()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
         return voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
     }
 
@@ -138,7 +160,7 @@ private slots:
         QVERIFY(!c->isConversationSuggestionVisible());
         QCOMPARE(c->translationMain()->minimumSize(), QSize(1034, 315));
         QCOMPARE(c->robotChatMainUi()->size(), QSize(607, 521));
-        QCOMPARE(c->windows().find<WSettingMainUi>()->size(), QSize(852, 830));
+        QCOMPARE(settingsWindow()->size(), QSize(852, 830));
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::HomePage));
     }
 
@@ -182,7 +204,7 @@ private slots:
     void mainWindowPage()
     {
         signIn();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = settingsWindow();
         main->openPage(SettingPage_VoiceTranslation);
         main->hide();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -224,10 +246,10 @@ private slots:
         QFETCH(int, tab);
         signIn();
         mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
-        c->windows().find<WSettingMainUi>()->showMinimized();
+        settingsWindow()->showMinimized();
         c->showSettingPage(pageType);
-        QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
-        QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
+        QVERIFY(settingsWindow()->isVisible());
+        QVERIFY(!settingsWindow()->isMinimized());
         QCOMPARE(mainPages()->currentIndex(), page);
         if (tab >= 0)
             QCOMPARE(voiceTab(), tab);
@@ -274,7 +296,7 @@ private slots:
     void screenCaptureOpensOnceAndRaises()
     {
         signIn();
-        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        CaptureScreen *capture = captureWindow();
         c->slot_robot_nv_clicked(Navig_ScreenShot);
         QVERIFY(capture->isVisible());
         c->slot_robot_nv_clicked(Navig_ScreenShot);
@@ -355,10 +377,41 @@ private slots:
         QVERIFY(!c->voiceCompositor()->isRunning());
     }
 
+    // Codes and hot keys go where the registration says: a window added
+    // with a code beyond the fixed ones and keys of its own is built when
+    // first reached and gets exactly what was meant for it.
+    void aRegisteredWindowGetsItsCodeAndHotKeys()
+    {
+        constexpr int code = 4000;
+        constexpr int opening = 70;
+        constexpr int plain = 71;
+        c->windows().addWindow({ code, [] { return new ProbeWindow; }, {}, { { opening, true }, { plain, false } } });
+        c->slot_keyType(opening);
+        QVERIFY(!c->windows().find<ProbeWindow>()); // signed out: not even built
+
+        signIn();
+        c->slot_keyType(opening);
+        ProbeWindow *probe = c->windows().find<ProbeWindow>();
+        QVERIFY(probe);
+        QCOMPARE(probe->opened, QList<int> { code });
+        QCOMPARE(probe->keys, QList<int> { opening });
+        c->slot_keyType(plain);
+        QCOMPARE(probe->opened, QList<int> { code });
+        QCOMPARE(probe->keys, (QList<int> { opening, plain }));
+        c->slot_robot_nv_clicked(Navig_Type(code));
+        QCOMPARE(probe->opened, (QList<int> { code, code }));
+        // The program's own keys still reach their windows only.
+        c->slot_keyType(HotKey_CtrlAltS);
+        QCOMPARE(probe->keys, (QList<int> { opening, plain }));
+        QVERIFY(captureWindow()->isVisible());
+        captureWindow()->close();
+        probe->hide();
+    }
+
     void escClosesAVisibleCaptureSpaceAlways()
     {
         signIn();
-        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        CaptureScreen *capture = captureWindow();
         c->slot_keyType(HotKey_CtrlAltS);
         QVERIFY(capture->isVisible());
         c->slot_keyType(HotKey_Esc);
@@ -377,7 +430,7 @@ private slots:
     {
         signIn();
         WRobotNavigation *floating = c->robotNavigation();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = settingsWindow();
         c->setNavigationChecked(true, Navig_SystemSetting);
         main->showWindow(0);
 
@@ -393,16 +446,20 @@ private slots:
         QVERIFY(!floating->isFeatureChecked(Navig_SpeechGeneration));
 
         c->openFeature(Navig_ScreenShot);
-        QVERIFY(c->windows().find<CaptureScreen>()->isVisible());
+        QVERIFY(captureWindow()->isVisible());
         QVERIFY(floating->isFeatureChecked(Navig_ScreenShot));
-        c->windows().find<CaptureScreen>()->close();
+        captureWindow()->close();
         QVERIFY(!floating->isFeatureChecked(Navig_ScreenShot));
     }
 
     void taskTargets()
     {
         signIn();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = settingsWindow();
+        // Sign-in brings the account centre up shortly after; the official
+        // account's popup below would close under it, so that comes first.
+        main->hide();
+        QTRY_VERIFY(main->isVisible());
         main->showWindow(0);
         c->openTaskTarget(3);
         QVERIFY(main->isHidden());
@@ -449,7 +506,7 @@ private slots:
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
-        c->windows().find<WSettingMainUi>()->showWindow(0);
+        settingsWindow()->showWindow(0);
 
         c->onWsStatus(20011, QString());
         QVERIFY(!c->isSignedIn());
@@ -482,10 +539,10 @@ private slots:
         c->refreshTranslationSpeakers();
         QCOMPARE(talkLanguage->count(), 0);
 
-        c->windows().find<WSettingMainUi>()->showWindow(0);
-        QVERIFY(c->windows().find<WSettingMainUi>()->rechargeDialog());
+        settingsWindow()->showWindow(0);
+        QVERIFY(settingsWindow()->rechargeDialog());
         c->refreshSettingWindow();
-        QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
+        QVERIFY(!settingsWindow()->rechargeDialog()); // built again later
     }
 
     void speechTextAndCounterSurviveReopening()

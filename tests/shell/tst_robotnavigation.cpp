@@ -1,6 +1,8 @@
 #include "sessionstate.h"
 #include "systemconfig.h"
 #include "testmain.h"
+#include "vornelle.h"
+#include "windowregistry.h"
 #include "wrobotnavigation.h"
 #include "wrobotsettingmenu.h"
 
@@ -19,8 +21,9 @@
 
 Q_DECLARE_METATYPE(Qt::MouseButtons)
 
-// The floating window on its own: its codes, marks, press rule, popup and
-// tray entries. The desktop here has no tray.
+// The floating window on its own, with the program's registered entries: its
+// codes, marks, press rule, popup and tray entries. The desktop here has no
+// tray.
 class TestRobotNavigation : public QObject
 {
     Q_OBJECT
@@ -55,6 +58,8 @@ private slots:
 
     void init()
     {
+        WindowRegistry::instance().clear();
+        Vornelle::registerWindows(WindowRegistry::instance());
         SessionState::setAccessToken(QString());
         SystemConfig::instance()->setLanguage(0);
         m_window = std::make_unique<WRobotNavigation>();
@@ -66,6 +71,94 @@ private slots:
     {
         m_codes.reset();
         m_window.reset();
+        WindowRegistry::instance().clear();
+    }
+
+    // Only the registration says what a button sends and marks: a form
+    // button it names sends that entry's code, one it does not name is
+    // hidden, and an entry the form lacks gets a button of its own. Its mark
+    // lives with the entry whatever the code, so one beyond the fixed codes
+    // cannot reach past anything.
+    void registrationDrivesTheButtonsAndMarks_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList formButtons { "pb_voice", "pb_speech", "pb_chat", "btn_screenShot" };
+        QTest::newRow("form button, another code") << int(WindowRegistry::NavigationEntry::Panel) << "pb_chat" << 9
+                                                   << QStringList { "pb_voice", "pb_speech", "btn_screenShot" };
+        QTest::newRow("new button, next code")
+            << int(WindowRegistry::NavigationEntry::Panel) << "pb_trial" << 7 << formButtons;
+        QTest::newRow("new button, far code")
+            << int(WindowRegistry::NavigationEntry::Panel) << "pb_trial" << 4000 << formButtons;
+        QTest::newRow("new button, negative code")
+            << int(WindowRegistry::NavigationEntry::Panel) << "pb_trial" << -3 << formButtons;
+        QTest::newRow("popup, new button") << int(WindowRegistry::NavigationEntry::Popup) << "pb_trial" << 4000
+                                           << QStringList { "pb_system", "pb_chatbot" };
+    }
+
+    void registrationDrivesTheButtonsAndMarks()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(QStringList, hidden);
+        const auto where = WindowRegistry::NavigationEntry::Place(place);
+        const QByteArray button = name.toLatin1();
+        WindowRegistry &registry = WindowRegistry::instance();
+        registry.clear();
+        registry.addWindow(
+            { code, [] { return new QWidget; }, { { code, where, button.constData(), "Trial", "√Trial" } } });
+        m_codes.reset();
+        m_window = std::make_unique<WRobotNavigation>();
+        m_codes = std::make_unique<QSignalSpy>(m_window.get(), &WRobotNavigation::sig_robot_clicked);
+        m_window->show();
+        QWidget *holder = where == WindowRegistry::NavigationEntry::Panel ? panel() : popup();
+        holder->show();
+
+        auto *entry = holder->findChild<QPushButton *>(name);
+        QVERIFY(entry);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("Trial"));
+        for (const QString &other : hidden)
+            QVERIFY2(m_window->findChild<QPushButton *>(other)->isHidden(), qPrintable(other));
+        // Every shown button has its full height, inside its frame, and the
+        // frame inside its holder.
+        QCoreApplication::sendPostedEvents();
+        QWidget *frame = entry->parentWidget();
+        QVERIFY(holder->rect().contains(frame->geometry()) || frame == holder);
+        for (QPushButton *shown : frame->findChildren<QPushButton *>()) {
+            if (shown->isVisible()) {
+                QVERIFY2(shown->height() >= 40, qPrintable(shown->objectName()));
+                QVERIFY2(frame->rect().contains(shown->geometry()), qPrintable(shown->objectName()));
+            }
+        }
+
+        entry->click();
+        QCOMPARE(codes(), QList<int> { code });
+        QCOMPARE(entry->text(), QStringLiteral("√Trial"));
+        QVERIFY(m_window->isFeatureChecked(code));
+        for (int fixed : { 0, 1, 2, 3, 4, 5, 6 })
+            QVERIFY(fixed == code || !m_window->isFeatureChecked(fixed));
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_window.get(), &change);
+        QApplication::sendEvent(popup(), &change);
+        QCOMPARE(entry->text(), QStringLiteral("√Trial"));
+        m_window->setFeatureChecked(code, false);
+        QCOMPARE(entry->text(), QStringLiteral("Trial"));
+        QVERIFY(!m_window->isFeatureChecked(code));
+
+        // The fixed codes the registration does not give change nothing.
+        for (int other : { 0, 1, 2, 3, 6 })
+            m_window->setFeatureChecked(other, true);
+        QVERIFY(!m_window->isFeatureChecked(code));
+        QCOMPARE(entry->text(), QStringLiteral("Trial"));
+        // The popup's own last entry still hides the floating window.
+        popup()->show();
+        popup()->findChild<QPushButton *>("pb_quite")->click();
+        QVERIFY(m_window->isHidden());
+        QCOMPARE(codes(), QList<int> { code });
     }
 
     void windowKind()

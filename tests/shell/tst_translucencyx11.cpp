@@ -1,6 +1,8 @@
 #include "featurewindow.h"
 #include "testmain.h"
+#include "vornelle.h"
 #include "windowflagspolicy.h"
+#include "windowregistry.h"
 #include "windowshape.h"
 #include "wrobotnavigation.h"
 #include "wrobotsettingmenu.h"
@@ -148,6 +150,8 @@ private slots:
         m_below.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_below));
 
+        // The floating window with the program's entries.
+        Vornelle::registerWindows(WindowRegistry::instance());
         m_floating = std::make_unique<WRobotNavigation>();
         m_floating->setObjectName(QStringLiteral("floating"));
         m_floating->move(20, 20);
