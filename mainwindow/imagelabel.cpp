@@ -1,26 +1,17 @@
 #include "imagelabel.h"
 
-#include "remotedownload.h"
+#include "imagedownloadtask.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
 
 // Below this a reply cannot be a picture worth showing.
 constexpr qint64 kMinimumPictureBytes = 50;
-
-RemoteDownloadOptions imageOptions()
-{
-    RemoteDownloadOptions options;
-    options.connectTimeoutUs = 500000;
-    options.readTimeoutUs = 3000000;
-    options.query = RemoteDownloadOptions::DropQuery;
-    options.maxBytes = 512000;
-    return options;
-}
 
 } // namespace
 
@@ -43,12 +34,29 @@ void ImageLabel::loadImage(const QString &url, bool makeCircular)
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid())
         return;
-    RemoteDownload::start(parsed, url, imageOptions(), this, [this, makeCircular](const RemoteDownloadResult &result) {
-        if (result.isComplete() && result.received > kMinimumPictureBytes)
-            emit sig_set_image(result.data, makeCircular);
-        else
-            emit sig_local(makeCircular);
-    });
+    ImageDownloadTask task;
+    task.url = parsed;
+    task.urlText = url;
+    task.label = this;
+    task.makeCircular = makeCircular;
+    RemoteDownload::run(this, [task] { return downloadImage(task); });
+}
+
+std::function<void()> ImageLabel::downloadImage(const ImageDownloadTask &task)
+{
+    const RemoteDownloadResult result = task.fetch();
+    const QPointer<ImageLabel> label = task.label;
+    const bool circular = task.makeCircular;
+    if (result.isComplete() && result.received > kMinimumPictureBytes) {
+        return [label, circular, data = result.data] {
+            if (label)
+                emit label->sig_set_image(data, circular);
+        };
+    }
+    return [label, circular] {
+        if (label)
+            emit label->sig_local(circular);
+    };
 }
 
 void ImageLabel::setImage(QByteArray data, bool make_circular)

@@ -32,22 +32,30 @@ void WBannerWidget::startLoad()
     const QString language = SessionState::languageCode();
     const QString token = SessionState::accessToken();
     const QString folder = BannerImageCache::folder();
-    RemoteDownload::run(this, [this, baseUrl, language, token, folder]() -> std::function<void()> {
-        QDir().mkpath(folder);
-        QList<strc_banner> list;
-        if (!ActivityListRequest::fetch(baseUrl, language, token, &list))
-            return {};
-        for (strc_banner &banner : list)
-            banner.localPath = folder + QLatin1Char('/') + QString::number(banner.id);
-        // Runs on the GUI thread, only while the banner exists.
-        return [this, list] {
-            for (const strc_banner &banner : list) {
-                if (!QFile::exists(banner.localPath))
-                    downloadImage(banner.activityImageUrl, banner.localPath, banner.id);
-            }
-            emit sig_banner_list(list);
-        };
+    RemoteDownload::run(this, [banner = QPointer<WBannerWidget>(this), baseUrl, language, token, folder] {
+        return loadActivityList(banner, baseUrl, language, token, folder);
     });
+}
+
+std::function<void()> WBannerWidget::loadActivityList(QPointer<WBannerWidget> banner, const QString &baseUrl,
+                                                      const QString &languageCode, const QString &accessToken,
+                                                      const QString &folder)
+{
+    QDir().mkpath(folder);
+    QList<strc_banner> list;
+    if (!ActivityListRequest::fetch(baseUrl, languageCode, accessToken, &list))
+        return {};
+    for (strc_banner &entry : list)
+        entry.localPath = folder + QLatin1Char('/') + QString::number(entry.id);
+    return [banner, list] {
+        if (!banner)
+            return;
+        for (const strc_banner &entry : list) {
+            if (!QFile::exists(entry.localPath))
+                banner->downloadImage(entry.activityImageUrl, entry.localPath, entry.id);
+        }
+        emit banner->sig_banner_list(list);
+    };
 }
 
 void WBannerWidget::downloadImage(const QString &imageUrl, const QString &localPath, int id)
@@ -58,7 +66,7 @@ void WBannerWidget::downloadImage(const QString &imageUrl, const QString &localP
     if (!url.isValid())
         return;
     RemoteDownload::run(this, [this, url, imageUrl, localPath, id]() -> std::function<void()> {
-        if (!BannerImageCache::save(url, imageUrl, localPath))
+        if (!saveImage(url, imageUrl, localPath))
             return {};
         return [this, id] {
             m_pictures.remove(id);
@@ -66,6 +74,11 @@ void WBannerWidget::downloadImage(const QString &imageUrl, const QString &localP
             update();
         };
     });
+}
+
+bool WBannerWidget::saveImage(const QUrl &url, const QString &urlText, const QString &localPath)
+{
+    return BannerImageCache::save(url, urlText, localPath);
 }
 
 void WBannerWidget::mergeBannerList(QList<strc_banner> list)

@@ -5,7 +5,12 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QTimer;
 
@@ -28,6 +33,18 @@ public:
     bool isRotating() const;
     // 4000 ms unless a test sets it.
     void setRotationInterval(int ms);
+
+    // The list worker's part, blocking, on the copies startLoad took: makes
+    // the cache folder and fetches the list. What it returns runs on the GUI
+    // thread while the banner exists: it downloads the pictures whose cache
+    // file is missing and emits sig_banner_list. A failed fetch returns
+    // nothing.
+    static std::function<void()> loadActivityList(QPointer<WBannerWidget> banner, const QString &baseUrl,
+                                                  const QString &languageCode, const QString &accessToken,
+                                                  const QString &folder);
+    // A picture worker's part, blocking: downloads one picture into its cache
+    // file. True when the file now holds it.
+    static bool saveImage(const QUrl &url, const QString &urlText, const QString &localPath);
 
 signals:
     void sig_banner_list(QList<strc_banner> banner_list);

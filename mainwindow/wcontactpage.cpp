@@ -27,18 +27,27 @@ void WContactPage::loadImage()
     const QUrl url(text, QUrl::TolerantMode);
     if (text.isEmpty() || !url.isValid())
         return;
+    RemoteDownload::run(this,
+                        [url, text, page = QPointer<WContactPage>(this)] { return downloadImage(url, text, page); });
+}
+
+std::function<void()> WContactPage::downloadImage(const QUrl &url, const QString &urlText, QPointer<WContactPage> page)
+{
     RemoteDownloadOptions options;
     options.connectTimeoutUs = 50000;
     options.readTimeoutUs = 5000000;
     options.query = RemoteDownloadOptions::DropQuery;
     options.maxBytes = 512000;
     options.logFailures = false;
-    RemoteDownload::start(url, text, options, this, [this](const RemoteDownloadResult &result) {
-        if (!result.isComplete() || result.received <= 0)
+    const RemoteDownloadResult result = RemoteDownload::fetch(url, urlText, options);
+    if (!result.isComplete() || result.received <= 0)
+        return {};
+    return [page, data = result.data] {
+        if (!page)
             return;
-        m_imageLoaded = true;
-        emit sig_set_image(result.data);
-    });
+        page->m_imageLoaded = true;
+        emit page->sig_set_image(data);
+    };
 }
 
 void WContactPage::setImage(QByteArray data)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -23,6 +27,12 @@ public:
     // Called each time the user opens the page.
     void loadImage();
     bool imageLoaded() const { return m_imageLoaded; }
+
+    // The worker's part of a download, blocking: fetches the picture and
+    // returns what the GUI thread then does for a whole one, while the page
+    // still exists: mark it loaded and emit sig_set_image. Anything else
+    // gives nothing, so the next opening tries again.
+    static std::function<void()> downloadImage(const QUrl &url, const QString &urlText, QPointer<WContactPage> page);
 
 signals:
     void sig_set_image(QByteArray data);

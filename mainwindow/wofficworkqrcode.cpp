@@ -39,14 +39,24 @@ void WOfficWorkQRcode::slot_officReplay(bool success, const QString &url, const 
     const QUrl parsed(url, QUrl::TolerantMode);
     if (!parsed.isValid())
         return;
+    RemoteDownload::run(
+        this, [parsed, url, dialog = QPointer<WOfficWorkQRcode>(this)] { return downloadImage(parsed, url, dialog); });
+}
+
+std::function<void()> WOfficWorkQRcode::downloadImage(const QUrl &url, const QString &urlText,
+                                                      QPointer<WOfficWorkQRcode> dialog)
+{
     RemoteDownloadOptions options;
     options.connectTimeoutUs = 300000;
     options.readTimeoutUs = 3000000;
     options.query = RemoteDownloadOptions::SendQueryWithMark;
     options.maxBytes = 512000;
-    RemoteDownload::start(parsed, url, options, this, [this](const RemoteDownloadResult &result) {
-        emit sig_qrcode(result.isComplete() && result.received > 0, result.data);
-    });
+    const RemoteDownloadResult result = RemoteDownload::fetch(url, urlText, options);
+    const bool whole = result.isComplete() && result.received > 0;
+    return [dialog, whole, data = result.data] {
+        if (dialog)
+            emit dialog->sig_qrcode(whole, data);
+    };
 }
 
 void WOfficWorkQRcode::setImage(bool ret, QByteArray msg)

@@ -3,7 +3,11 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -23,6 +27,12 @@ public:
 
     // Asks the service for the picture's address.
     void requestUrl();
+
+    // The worker's part of a download, blocking: fetches the picture and
+    // returns what the GUI thread then does while the dialog still exists:
+    // emit sig_qrcode, true with the bytes only for a whole picture.
+    static std::function<void()> downloadImage(const QUrl &url, const QString &urlText,
+                                               QPointer<WOfficWorkQRcode> dialog);
 
 signals:
     void sig_qrcode(bool ret, QByteArray msg);

@@ -79,7 +79,10 @@ private slots:
         QCOMPARE(ids(banner), (QList<int> { 1, 2 }));
         QTRY_COMPARE(saved.count(), 2);
         QCOMPARE(cacheFiles(), (QStringList { "1", "2" }));
-        QVERIFY(!QImage(BannerImageCache::pathFor(1)).isNull());
+        // Named by the id alone, in "banner" under the configuration folder.
+        const QString cached = SystemConfig::instance()->getAppConfigLocation() + QStringLiteral("/banner/1");
+        QCOMPARE(banner.bannerList().first().localPath, cached);
+        QVERIFY(!QImage(cached).isNull());
 
         const QList<StandinRequest> requests = server().requests(QStringLiteral("/api/config/activityList"));
         QCOMPARE(requests.size(), 1);

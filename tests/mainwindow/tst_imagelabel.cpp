@@ -1,3 +1,4 @@
+#include "imagedownloadtask.h"
 #include "imagelabel.h"
 #include "pictureserver.h"
 #include "remotedownload.h"
@@ -64,6 +65,46 @@ private slots:
         label.loadImage(m_server->url(QStringLiteral("/pic/70?v=2&token=x")), false);
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(m_server->targets().last(), QByteArray("/pic/70"));
+    }
+
+    // The worker's part leaves the label alone; only what it hands back to
+    // the GUI thread shows anything, and nothing once the label is gone.
+    void downloadShowsOnlyThroughItsDelivery_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("labelKept");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("whole picture") << "/pic/70" << true << true;
+        QTest::newRow("50 bytes") << "/pic/50" << true << false;
+        QTest::newRow("label destroyed meanwhile") << "/pic/70" << false << false;
+    }
+
+    void downloadShowsOnlyThroughItsDelivery()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, labelKept);
+        QFETCH(bool, picture);
+        auto label = std::make_unique<ImageLabel>();
+        label->resize(40, 40);
+        QSignalSpy shown(label.get(), &ImageLabel::sig_set_image);
+        QSignalSpy fallback(label.get(), &ImageLabel::sig_local);
+        ImageDownloadTask task;
+        task.urlText = m_server->url(path);
+        task.url = QUrl(task.urlText);
+        task.label = label.get();
+        const std::function<void()> delivery = ImageLabel::downloadImage(task);
+        QVERIFY(delivery);
+        QCOMPARE(shown.count() + fallback.count(), 0);
+        QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+        if (!labelKept) {
+            label.reset();
+            delivery();
+            return;
+        }
+        delivery();
+        QCOMPARE(shown.count(), picture ? 1 : 0);
+        QCOMPARE(fallback.count(), picture ? 0 : 1);
+        QCOMPARE(centre(*label) == QColor(0x00, 0x66, 0xFF), picture);
     }
 
     void emptyOrInvalidAddressChangesNothing_data()

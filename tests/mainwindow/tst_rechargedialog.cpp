@@ -20,6 +20,7 @@
 #include "waccountpage.h"
 #include "wtip.h"
 #include "modalanswer.h"
+#include "requiredchild.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -213,6 +214,43 @@ private slots:
             return list;
         };
         QCOMPARE(sorted(orders()), sorted(expected));
+    }
+
+    // The chosen method's button is marked, and drawn so, on either page.
+    void setPayButtonSelMarksTheChosenMethod_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<bool>("alipay");
+        QTest::newRow("package page, Alipay") << false << true;
+        QTest::newRow("package page, WeChat") << false << false;
+        QTest::newRow("points page, Alipay") << true << true;
+        QTest::newRow("points page, WeChat") << true << false;
+    }
+
+    void setPayButtonSelMarksTheChosenMethod()
+    {
+        QFETCH(bool, points);
+        QFETCH(bool, alipay);
+        WRechargeSelect packagePage;
+        WScorePageUI pointsPage;
+        QWidget *page = points ? static_cast<QWidget *>(&pointsPage) : &packagePage;
+        const auto mark = [&](bool method) {
+            if (points)
+                pointsPage.setPayButtonSel(method);
+            else
+                packagePage.setPayButtonSel(method);
+        };
+        auto *alipayButton = requiredChild<QPushButton>(page, "pb_ostrel");
+        auto *weChatButton = requiredChild<QPushButton>(page, "pb_vantor");
+        mark(!alipay);
+        const QImage alipayBefore = alipayButton->grab().toImage();
+        const QImage weChatBefore = weChatButton->grab().toImage();
+        mark(alipay);
+        QCOMPARE(alipayButton->property("sel").toBool(), alipay);
+        QCOMPARE(weChatButton->property("sel").toBool(), !alipay);
+        // A property the style sheet selects on shows only once re-applied.
+        QVERIFY(alipayButton->grab().toImage() != alipayBefore);
+        QVERIFY(weChatButton->grab().toImage() != weChatBefore);
     }
 
     void aWeChatPressBeforeTheBundlesAsksForNothing()
