@@ -74,7 +74,6 @@ void PaymentCode::onRefreshIndex(int index)
 
 void PaymentCode::choose(bool alipay)
 {
-    markMethod(alipay);
     if (alipay != m_alipay) {
         m_alipay = alipay;
         request();

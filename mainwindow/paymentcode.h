@@ -39,8 +39,8 @@ public:
 
     // Marks the method's button selected and the other not; asks nothing.
     void markMethod(bool alipay);
-    // A click on a method's button: marks it, asks again when the method
-    // changed, and reports the choice.
+    // A method chosen (its page has marked the button): asks again when the
+    // method changed, and reports the choice.
     void choose(bool alipay);
     // A reply of the payment worker, for whichever page asked.
     void onReply(bool ret, const strc_orederInfo &order, const QString &message);

@@ -213,11 +213,13 @@ void WRechargeSelect::setPayButtonSel(bool alipay)
 
 void WRechargeSelect::on_pb_ostrel_clicked()
 {
+    setPayButtonSel(true);
     m_code->choose(true);
 }
 
 void WRechargeSelect::on_pb_vantor_clicked()
 {
+    setPayButtonSel(false);
     m_code->choose(false);
 }
 

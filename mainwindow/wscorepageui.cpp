@@ -124,11 +124,13 @@ void WScorePageUI::setPayButtonSel(bool alipay)
 
 void WScorePageUI::on_pb_ostrel_clicked()
 {
+    setPayButtonSel(true);
     m_code->choose(true);
 }
 
 void WScorePageUI::on_pb_vantor_clicked()
 {
+    setPayButtonSel(false);
     m_code->choose(false);
 }
 
