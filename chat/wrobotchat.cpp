@@ -5,6 +5,7 @@
 #include "chatbot.h"
 #include "chatitemtype.h"
 #include "chatrowlist.h"
+#include "dialogstacking.h"
 #include "kitstyle.h"
 #include "navigator.h"
 #include "sessionstate.h"
@@ -436,6 +437,7 @@ bool WRobotChat::confirmClose(int x, int y)
     const QWidget *holder = parentWidget() ? parentWidget() : this;
     m_closeQuestion->move(x + (holder->width() - m_closeQuestion->width()) / 2,
                           y + (holder->height() - m_closeQuestion->height()) / 2);
+    DialogStacking::placeAbove(m_closeQuestion.get(), this);
     if (m_closeQuestion->setMessage(tr("Confirmation"), tr("Chat record not saved, exiting will lose the record"), true)
         != 1)
         return false;
