@@ -154,6 +154,8 @@ void WRobotChat::on_pb_send_clicked()
         const QString time = now();
         addTimeSeparator(time);
         appendRow(text, time, ChatItem_User);
+        m_reopenedUnchanged = false;
+        m_unsaved = true;
         // A second message before the first piece arrives is accepted and
         // keeps the panel waiting.
         if (m_state == AnswerState::Idle)
@@ -245,7 +247,8 @@ void WRobotChat::addRobotMessage(const QString &text)
     appendRow(text, time, ChatItem_Robot);
     m_currentRow = row(ui->listWidget->count() - 1);
     ui->listWidget->scrollToBottom();
-    m_unsaved = true;
+    if (!m_reopenedUnchanged)
+        m_unsaved = true;
 }
 
 void WRobotChat::addTimeSeparator(const QString &time)
@@ -311,6 +314,7 @@ void WRobotChat::slot_reconnectBtnClicked()
 void WRobotChat::clearChat()
 {
     m_clearing = true;
+    m_reopenedUnchanged = false;
     m_conversationId.clear();
     m_currentRow.clear();
     ui->listWidget->clear();
@@ -331,6 +335,8 @@ void WRobotChat::loadConversation(const QString &id)
         return;
     clearChat();
     m_conversationId = id;
+    m_reopenedUnchanged = true;
+    m_unsaved = false;
     m_currentPage = 1;
     m_pages = 1;
     m_total = 0;

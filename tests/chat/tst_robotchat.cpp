@@ -52,6 +52,24 @@ class TestRobotChat : public QObject
         QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pb_close")), Qt::LeftButton);
     }
 
+    // Closes the window, answering Cancel to the close question if it comes;
+    // true when it came.
+    bool closeNotingQuestion()
+    {
+        bool asked = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [this, &asked] {
+            if (panel()->closeQuestion()->isVisible()) {
+                asked = true;
+                panel()->closeQuestion()->done(0);
+            }
+        });
+        watch.start();
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pb_close")), Qt::LeftButton);
+        return asked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -421,6 +439,34 @@ private slots:
             QTRY_VERIFY(!ChatFixture::bot()->isRunning());
             QVERIFY(f.chatTypes().contains(QStringLiteral("FINISH")));
         }
+    }
+
+    void reopenedSavedChatIsSavedUntilAMessageIsSent_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("message sent") << true;
+    }
+
+    void reopenedSavedChatIsSavedUntilAMessageIsSent()
+    {
+        QFETCH(bool, send);
+        m_window->close();
+        QTRY_VERIFY(!ChatFixture::bot()->isRunning());
+        m_window->showConversation(QStringLiteral("chat-301"));
+        // The stored page, then the new connection's greeting below it.
+        QTRY_VERIFY(panel()->link() == WRobotChat::Link::Up && panel()->rows()->count() > 20
+                    && ChatFixture::texts(panel(), ChatItem_Robot).last().startsWith(QLatin1String("Hello!")));
+        QVERIFY(!panel()->isUnsaved());
+        if (send) {
+            type(QStringLiteral("one more"));
+            QTest::keyClick(input(), Qt::Key_Return);
+            QVERIFY(panel()->isUnsaved());
+            QTRY_VERIFY(panel()->answerState() == WRobotChat::AnswerState::Idle
+                        && ChatFixture::texts(panel(), ChatItem_Robot).last().contains(QLatin1String("one more")));
+        }
+        QCOMPARE(closeNotingQuestion(), send);
+        QCOMPARE(m_window->isHidden(), !send);
     }
 
     void lockTogglesStayOnTop()
