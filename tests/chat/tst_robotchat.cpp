@@ -418,6 +418,45 @@ private slots:
         QVERIFY(panel()->isUnsaved());
     }
 
+    void savePanelIsOpaque()
+    {
+        // White bubbles behind the whole panel.
+        const QString line = QStringLiteral("A long answer that fills the bubble from one side to the other. ");
+        for (int i = 0; i < 4; ++i)
+            panel()->addRobotMessage(line.repeated(6));
+        QImage shot;
+        QList<QPoint> inside; // in the window, where nothing but the panel or the empty field draws
+        answerWhenShown([this] { return m_window->saveDialog(); },
+                        [&](QWidget *dialog) {
+                            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edName"));
+                            const QRect field = name->rect().adjusted(24, 6, -6, -6);
+                            const QRect body = dialog->rect().adjusted(16, 16, -16, -16);
+                            for (int x = body.left(); x <= body.right(); x += 3) {
+                                for (int y = body.top(); y <= body.bottom(); y += 3) {
+                                    const QPoint point(x, y);
+                                    QWidget *under = dialog->childAt(point);
+                                    if (!under || (under == name && field.contains(name->mapFrom(dialog, point))))
+                                        inside.append(dialog->mapTo(m_window.get(), point));
+                                }
+                            }
+                            shot = m_window->grab().toImage();
+                            static_cast<QDialog *>(dialog)->reject();
+                        });
+        m_window->saveChatRecord();
+        QVERIFY(!shot.isNull());
+        QVERIFY(inside.size() > 1000);
+        const QRgb colour = shot.pixel(inside.first());
+        QCOMPARE(qAlpha(colour), 255);
+        for (const QPoint &point : qAsConst(inside)) {
+            if (shot.pixel(point) != colour)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is #%3, not the panel's #%4")
+                                     .arg(point.x())
+                                     .arg(point.y())
+                                     .arg(shot.pixel(point), 8, 16, QLatin1Char('0'))
+                                     .arg(colour, 8, 16, QLatin1Char('0'))));
+        }
+    }
+
     void closingAnUnsavedChatAsks_data()
     {
         QTest::addColumn<int>("answer");
