@@ -7,6 +7,7 @@
 #include "streamingclients.h"
 #include "systemconfig.h"
 #include "testmain.h"
+#include "testwindowmanager.h"
 #include "translatehisitem.h"
 #include "voicemeeterroute.h"
 #include "wrobotchat.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QX11Info>
@@ -34,24 +34,9 @@ class TestDialogStackingX11 : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_windowManager;
+    TestWindowManager m_windowManager;
     std::unique_ptr<TranslateHisItem> m_record;
     std::unique_ptr<RobotChatMainUI> m_chat;
-
-    static QString run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(5000))
-            return QString();
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    }
-
-    static bool windowManagerRunning()
-    {
-        return run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
-            .contains(QLatin1String("window id"));
-    }
 
     // The root's child that holds window: the window manager's frame, or the
     // window itself when nothing frames it.
@@ -155,9 +140,7 @@ private slots:
         QVERIFY(QX11Info::isPlatformX11());
         for (const char *tool : { "openbox", "xprop" })
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
-        m_windowManager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
-        QVERIFY(m_windowManager.waitForStarted());
-        QVERIFY(QTest::qWaitFor(windowManagerRunning, 5000));
+        QVERIFY(m_windowManager.start());
 
         QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
         StreamingClients::instance()->init();
@@ -181,8 +164,6 @@ private slots:
         ConformPointsDlg::releaseShared();
         FakePcmSink::uninstall();
         StreamingClients::instance()->release();
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished(3000);
     }
 
     void dialogAboveItsOpener_data()
