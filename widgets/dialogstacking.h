@@ -14,7 +14,8 @@ public:
 
     // Before dialog is shown: makes it a transient of opener's window and,
     // while that window stays on top, stays on top as well. A dialog that
-    // stays on top by itself keeps it. A dialog without a parent keeps none:
-    // it is neither deleted with the opener nor styled by its style sheet.
+    // stays on top by itself keeps it. A dialog without a parent is given
+    // none, so that it is neither deleted with the opener nor styled by the
+    // opener's style sheet.
     static void placeAbove(QWidget *dialog, const QWidget *opener);
 };
