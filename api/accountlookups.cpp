@@ -34,6 +34,16 @@ bool AccountRequests::findTargetLanguage(const QString &code, TranslationLanguag
     return findLanguage(m_targetLanguages, code, out);
 }
 
+bool AccountRequests::findOcrSourceLanguage(const QString &code, TranslationLanguage &out) const
+{
+    return findLanguage(m_ocrSourceLanguages, code, out);
+}
+
+bool AccountRequests::findOcrTargetLanguage(const QString &code, TranslationLanguage &out) const
+{
+    return findLanguage(m_ocrTargetLanguages, code, out);
+}
+
 bool AccountRequests::findSpeaker(int id, VoiceData &out) const
 {
     for (const VoiceData &speaker : m_speakers) {

@@ -93,6 +93,8 @@ public:
     // Lookups scan from the front, compare exactly and take the first match.
     bool findSourceLanguage(const QString &code, TranslationLanguage &out) const;
     bool findTargetLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findOcrSourceLanguage(const QString &code, TranslationLanguage &out) const;
+    bool findOcrTargetLanguage(const QString &code, TranslationLanguage &out) const;
     bool findSpeaker(int id, VoiceData &out) const;
     // Distinct ids, ascending; -1 stands for any language or gender.
     QList<int> speakerLanguages() const;

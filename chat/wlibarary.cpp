@@ -2,6 +2,7 @@
 #include "ui_wlibarary.h"
 
 #include "chatbot.h"
+#include "dialogstacking.h"
 #include "robotchatmainui.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
@@ -108,6 +109,7 @@ void WLibarary::slot_model_clicked()
     auto *card = qobject_cast<WLibModelWidget *>(sender());
     if (!card)
         return;
+    DialogStacking::placeAbove(m_confirm.get(), this);
     if (m_confirm->setMessage(tr("Confirmation"),
                               tr("Do you want to load this template? Unsaved conversations will be lost"), true)
         != 1)

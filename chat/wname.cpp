@@ -34,7 +34,9 @@ void WName::paintEvent(QPaintEvent *event)
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addRoundedRect(rect(), 16, 16);
-    painter.fillPath(path, QColor(0, 0, 0, 204));
+    // Opaque: the chat's bubbles behind the panel would show through the
+    // typed name. Only the rounded corners let the window show.
+    painter.fillPath(path, QColor(0, 0, 0));
 }
 
 void WName::changeEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include "chatbot.h"
 #include "chatitemtype.h"
 #include "chatrowlist.h"
+#include "dialogstacking.h"
 #include "kitstyle.h"
 #include "navigator.h"
 #include "sessionstate.h"
@@ -153,6 +154,8 @@ void WRobotChat::on_pb_send_clicked()
         const QString time = now();
         addTimeSeparator(time);
         appendRow(text, time, ChatItem_User);
+        m_reopenedUnchanged = false;
+        m_unsaved = true;
         // A second message before the first piece arrives is accepted and
         // keeps the panel waiting.
         if (m_state == AnswerState::Idle)
@@ -244,7 +247,8 @@ void WRobotChat::addRobotMessage(const QString &text)
     appendRow(text, time, ChatItem_Robot);
     m_currentRow = row(ui->listWidget->count() - 1);
     ui->listWidget->scrollToBottom();
-    m_unsaved = true;
+    if (!m_reopenedUnchanged)
+        m_unsaved = true;
 }
 
 void WRobotChat::addTimeSeparator(const QString &time)
@@ -310,6 +314,7 @@ void WRobotChat::slot_reconnectBtnClicked()
 void WRobotChat::clearChat()
 {
     m_clearing = true;
+    m_reopenedUnchanged = false;
     m_conversationId.clear();
     m_currentRow.clear();
     ui->listWidget->clear();
@@ -330,6 +335,8 @@ void WRobotChat::loadConversation(const QString &id)
         return;
     clearChat();
     m_conversationId = id;
+    m_reopenedUnchanged = true;
+    m_unsaved = false;
     m_currentPage = 1;
     m_pages = 1;
     m_total = 0;
@@ -436,6 +443,7 @@ bool WRobotChat::confirmClose(int x, int y)
     const QWidget *holder = parentWidget() ? parentWidget() : this;
     m_closeQuestion->move(x + (holder->width() - m_closeQuestion->width()) / 2,
                           y + (holder->height() - m_closeQuestion->height()) / 2);
+    DialogStacking::placeAbove(m_closeQuestion.get(), this);
     if (m_closeQuestion->setMessage(tr("Confirmation"), tr("Chat record not saved, exiting will lose the record"), true)
         != 1)
         return false;

@@ -112,6 +112,9 @@ private:
     int m_pages = 0;
     int m_currentPage = 1;
     bool m_unsaved = false;
+    // A saved chat as it was loaded: the new connection's greeting changes
+    // nothing there, so it stays saved until the user sends a message.
+    bool m_reopenedUnchanged = false;
     bool m_clearing = false;
     bool m_awaitingConnection = false;
     int m_fontSize = 12;

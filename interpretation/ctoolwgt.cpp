@@ -2,6 +2,7 @@
 #include "ui_ctoolwgt.h"
 
 #include "accountrequests.h"
+#include "navigator.h"
 
 #include <QEvent>
 #include <QListView>
@@ -31,6 +32,7 @@ CToolWgt::CToolWgt(QWidget *parent)
     connect(ui->btn_textChange, &QPushButton::clicked, this, &CToolWgt::slot_btnChangeTextClicked);
     connect(ui->comboBox_dest, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_dstComboBoxChanged(int)));
     connect(ui->comboBox_src, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_srcComboBoxChanged(int)));
+    connect(Navigator::instance(), &Navigator::languageDataChanged, this, &CToolWgt::relabelLanguages);
     // The exchange button between the combos swaps nothing: the two lists differ.
 
     retranslate();
@@ -80,6 +82,22 @@ void CToolWgt::fillTargetLanguages(int code, const QString &msg, const std::vect
         ui->comboBox_dest->addItem(language.name, language.language);
     if (!list.empty())
         ui->comboBox_dest->setItemText(0, decorated(list.front().name));
+    fitContents();
+}
+
+void CToolWgt::relabelLanguages()
+{
+    const AccountRequests *requests = AccountRequests::instance();
+    for (int i = 0; i < ui->comboBox_src->count(); ++i) {
+        TranslationLanguage found;
+        if (requests->findOcrSourceLanguage(ui->comboBox_src->itemData(i).toString(), found) && !found.name.isEmpty())
+            ui->comboBox_src->setItemText(i, found.name);
+    }
+    for (int i = 0; i < ui->comboBox_dest->count(); ++i) {
+        TranslationLanguage found;
+        if (requests->findOcrTargetLanguage(ui->comboBox_dest->itemData(i).toString(), found) && !found.name.isEmpty())
+            ui->comboBox_dest->setItemText(i, i == m_decoratedIndex ? decorated(found.name) : found.name);
+    }
     fitContents();
 }
 
@@ -178,7 +196,8 @@ void CToolWgt::retranslate()
     setCopyToolTip();
     ui->refresh_btn->setToolTip(tr("recapture"));
     ui->close_btn->setToolTip(tr("close capture"));
-    fitContents();
+    // The decoration's own words are in the new language.
+    relabelLanguages();
 }
 
 void CToolWgt::changeEvent(QEvent *event)

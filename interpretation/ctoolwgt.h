@@ -30,6 +30,9 @@ public:
     QString sourceLanguage(QString *text = nullptr) const;
     void fillTargetLanguages(int code, const QString &msg, const std::vector<TranslationLanguage> &list);
     void fillSourceLanguages(int code, const QString &msg, const std::vector<TranslationLanguage> &list);
+    // The names again from the cached lists, which a language switch
+    // refills in the new language.
+    void relabelLanguages();
 
     int textMode() const { return m_textMode; }
 

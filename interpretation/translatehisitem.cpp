@@ -8,6 +8,7 @@
 #include "filedialogprovider.h"
 #include "streamingclients.h"
 #include "ui_translatehisitem.h"
+#include "windowflagspolicy.h"
 #include "wtip.h"
 
 #include <QDateTime>
@@ -59,8 +60,9 @@ TranslateHisItem::TranslateHisItem(QWidget *parent)
 
     ui->setupUi(this);
     setOptions(true, 1, false);
-    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
-                   | Qt::WindowStaysOnTopHint);
+    // Managed by the window manager, so that the dialogs it opens can be
+    // stacked above it.
+    setWindowFlags(windowFlags() | Qt::Window | WindowFlagsPolicy::frameless() | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     for (const char *size : kSizes)

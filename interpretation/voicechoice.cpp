@@ -1,6 +1,7 @@
 #include "voicechoice.h"
 
 #include "accountrequests.h"
+#include "navigator.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -61,6 +62,24 @@ VoiceChoice::VoiceChoice(QComboBox *language, QComboBox *gender, QComboBox *voic
     connect(language, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::LanguageIndexChanged);
     connect(gender, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::SexIndexChanged);
     connect(voice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &VoiceChoice::NameIndexChanged);
+    connect(Navigator::instance(), &Navigator::languageDataChanged, this, &VoiceChoice::relabel);
+}
+
+void VoiceChoice::relabel()
+{
+    if (!m_language || !m_gender)
+        return;
+    const AccountRequests *cache = AccountRequests::instance();
+    for (int i = 0; i < m_language->count(); ++i) {
+        const QString name = cache->speakerLanguageName(m_language->itemData(i).toInt());
+        if (!name.isEmpty())
+            m_language->setItemText(i, name);
+    }
+    for (int i = 0; i < m_gender->count(); ++i) {
+        const QString name = cache->speakerGenderName(m_gender->itemData(i).toInt());
+        if (!name.isEmpty())
+            m_gender->setItemText(i, name);
+    }
 }
 
 VoiceChoice *VoiceChoice::addChoosers(QBoxLayout *row, QWidget *parent, const RowMetrics &metrics, QObject *owner)

@@ -56,6 +56,10 @@ public:
     // The callback of the speaker request: fills the boxes on code 200.
     void onSpeakersReply(int code, const QString &msg, const std::vector<VoiceData> &list);
 
+    // The language and gender names again from the speaker cache, which a
+    // language switch refills in the new language; the choice stays.
+    void relabel();
+
     // The current voice's id, -1 when none is chosen.
     int currentVoiceId() const;
     // Fills one box with the speakers' languages once the list has come

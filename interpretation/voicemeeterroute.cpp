@@ -2,6 +2,7 @@
 
 #include "audiodevicenames.h"
 #include "audiodevices.h"
+#include "dialogstacking.h"
 #include "virtualaudioroute.h"
 #include "wconformdlg.h"
 #include "wtip.h"
@@ -104,6 +105,7 @@ bool VoiceMeeterRoute::offerInstall(QWidget *parent, const QString &question, co
     int answer = 0;
     {
         WConformDlg dialog;
+        DialogStacking::placeAbove(&dialog, parent);
         answer = dialog.setWarnMessage(question, route->isTemporary() ? temporaryWarning : warning);
     }
     if (answer != 1)

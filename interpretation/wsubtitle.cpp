@@ -98,8 +98,14 @@ void WSubtitle::clearSubtitle()
 
 void WSubtitle::setLabels(const QString &srcLabel, const QString &dstLabel)
 {
+    if (srcLabel == m_srcLabel && dstLabel == m_dstLabel)
+        return;
     m_srcLabel = srcLabel;
     m_dstLabel = dstLabel;
+    // The prefixes' widths take part in every entry's lines.
+    relayoutAll();
+    resize(sizeHint());
+    update();
 }
 
 void WSubtitle::setShowSource(bool show)

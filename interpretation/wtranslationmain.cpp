@@ -79,6 +79,8 @@ WTranslationMain::WTranslationMain(QWidget *parent)
     connect(ui->closeBtn, &QPushButton::clicked, this, &QWidget::close);
     connect(this, &WTranslationMain::sigVisibleMove, this, &WTranslationMain::slot_showCtrlTools);
     connect(Navigator::instance(), &Navigator::sig_fontChange, this, &WTranslationMain::onFontSizeChanged);
+    // The language lists were asked again in the new interface language.
+    connect(Navigator::instance(), &Navigator::languageDataChanged, this, &WTranslationMain::relabelLanguages);
     connect(&m_record, &ConversationRecord::writeFailed, this, &WTranslationMain::onRecordWriteFailed);
     SubtitleOptionsNotifier *options = SubtitleOptionsNotifier::instance();
     connect(options, &SubtitleOptionsNotifier::showSourceChanged, this,
@@ -203,16 +205,25 @@ void WTranslationMain::relabelLanguages()
 {
     const AccountRequests *requests = AccountRequests::instance();
     const bool chinese = SessionState::language() == 1;
+    const auto nameOf = [chinese](const TranslationLanguage &found) {
+        const QString name = chinese || found.nameEn.isEmpty() ? found.name : found.nameEn;
+        return name.isEmpty() ? found.language : name;
+    };
     for (int i = 0; i < ui->cbSrc->count(); ++i) {
         TranslationLanguage found;
         if (requests->findSourceLanguage(ui->cbSrc->itemData(i).toString(), found))
-            ui->cbSrc->setItemText(i, chinese ? found.name : found.nameEn);
+            ui->cbSrc->setItemText(i, nameOf(found));
     }
     for (int i = 0; i < ui->cbDest->count(); ++i) {
         TranslationLanguage found;
         if (requests->findTargetLanguage(ui->cbDest->itemData(i).toString(), found))
-            ui->cbDest->setItemText(i, chinese ? found.name : found.nameEn);
+            ui->cbDest->setItemText(i, nameOf(found));
     }
+    // The subtitles already shown name their languages in the new one too.
+    TranslationLanguage source;
+    TranslationLanguage target;
+    if (requests->findSourceLanguage(m_labelSource, source) && requests->findTargetLanguage(m_labelTarget, target))
+        subtitle()->setLabels(nameOf(source), nameOf(target));
 }
 
 void WTranslationMain::clearSubtitle()
@@ -272,6 +283,8 @@ void WTranslationMain::slot_stopBtnClicked()
         return;
     ui->checkBox->setEnabled(false);
     subtitle()->setLabels(ui->cbSrc->currentText(), ui->cbDest->currentText());
+    m_labelSource = srcCode;
+    m_labelTarget = destCode;
     m_saveFlag = ui->checkBox->isChecked();
     // The id of the new conversation comes with the service's answer; until
     // then nothing of it is recorded.

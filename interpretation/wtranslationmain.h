@@ -123,6 +123,9 @@ private:
     bool m_shownInConversation = false;
     bool m_lastWasFinal = true;
     bool m_saveFlag = false;
+    // The languages the subtitles' prefixes name, by code.
+    QString m_labelSource;
+    QString m_labelTarget;
     int m_fontSize = 12;
     WAiTalkPanel *m_talk = nullptr;
     bool m_talkPanelOpen = true;

@@ -3,7 +3,7 @@
 
 #include "settinginterfacebussiness.h"
 #include "systemconfig.h"
-#include "urlopener.h"
+#include "webpageopener.h"
 #include "wexpensesdlg.h"
 
 #include <QEvent>
@@ -120,9 +120,7 @@ void WSettingSelectWidget::on_pb_tools_clicked()
 void WSettingSelectWidget::on_pb_support_clicked()
 {
     // The opener refuses anything but an http or https page.
-    const QUrl url = UrlOpener::parseWebPage(SystemConfig::instance()->getHelpDocUrl());
-    if (url.isValid())
-        UrlOpener::instance()->open(url);
+    WebPageOpener::openTextOrSay(this, SystemConfig::instance()->getHelpDocUrl());
 }
 
 void WSettingSelectWidget::on_pb_contact_clicked()
@@ -134,9 +132,7 @@ void WSettingSelectWidget::on_pb_contact_clicked()
 
 void WSettingSelectWidget::on_pb_gift_clicked()
 {
-    const QUrl url = UrlOpener::parseWebPage(SystemConfig::instance()->getInviteActivityUrl());
-    if (url.isValid())
-        UrlOpener::instance()->open(url);
+    WebPageOpener::openTextOrSay(this, SystemConfig::instance()->getInviteActivityUrl());
 }
 
 void WSettingSelectWidget::on_pb_money_clicked()

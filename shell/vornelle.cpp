@@ -170,8 +170,34 @@ void Vornelle::applyLanguage(int language)
 void Vornelle::switchLanguage(int language)
 {
     applyLanguage(language);
-    // The dialing-code names come in the language of the request.
-    requestDialingCodesForLanguage();
+    requestLanguageData();
+}
+
+void Vornelle::requestLanguageData()
+{
+    // Names of dialing codes, servers, languages and voices come in the
+    // language of the request; the caches are refilled here, and the windows
+    // relabel what they show from them on languageDataChanged.
+    const bool signedIn = m_signedIn && !SessionState::accessToken().isEmpty();
+    auto outstanding = std::make_shared<int>(signedIn ? 7 : 2);
+    const QPointer<Vornelle> self(this);
+    const auto answered = [self, outstanding] {
+        if (--*outstanding == 0 && self)
+            emit self->languageDataChanged();
+    };
+    AccountRequests *requests = AccountRequests::instance();
+    requests->getMobileDialingList([answered](int, const QString &, std::vector<PhoneRegionInfo>) { answered(); });
+    requests->getDomainList([answered](int, const QString &, std::vector<DomainName>) { answered(); });
+    if (!signedIn)
+        return;
+    const auto languagesAnswered = [answered](int, const QString &, std::vector<TranslationLanguage>) { answered(); };
+    requests->getSourceLanguageList(languagesAnswered);
+    requests->getTargetLanguageList(languagesAnswered);
+    requests->getOcrSourceLanguages(languagesAnswered);
+    requests->getOcrTargetLanguages(languagesAnswered);
+    requests->getSpeakers([answered](int, const QString &, std::vector<VoiceData>) { answered(); });
+    // The point costs reach the account centre by their own signal.
+    SettingInterfaceBussiness::instance()->getFeeInfo();
 }
 
 void Vornelle::requestDialingCodesForLanguage()

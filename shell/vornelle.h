@@ -200,6 +200,9 @@ private:
     void applyLanguage(int language);
     static void installFirst(QTranslator *translator);
     void requestDialingCodesForLanguage();
+    // After a switch: asks again for what the service names in the caller's
+    // language; languageDataChanged once every answer is in.
+    void requestLanguageData();
 
     QTranslator m_englishTranslator;
     QTranslator m_chineseTranslator;

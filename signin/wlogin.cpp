@@ -40,6 +40,7 @@ WLogin::WLogin(QWidget *parent)
     connect(ui->comboBox_domain, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &WLogin::slot_conboBoxChanged);
     connect(this, &WLogin::sigMsgErr, this, &WLogin::slot_showMsg);
+    connect(Navigator::instance(), &Navigator::languageDataChanged, this, &WLogin::relabelDomains);
 }
 
 WLogin::~WLogin() = default;
@@ -146,6 +147,18 @@ void WLogin::onDomainListReply(int code, const QString &msg, std::vector<DomainN
     for (const DomainName &domain : list)
         ui->comboBox_domain->addItem(domain.domainName, domain.domainUrl);
     emit sigDomainSuccess();
+}
+
+void WLogin::relabelDomains()
+{
+    // By position: two servers may share an address.
+    const std::vector<DomainName> &list = AccountRequests::instance()->domainList();
+    QComboBox *box = ui->comboBox_domain;
+    for (int i = 0; i < box->count() && i < int(list.size()); ++i) {
+        const DomainName &domain = list[size_t(i)];
+        if (box->itemData(i).toString() == domain.domainUrl && !domain.domainName.isEmpty())
+            box->setItemText(i, domain.domainName);
+    }
 }
 
 void WLogin::slot_conboBoxChanged(int _index)

@@ -43,6 +43,9 @@ public:
     void requestDomainList();
     QString currentDomain() const;
     void onDomainListReply(int code, const QString &msg, std::vector<DomainName> list);
+    // The server names again from the cached list, which a language switch
+    // refills in the new language.
+    void relabelDomains();
 
 signals:
     void sigMsgErr(QString msg);

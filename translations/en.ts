@@ -1821,6 +1821,17 @@
     </message>
 </context>
 <context>
+    <name>WebPageOpener</name>
+    <message>
+        <source>The address of this page is not known yet. Please try again later.</source>
+        <translation>The address of this page is not known yet. Please try again later.</translation>
+    </message>
+    <message>
+        <source>The page could not be opened in a web browser: %1</source>
+        <translation>The page could not be opened in a web browser: %1</translation>
+    </message>
+</context>
+<context>
     <name>historyListModel</name>
     <message>
         <source>     ID</source>

@@ -1821,6 +1821,17 @@
     </message>
 </context>
 <context>
+    <name>WebPageOpener</name>
+    <message>
+        <source>The address of this page is not known yet. Please try again later.</source>
+        <translation>尚未获取到该页面的地址，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The page could not be opened in a web browser: %1</source>
+        <translation>无法在浏览器中打开该页面：%1</translation>
+    </message>
+</context>
+<context>
     <name>historyListModel</name>
     <message>
         <source>     ID</source>

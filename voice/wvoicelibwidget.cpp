@@ -2,6 +2,7 @@
 
 #include "ui_wvoicelibwidget.h"
 
+#include "dialogstacking.h"
 #include "kitstyle.h"
 #include "voicetick.h"
 #include "wconformdlg.h"
@@ -61,6 +62,7 @@ void WVoicelibWidget::on_pb_add_clicked()
         break;
     case 1: {
         WConformDlg dialog;
+        DialogStacking::placeAbove(&dialog, this);
         dialog.setMessage(QString(),
                           tr("Only available for Plus members,Come and upgrade the package experience function now"),
                           false);
@@ -68,6 +70,7 @@ void WVoicelibWidget::on_pb_add_clicked()
     }
     case 2: {
         WConformDlg dialog;
+        DialogStacking::placeAbove(&dialog, this);
         dialog.setMessage(QString(),
                           tr("Only available for Premium members,Come and upgrade the package experience function now"),
                           false);

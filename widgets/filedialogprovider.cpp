@@ -1,8 +1,23 @@
 #include "filedialogprovider.h"
 
+#include "dialogstacking.h"
+
 #include <QFileDialog>
 
 namespace {
+
+// The chosen file; empty after a cancel.
+QString runDialog(QFileDialog &dialog, QWidget *parent)
+{
+    // A desktop's own dialog cannot be stacked above a window that stays on
+    // top; Qt's can.
+    if (DialogStacking::opensOnTop(parent))
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DialogStacking::placeAbove(&dialog, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
 
 class QtFileDialogs : public FileDialogProvider
 {
@@ -15,15 +30,16 @@ public:
         dialog.setFileMode(QFileDialog::AnyFile);
         if (!defaultSuffix.isEmpty())
             dialog.setDefaultSuffix(defaultSuffix);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
+        return runDialog(dialog, parent);
     }
 
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &path,
                             const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, path, filter);
+        QFileDialog dialog(parent, caption, path, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return runDialog(dialog, parent);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "aidebug.h"
 #include "urlopener.h"
+#include "wtip.h"
 
 #include <QDebug>
 #include <QUrlQuery>
@@ -25,6 +26,17 @@ bool WebPageOpener::open(const QUrl &url)
 bool WebPageOpener::openText(const QString &address)
 {
     return open(QUrl(address.trimmed(), QUrl::StrictMode));
+}
+
+bool WebPageOpener::openTextOrSay(QWidget *window, const QString &address)
+{
+    const QString shown = address.trimmed();
+    if (!shown.isEmpty() && openText(shown))
+        return true;
+    WTip::showMessage(window,
+                      shown.isEmpty() ? tr("The address of this page is not known yet. Please try again later.")
+                                      : tr("The page could not be opened in a web browser: %1").arg(shown));
+    return false;
 }
 
 QUrl WebPageOpener::withQueryItem(QUrl url, const QString &key, const QString &value)

@@ -52,6 +52,24 @@ class TestRobotChat : public QObject
         QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pb_close")), Qt::LeftButton);
     }
 
+    // Closes the window, answering Cancel to the close question if it comes;
+    // true when it came.
+    bool closeNotingQuestion()
+    {
+        bool asked = false;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, this, [this, &asked] {
+            if (panel()->closeQuestion()->isVisible()) {
+                asked = true;
+                panel()->closeQuestion()->done(0);
+            }
+        });
+        watch.start();
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("pb_close")), Qt::LeftButton);
+        return asked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -400,6 +418,45 @@ private slots:
         QVERIFY(panel()->isUnsaved());
     }
 
+    void savePanelIsOpaque()
+    {
+        // White bubbles behind the whole panel.
+        const QString line = QStringLiteral("A long answer that fills the bubble from one side to the other. ");
+        for (int i = 0; i < 4; ++i)
+            panel()->addRobotMessage(line.repeated(6));
+        QImage shot;
+        QList<QPoint> inside; // in the window, where nothing but the panel or the empty field draws
+        answerWhenShown([this] { return m_window->saveDialog(); },
+                        [&](QWidget *dialog) {
+                            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edName"));
+                            const QRect field = name->rect().adjusted(24, 6, -6, -6);
+                            const QRect body = dialog->rect().adjusted(16, 16, -16, -16);
+                            for (int x = body.left(); x <= body.right(); x += 3) {
+                                for (int y = body.top(); y <= body.bottom(); y += 3) {
+                                    const QPoint point(x, y);
+                                    QWidget *under = dialog->childAt(point);
+                                    if (!under || (under == name && field.contains(name->mapFrom(dialog, point))))
+                                        inside.append(dialog->mapTo(m_window.get(), point));
+                                }
+                            }
+                            shot = m_window->grab().toImage();
+                            static_cast<QDialog *>(dialog)->reject();
+                        });
+        m_window->saveChatRecord();
+        QVERIFY(!shot.isNull());
+        QVERIFY(inside.size() > 1000);
+        const QRgb colour = shot.pixel(inside.first());
+        QCOMPARE(qAlpha(colour), 255);
+        for (const QPoint &point : qAsConst(inside)) {
+            if (shot.pixel(point) != colour)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is #%3, not the panel's #%4")
+                                     .arg(point.x())
+                                     .arg(point.y())
+                                     .arg(shot.pixel(point), 8, 16, QLatin1Char('0'))
+                                     .arg(colour, 8, 16, QLatin1Char('0'))));
+        }
+    }
+
     void closingAnUnsavedChatAsks_data()
     {
         QTest::addColumn<int>("answer");
@@ -421,6 +478,34 @@ private slots:
             QTRY_VERIFY(!ChatFixture::bot()->isRunning());
             QVERIFY(f.chatTypes().contains(QStringLiteral("FINISH")));
         }
+    }
+
+    void reopenedSavedChatIsSavedUntilAMessageIsSent_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("message sent") << true;
+    }
+
+    void reopenedSavedChatIsSavedUntilAMessageIsSent()
+    {
+        QFETCH(bool, send);
+        m_window->close();
+        QTRY_VERIFY(!ChatFixture::bot()->isRunning());
+        m_window->showConversation(QStringLiteral("chat-301"));
+        // The stored page, then the new connection's greeting below it.
+        QTRY_VERIFY(panel()->link() == WRobotChat::Link::Up && panel()->rows()->count() > 20
+                    && ChatFixture::texts(panel(), ChatItem_Robot).last().startsWith(QLatin1String("Hello!")));
+        QVERIFY(!panel()->isUnsaved());
+        if (send) {
+            type(QStringLiteral("one more"));
+            QTest::keyClick(input(), Qt::Key_Return);
+            QVERIFY(panel()->isUnsaved());
+            QTRY_VERIFY(panel()->answerState() == WRobotChat::AnswerState::Idle
+                        && ChatFixture::texts(panel(), ChatItem_Robot).last().contains(QLatin1String("one more")));
+        }
+        QCOMPARE(closeNotingQuestion(), send);
+        QCOMPARE(m_window->isHidden(), !send);
     }
 
     void lockTogglesStayOnTop()

@@ -2,7 +2,10 @@
 // switch between the captured and the translated view, the tooltips, and
 // their texts after a change of the interface language.
 #include "capturefixture.h"
+#include "accountrequests.h"
 #include "ctoolwgt.h"
+#include "navigator.h"
+#include "sessionstate.h"
 #include "testmain.h"
 
 #include <QAbstractButton>
@@ -199,8 +202,17 @@ private slots:
         QCOMPARE(button("copy_btn")->toolTip(), QStringLiteral("复制原文"));
         QCOMPARE(button("refresh_btn")->toolTip(), QStringLiteral("重新截图"));
         QCOMPARE(button("close_btn")->toolTip(), QStringLiteral("关闭截图"));
-        // The list items keep the language they were set in.
-        QCOMPARE(combo("comboBox_dest")->itemText(0), QStringLiteral("target language(English)"));
+        // The decoration follows at once; the names, which the service gave
+        // in the language of the request, once the lists were asked again.
+        QCOMPARE(combo("comboBox_dest")->itemText(0), QStringLiteral("目标语言(English)"));
+        SessionState::setLanguage(1);
+        bool answered = false;
+        AccountRequests::instance()->getOcrTargetLanguages(
+            [&answered](int, const QString &, std::vector<TranslationLanguage>) { answered = true; });
+        QVERIFY(QTest::qWaitFor([&answered] { return answered; }));
+        emit Navigator::instance()->languageDataChanged();
+        QCOMPARE(combo("comboBox_dest")->itemText(0), QStringLiteral("目标语言(英语)"));
+        SessionState::setLanguage(0);
         QSignalSpy modes(m_toolbar.get(), &CToolWgt::sig_btnChangeTextClicked);
         toggle->click();
         QCOMPARE(modes.takeFirst().front().toInt(), 0);

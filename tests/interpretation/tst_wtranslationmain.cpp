@@ -675,6 +675,37 @@ private slots:
         cbSrc()->removeItem(cbSrc()->count() - 1);
     }
 
+    void languageDataRelabelsTheListsAndTheSubtitlePrefixes()
+    {
+        cbSrc()->setCurrentIndex(1);
+        cbDest()->setCurrentIndex(2);
+        const QString source = cbSrc()->currentData().toString();
+        const QString target = cbDest()->currentData().toString();
+        QVERIFY(startConversation(false));
+        QVERIFY(stopConversation());
+        for (const int language : { 1, 0 }) {
+            // The lists asked again in the new language, as a switch does.
+            SessionState::setLanguage(language);
+            int answers = 0;
+            const auto answered = [&answers](int, const QString &, std::vector<TranslationLanguage>) { ++answers; };
+            AccountRequests::instance()->getSourceLanguageList(answered);
+            AccountRequests::instance()->getTargetLanguageList(answered);
+            QVERIFY(QTest::qWaitFor([&answers] { return answers == 2; }));
+            emit Navigator::instance()->languageDataChanged();
+
+            TranslationLanguage from;
+            TranslationLanguage to;
+            QVERIFY(AccountRequests::instance()->findSourceLanguage(source, from));
+            QVERIFY(AccountRequests::instance()->findTargetLanguage(target, to));
+            const QString fromName = language == 1 ? from.name : from.nameEn;
+            const QString toName = language == 1 ? to.name : to.nameEn;
+            QCOMPARE(cbSrc()->currentText(), fromName);
+            QCOMPARE(cbDest()->currentText(), toName);
+            QCOMPARE(m_window->subtitle()->srcLabel(), fromName);
+            QCOMPARE(m_window->subtitle()->dstLabel(), toName);
+        }
+    }
+
     void animationMovesOnlyWhileSoundFlows()
     {
         WTranslationTimer *strip = m_window->timerWidget();

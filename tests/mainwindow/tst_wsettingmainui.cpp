@@ -12,6 +12,7 @@
 #include "wsettingmainui.h"
 #include "wsettingselectwidget.h"
 #include "wtaskmaindlg.h"
+#include "wtip.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -338,23 +339,34 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("invite");
         QTest::addColumn<QString>("help");
+        QTest::addColumn<bool>("browserStarts");
         QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("toast");
         QTest::newRow("Refer & Earn") << "pb_gift"
                                       << "https://site.test/invite?a=1"
-                                      << ""
-                                      << "https://site.test/invite?a=1";
+                                      << "" << true << "https://site.test/invite?a=1"
+                                      << "";
         QTest::newRow("Support") << "pb_support"
                                  << ""
-                                 << "http://site.test/help"
-                                 << "http://site.test/help";
+                                 << "http://site.test/help" << true << "http://site.test/help"
+                                 << "";
+        QTest::newRow("Refer & Earn, no browser")
+            << "pb_gift"
+            << "https://site.test/invite?a=1"
+            << "" << false << "https://site.test/invite?a=1"
+            << "The page could not be opened in a web browser: https://site.test/invite?a=1";
+        QTest::newRow("Support, no browser") << "pb_support"
+                                             << ""
+                                             << "http://site.test/help" << false << "http://site.test/help"
+                                             << "The page could not be opened in a web browser: http://site.test/help";
         QTest::newRow("no address") << "pb_support"
                                     << ""
-                                    << ""
-                                    << "";
+                                    << "" << true << ""
+                                    << "The address of this page is not known yet. Please try again later.";
         QTest::newRow("not a web page") << "pb_gift"
                                         << "file:///etc/passwd"
-                                        << ""
-                                        << "";
+                                        << "" << true << ""
+                                        << "The page could not be opened in a web browser: file:///etc/passwd";
     }
 
     void browserEntriesKeepTheSelection()
@@ -362,13 +374,24 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, invite);
         QFETCH(QString, help);
+        QFETCH(bool, browserStarts);
         QFETCH(QString, opened);
+        QFETCH(QString, toast);
         RecordingUrlOpener opener;
+        opener.succeed = browserStarts;
         SystemConfig::instance()->setWebPageUrls(QString(), invite, help);
         window()->showWindow(0);
         QTest::mouseClick(window()->findChild<QPushButton *>("pb_contact"), Qt::LeftButton);
+        qDeleteAll(window()->findChildren<WTip *>());
+        if (invite.startsWith(QLatin1String("file:")))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not opening a page")));
         QTest::mouseClick(window()->findChild<QPushButton *>(entry), Qt::LeftButton);
         QCOMPARE(opener.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl> { QUrl(opened) });
+        QStringList toasts;
+        for (WTip *tip : window()->findChildren<WTip *>())
+            toasts << tip->text();
+        QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList { toast });
+        qDeleteAll(window()->findChildren<WTip *>());
         QCOMPARE(selectedName(), QStringLiteral("pb_contact"));
         QCOMPARE(home()->currentPage()->objectName(), QStringLiteral("contact_page"));
     }

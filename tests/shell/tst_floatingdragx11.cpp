@@ -1,6 +1,7 @@
 #include "standinserver.h"
 #include "systemconfig.h"
 #include "testmain.h"
+#include "testwindowmanager.h"
 #include "vornelle.h"
 #include "wloginui.h"
 #include "wrobotnavigation.h"
@@ -25,28 +26,13 @@ class TestFloatingDragX11 : public QObject
 private:
     Vornelle *c = Vornelle::instance();
     StandinServer m_server;
-    QProcess m_windowManager;
-
-    static QString run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(5000))
-            return QString();
-        return QString::fromLocal8Bit(process.readAllStandardOutput());
-    }
-
-    static bool windowManagerRunning()
-    {
-        return run(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK") })
-            .contains(QLatin1String("window id"));
-    }
+    TestWindowManager m_windowManager;
 
     // Where the X server has the window, whatever Qt believes.
     static QPoint placeOnScreen(const QWidget *window)
     {
-        const QString info
-            = run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window->winId()) });
+        const QString info = TestWindowManager::run(QStringLiteral("xwininfo"),
+                                                    { QStringLiteral("-id"), QString::number(window->winId()) });
         const QRegularExpressionMatch x
             = QRegularExpression(QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)")).match(info);
         const QRegularExpressionMatch y
@@ -58,8 +44,9 @@ private:
 
     static bool framedByTheWindowManager(const QWidget *window)
     {
-        const QString info = run(QStringLiteral("xwininfo"),
-                                 { QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window->winId()) });
+        const QString info = TestWindowManager::run(
+            QStringLiteral("xwininfo"),
+            { QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window->winId()) });
         const QRegularExpressionMatch parent
             = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)(.*)")).match(info);
         return parent.hasMatch() && !parent.captured(2).contains(QLatin1String("the root window"));
@@ -82,9 +69,7 @@ private slots:
     {
         for (const char *tool : { "openbox", "xdotool", "xprop", "xwininfo" })
             QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
-        m_windowManager.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
-        QVERIFY(m_windowManager.waitForStarted());
-        QVERIFY(QTest::qWaitFor(windowManagerRunning, 5000));
+        QVERIFY(m_windowManager.start());
 
         QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
         QVERIFY(m_server.start());
@@ -94,12 +79,7 @@ private slots:
         c->showLoginWindow();
     }
 
-    void cleanupTestCase()
-    {
-        c->shutdown();
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished(3000);
-    }
+    void cleanupTestCase() { c->shutdown(); }
 
     void quickDragRightAfterSignIn_data()
     {
