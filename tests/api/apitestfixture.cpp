@@ -4,42 +4,31 @@
 #include "servicerequest.h"
 #include "sessionstate.h"
 #include "settinginterfacebussiness.h"
-#include "systemconfig.h"
-#include "testenvironment.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QThread>
 
 bool ApiTestFixture::setUp()
 {
-    QFile file(TestEnvironment::root() + QStringLiteral("/system.ini"));
-    if (!file.open(QIODevice::WriteOnly))
+    // The layer must send nothing while no server is known.
+    const auto noHost = [](QSettings &settings) { settings.setValue(QStringLiteral("Setting/host"), QString()); };
+    if (!m_standin->start(StandinFixture::NoChosenServer | StandinFixture::SignedOut, noHost))
         return false;
-    file.write("[Setting]\nhost=\n");
-    file.close();
-    if (!SystemConfig::instance()->init(file.fileName()))
-        return false;
-    m_server = std::make_unique<StandinServer>();
-    if (!m_server->start())
-        return false;
-    m_token = m_server->issueToken();
     m_recorder = std::make_unique<ApiRecorder>();
     return true;
 }
 
 void ApiTestFixture::connect()
 {
-    SystemConfig::instance()->setCustomHost(m_server->hostAndPort());
+    m_standin->chooseServer();
 }
 
 void ApiTestFixture::reset()
 {
-    SessionState::setAccessToken(m_token);
+    SessionState::setAccessToken(m_standin->token);
     SessionState::setLanguage(0);
     ServiceRequest::setTimeout(10);
-    m_server->clearScripts();
-    m_server->clearRequests();
+    m_standin->reset();
     m_recorder->clear();
 }
 

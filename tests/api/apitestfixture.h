@@ -1,7 +1,7 @@
 #pragma once
 
 #include "apirecorder.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 
 #include <QString>
 
@@ -20,9 +20,9 @@ public:
     // Runs what the worker threads emitted to its end, so nothing spills into the next test.
     void settle();
 
-    StandinServer &server() const { return *m_server; }
+    StandinServer &server() const { return m_standin->server; }
     ApiRecorder &recorder() const { return *m_recorder; }
-    QString token() const { return m_token; }
+    QString token() const { return m_standin->token; }
 
     // True when neither worker thread waits for a reply.
     static bool workersIdle();
@@ -30,7 +30,6 @@ public:
     static void drainWorkers();
 
 private:
-    std::unique_ptr<StandinServer> m_server;
+    std::unique_ptr<StandinFixture> m_standin = std::make_unique<StandinFixture>();
     std::unique_ptr<ApiRecorder> m_recorder;
-    QString m_token;
 };

@@ -11,6 +11,7 @@
 #include "modalanswer.h"
 #include "navig_type.h"
 #include "testmain.h"
+#include "toastcollector.h"
 #include "wtip.h"
 
 #include <QAbstractButton>
@@ -55,12 +56,7 @@ StandinReply pictureReply(const QImage &picture, const QString &dst = QStringLit
 
 QList<WTip *> visibleToasts()
 {
-    QList<WTip *> toasts;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *tip = qobject_cast<WTip *>(widget); tip && tip->isVisible())
-            toasts << tip;
-    }
-    return toasts;
+    return ToastCollector::topLevel();
 }
 
 } // namespace

@@ -1,15 +1,12 @@
-#include "accountrequests.h"
 #include "answeringfiledialogs.h"
 #include "conversationid.h"
 #include "cwebfunction.h"
 #include "fakepcmsink.h"
 #include "recordfixture.h"
-#include "sessionstate.h"
 #include "standinhistory.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 #include "standinwsreply.h"
 #include "streamingclients.h"
-#include "systemconfig.h"
 #include "requiredchild.h"
 #include "testmain.h"
 #include "translatehisitem.h"
@@ -51,7 +48,8 @@ class TestTranslateHisItem : public QObject
     Q_OBJECT
 
 private:
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     std::unique_ptr<TranslateHisItem> m_window;
 
     template <typename T>
@@ -91,15 +89,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        QVERIFY(m_server.start());
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        const QString token = m_server.issueToken();
-        SessionState::setAccessToken(token);
-        SessionState::setLanguage(0);
-        AccountRequests::instance()->init();
-        StreamingClients::instance()->init();
-        StreamingClients::instance()->webFunction()->start(token);
+        QVERIFY(m_fixture.start(StandinFixture::AccountRequestsWorker | StandinFixture::StreamingClientsThreads));
+        StreamingClients::instance()->webFunction()->start(m_fixture.token);
         QVERIFY(m_server.waitForConnectionCount(kPush, 1));
         FakePcmSink::install();
         m_window = std::make_unique<TranslateHisItem>();
@@ -110,8 +101,7 @@ private slots:
     {
         m_window.reset();
         FakePcmSink::uninstall();
-        StreamingClients::instance()->release();
-        AccountRequests::instance()->stop();
+        m_fixture.stop();
     }
 
     void cleanup()

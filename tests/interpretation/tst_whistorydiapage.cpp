@@ -3,11 +3,9 @@
 #include "recordfixture.h"
 #include "rowbuttons.h"
 #include "servicerequest.h"
-#include "sessionstate.h"
 #include "settinginterfacebussiness.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 #include "streamingclients.h"
-#include "systemconfig.h"
 #include "requiredchild.h"
 #include "testmain.h"
 #include "toastcollector.h"
@@ -61,7 +59,8 @@ class TestWHistoryDiaPage : public QObject
     Q_OBJECT
 
 private:
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     std::unique_ptr<WHistoryDiaPage> m_page;
 
     template <typename T>
@@ -112,11 +111,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        QVERIFY(m_server.start());
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        SessionState::setAccessToken(m_server.issueToken());
-        SessionState::setLanguage(0);
+        QVERIFY(m_fixture.start());
         FakePcmSink::install();
         m_page = std::make_unique<WHistoryDiaPage>();
         m_page->resize(717, 573);

@@ -6,7 +6,7 @@
 #include "conversationid.h"
 #include "navigator.h"
 #include "sessionstate.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 #include "standinwsreply.h"
 #include "streamingclients.h"
 #include "subtitleoptionsnotifier.h"
@@ -74,7 +74,8 @@ class TestWTranslationMain : public QObject
     Q_OBJECT
 
 private:
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     std::unique_ptr<WConversationSuggestion> m_assistant;
     std::unique_ptr<WTranslationMain> m_window;
 
@@ -136,13 +137,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        QVERIFY(m_server.start());
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        SessionState::setAccessToken(m_server.issueToken());
-        SessionState::setLanguage(0);
-        AccountRequests::instance()->init();
-        StreamingClients::instance()->init();
+        QVERIFY(m_fixture.start(StandinFixture::AccountRequestsWorker | StandinFixture::StreamingClientsThreads));
         m_assistant = std::make_unique<WConversationSuggestion>();
         m_window = std::make_unique<WTranslationMain>();
         m_window->setAssistant(m_assistant.get());
@@ -157,8 +152,7 @@ private slots:
         m_window.reset();
         m_assistant.reset();
         ConformPointsDlg::releaseShared();
-        StreamingClients::instance()->release();
-        AccountRequests::instance()->stop();
+        m_fixture.stop();
     }
 
     void cleanup()

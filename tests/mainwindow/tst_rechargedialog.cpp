@@ -18,6 +18,7 @@
 #include "wscoremodel.h"
 #include "wscorepageui.h"
 #include "waccountpage.h"
+#include "toastcollector.h"
 #include "wtip.h"
 #include "modalanswer.h"
 #include "requiredchild.h"
@@ -71,18 +72,12 @@ bool showsRed(const QLabel *label)
 
 int toastCount()
 {
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        count += qobject_cast<WTip *>(widget) && widget->isVisible() ? 1 : 0;
-    return count;
+    return ToastCollector::topLevel().size();
 }
 
 void closeToasts()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<WTip *>(widget))
-            delete widget;
-    }
+    ToastCollector::closeTopLevel();
 }
 
 } // namespace

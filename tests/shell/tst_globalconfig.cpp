@@ -1,5 +1,5 @@
 #include "modalanswer.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 
 #include <QJsonObject>
 #include "systemconfig.h"
@@ -26,7 +26,8 @@ class TestGlobalConfig : public QObject
 
 private:
     Vornelle *c = Vornelle::instance();
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     QString m_token;
 
     static strc_globalInfo offer(const QString &version, bool forced)
@@ -71,15 +72,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_server.start());
-        const QString ini = TestEnvironment::configFolder() + QStringLiteral("/system.ini");
-        {
-            QSettings settings(ini, QSettings::IniFormat);
-            settings.setValue(QStringLiteral("Setting/host"), m_server.baseUrl());
-        }
-        QVERIFY(SystemConfig::instance()->init(ini));
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        m_token = m_server.issueToken();
+        QVERIFY(m_fixture.start(StandinFixture::SignedOut));
+        m_token = m_fixture.token;
         c->init();
         c->switchLanguage(0);
     }
@@ -87,7 +81,7 @@ private slots:
     void cleanupTestCase()
     {
         c->shutdown();
-        m_server.stop();
+        m_fixture.stop();
     }
 
     void offers_data()

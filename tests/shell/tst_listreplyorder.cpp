@@ -1,8 +1,5 @@
-#include "sessionstate.h"
 #include "settinginterfacebussiness.h"
-#include "standinserver.h"
-#include "systemconfig.h"
-#include "testenvironment.h"
+#include "standinfixture.h"
 #include "testmain.h"
 #include "whistorydiapage.h"
 #include "whistorypage.h"
@@ -107,17 +104,11 @@ class TestListReplyOrder : public QObject
 {
     Q_OBJECT
 
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        QVERIFY(m_server.start());
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        SessionState::setAccessToken(m_server.issueToken());
-        SessionState::setLanguage(0);
-    }
+    void initTestCase() { QVERIFY(m_fixture.start()); }
 
     void latestPageWins_data()
     {

@@ -1,10 +1,9 @@
 #include "chatbot.h"
 #include "cwebfunction.h"
 #include "signallog.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 #include "standinwsreply.h"
 #include "streamingclients.h"
-#include "systemconfig.h"
 #include "testmain.h"
 #include "translation.h"
 #include "voicecompositor.h"
@@ -27,7 +26,8 @@ class TestVornelleClients : public QObject
     Q_OBJECT
 
 private:
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     QString m_token;
 
     bool signIn(const QString &token)
@@ -44,10 +44,8 @@ private slots:
     {
         // Catalogues are found by bare name in the working folder.
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("VORNELLE_BIN_DIR")));
-        QVERIFY(m_server.start());
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        m_token = m_server.issueToken();
+        QVERIFY(m_fixture.start(StandinFixture::SignedOut));
+        m_token = m_fixture.token;
         Vornelle::instance()->init();
     }
 

@@ -8,8 +8,6 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(StandinReply)
-
 namespace {
 
 using Str = const QString &;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "standinserver.h"
-#include "systemconfig.h"
-#include "testenvironment.h"
+#include "standinfixture.h"
+#include "toastcollector.h"
 #include "vornelle.h"
 #include "wcodepage.h"
 #include "wcommonedit.h"
 #include "wloginui.h"
-#include "toastcollector.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -25,9 +23,9 @@
 // The program's controller and login window against the stand-in service,
 // started as main starts them. The server list offers three servers: the
 // stand-in itself, one nobody answers and a second stand-in.
-struct SigninFixture
+struct SigninFixture : StandinFixture
 {
-    StandinServer service;
+    StandinServer &service = server;
     StandinServer thirdServer;
     std::unique_ptr<QSignalSpy> pushStarts;
     int dialingReplies = 0;
@@ -37,24 +35,20 @@ struct SigninFixture
     // prepare may write "system.ini" before the store opens it.
     bool start(int language = 0, const std::function<void(QSettings &)> &prepare = {}, const QString &ini = {})
     {
-        if (!service.start() || !thirdServer.start())
+        if (!thirdServer.start())
             return false;
-        const QJsonArray servers {
-            QJsonObject { { "domainName", "First" }, { "domainUrl", service.hostAndPort() } },
-            QJsonObject { { "domainName", "Second" }, { "domainUrl", "127.0.0.1:9" } },
-            QJsonObject { { "domainName", "Third" }, { "domainUrl", thirdServer.hostAndPort() } },
-        };
-        service.scriptReply(QStringLiteral("/api/common/domainList"), StandinReply::json(servers), -1);
-
-        const QString path = ini.isEmpty() ? TestEnvironment::configFolder() + QStringLiteral("/system.ini") : ini;
-        {
-            QSettings settings(path, QSettings::IniFormat);
-            settings.setValue(QStringLiteral("Setting/host"), service.baseUrl());
+        const auto signedOutStart = [&](QSettings &settings) {
+            const QJsonArray servers {
+                QJsonObject { { "domainName", "First" }, { "domainUrl", service.hostAndPort() } },
+                QJsonObject { { "domainName", "Second" }, { "domainUrl", "127.0.0.1:9" } },
+                QJsonObject { { "domainName", "Third" }, { "domainUrl", thirdServer.hostAndPort() } },
+            };
+            service.scriptReply(QStringLiteral("/api/common/domainList"), StandinReply::json(servers), -1);
             settings.setValue(QStringLiteral("Setting/language"), language);
             if (prepare)
                 prepare(settings);
-        }
-        if (!SystemConfig::instance()->init(path))
+        };
+        if (!StandinFixture::start(NoChosenServer | SignedOut, signedOutStart, ini))
             return false;
         // Catalogues are found by bare name in the working folder.
         QDir::setCurrent(qEnvironmentVariable("VORNELLE_BIN_DIR"));
@@ -79,7 +73,7 @@ struct SigninFixture
     void stop()
     {
         Vornelle::instance()->shutdown();
-        service.stop();
+        StandinFixture::stop();
         thirdServer.stop();
     }
 

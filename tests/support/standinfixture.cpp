@@ -11,14 +11,14 @@
 #include <QJsonDocument>
 #include <QThread>
 
-bool StandinFixture::start(int parts, const std::function<void(QSettings &)> &prepare)
+bool StandinFixture::start(int parts, const std::function<void(QSettings &)> &prepare, const QString &ini)
 {
     m_parts = parts;
     if (!server.start())
         return false;
     SystemConfig *config = SystemConfig::instance();
     if (!config->isOpen()) {
-        const QString path = TestEnvironment::configFolder() + QStringLiteral("/system.ini");
+        const QString path = ini.isEmpty() ? TestEnvironment::configFolder() + QStringLiteral("/system.ini") : ini;
         {
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue(QStringLiteral("Setting/host"), server.baseUrl());
@@ -28,10 +28,12 @@ bool StandinFixture::start(int parts, const std::function<void(QSettings &)> &pr
         if (!config->init(path))
             return false;
     }
-    config->setCustomHost(server.hostAndPort());
+    if (!(parts & NoChosenServer))
+        chooseServer();
     SettingInterfaceBussiness::registerMetaTypes();
     token = server.issueToken();
-    SessionState::setAccessToken(token);
+    if (!(parts & SignedOut))
+        SessionState::setAccessToken(token);
     SessionState::setLanguage(0);
     if (parts & AccountRequestsWorker)
         AccountRequests::instance()->init();
@@ -40,6 +42,11 @@ bool StandinFixture::start(int parts, const std::function<void(QSettings &)> &pr
     if (parts & RecordedNavigator)
         Navigator::setInstance(&navigator);
     return true;
+}
+
+void StandinFixture::chooseServer()
+{
+    SystemConfig::instance()->setCustomHost(server.hostAndPort());
 }
 
 void StandinFixture::stop()

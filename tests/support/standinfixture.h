@@ -31,16 +31,23 @@ public:
         AccountRequestsWorker = 1,
         StreamingClientsThreads = 2,
         RecordedNavigator = 4,
+        // The session holds no token: the test signs in.
+        SignedOut = 8,
+        // No server is chosen yet: sign-in or chooseServer() picks it.
+        NoChosenServer = 16,
     };
 
     StandinServer server;
     QString token;
     NavigatorRecorder navigator;
 
-    // prepare may write "system.ini" before the store opens it; a store
-    // already open stays as it is.
-    bool start(int parts = Services, const std::function<void(QSettings &)> &prepare = {});
+    // prepare may write "system.ini" (ini, or the one in the config folder)
+    // before the store opens it; a store already open stays as it is.
+    bool start(int parts = Services, const std::function<void(QSettings &)> &prepare = {},
+               const QString &ini = QString());
     bool setUp(const std::function<void(QSettings &)> &prepare = {}) { return start(Services, prepare); }
+    // Makes the stand-in the chosen server.
+    void chooseServer();
     // Stops what start() started, then the stand-in.
     void stop();
     // Forgets the scripts and the requests, between cases.

@@ -2,6 +2,8 @@
 
 #include "wtip.h"
 
+#include <QApplication>
+#include <QList>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -33,6 +35,26 @@ inline QStringList waitAndTake(QWidget *scope, int timeoutMs = 5000)
 {
     (void)QTest::qWaitFor([scope] { return !scope->findChildren<WTip *>().isEmpty(); }, timeoutMs);
     return take(scope);
+}
+
+// The visible toasts shown without a parent, as windows of their own.
+inline QList<WTip *> topLevel()
+{
+    QList<WTip *> toasts;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *tip = qobject_cast<WTip *>(widget); tip && tip->isVisible())
+            toasts << tip;
+    }
+    return toasts;
+}
+
+// Deletes every toast shown without a parent, hidden ones too.
+inline void closeTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<WTip *>(widget))
+            delete widget;
+    }
 }
 
 } // namespace ToastCollector

@@ -3,13 +3,10 @@
 
 #include "testmain.h"
 
-#include "accountrequests.h"
 #include "conformpointsdlg.h"
-#include "sessionstate.h"
-#include "standinserver.h"
+#include "standinfixture.h"
 #include "streamingclients.h"
 #include "systemconfig.h"
-#include "testenvironment.h"
 #include "wconversationsuggestion.h"
 #include "wradiobtn.h"
 #include "wsubtitle.h"
@@ -47,7 +44,8 @@ class TestSubtitleEffect : public QObject
 {
     Q_OBJECT
 
-    StandinServer m_server;
+    StandinFixture m_fixture;
+    StandinServer &m_server = m_fixture.server;
     std::unique_ptr<WConversationSuggestion> m_assistant;
     std::unique_ptr<WTranslationMain> m_window;
     std::unique_ptr<WTranslationPage> m_page;
@@ -66,13 +64,7 @@ class TestSubtitleEffect : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(SystemConfig::instance()->init(TestEnvironment::configFolder() + QStringLiteral("/system.ini")));
-        QVERIFY(m_server.start());
-        SystemConfig::instance()->setCustomHost(m_server.hostAndPort());
-        SessionState::setAccessToken(m_server.issueToken());
-        SessionState::setLanguage(0);
-        AccountRequests::instance()->init();
-        StreamingClients::instance()->init();
+        QVERIFY(m_fixture.start(StandinFixture::AccountRequestsWorker | StandinFixture::StreamingClientsThreads));
         m_assistant = std::make_unique<WConversationSuggestion>();
         m_window = std::make_unique<WTranslationMain>();
         m_window->setAssistant(m_assistant.get());
@@ -87,8 +79,7 @@ private slots:
         m_window.reset();
         m_assistant.reset();
         ConformPointsDlg::releaseShared();
-        StreamingClients::instance()->release();
-        AccountRequests::instance()->stop();
+        m_fixture.stop();
     }
 
     void theDisplayBoxesSwitchTheSourceLineAtOnce()
