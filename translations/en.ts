@@ -14,6 +14,10 @@
         <source>Trying to translate,please hold on</source>
         <translation>Trying to translate, please hold on</translation>
     </message>
+    <message>
+        <source>CTSubWidget</source>
+        <translation>Subtitles</translation>
+    </message>
 </context>
 <context>
     <name>CToolWgt</name>

@@ -14,6 +14,10 @@
         <source>Trying to translate,please hold on</source>
         <translation>正在翻译，请稍候</translation>
     </message>
+    <message>
+        <source>CTSubWidget</source>
+        <translation>字幕</translation>
+    </message>
 </context>
 <context>
     <name>CToolWgt</name>
