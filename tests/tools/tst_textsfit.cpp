@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -248,6 +249,28 @@ private slots:
         for (const QString &line : qAsConst(cuts))
             qInfo().noquote() << line;
         QVERIFY2(cuts.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut off (listed above)").arg(cuts.size())));
+    }
+
+    // What a task bar or Alt-Tab shows: a name, not a class name. Runs after
+    // the scenes, so that every window the controller builds exists.
+    void windowTitlesAreNames_data() { everyTextShowsWhole_data(); }
+
+    void windowTitlesAreNames()
+    {
+        QFETCH(int, language);
+        QVERIFY(m_session->run(language, { QStringLiteral("none") }, {}));
+        const QRegularExpression className(QStringLiteral("^[A-Z][A-Za-z]*[a-z][A-Z]\\w*$"));
+        QStringList named;
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            const Qt::WindowType type = window->windowType();
+            if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop)
+                continue;
+            const QString title = window->windowTitle();
+            if (title == QLatin1String(window->metaObject()->className()) || className.match(title).hasMatch())
+                named << QStringLiteral("%1: \"%2\"").arg(QLatin1String(window->metaObject()->className()), title);
+        }
+        QVERIFY2(named.isEmpty(), qPrintable(named.join(QStringLiteral(", "))));
     }
 
 private:
