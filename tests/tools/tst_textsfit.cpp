@@ -1,7 +1,8 @@
 // Every text of every window shows whole, in both languages: no label,
 // button, check box or combo box text is wider or taller than the part of
-// the widget that draws it, and no ancestor cuts it off. The windows are the
-// scenes of vornelle-shots, signed in against the in-process stand-in.
+// the widget that draws it, no ancestor cuts it off and no sibling covers
+// it; and no window is titled with a class name. The windows are the scenes
+// of vornelle-shots, signed in against the in-process stand-in.
 #include "shotsession.h"
 #include "testmain.h"
 
@@ -18,7 +19,7 @@
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTextDocument>
+#include <QTextDocument> // Qt::mightBeRichText
 #include <QToolButton>
 
 #include <memory>
@@ -142,6 +143,13 @@ QWidget *coveringSibling(QWidget *widget, const QRect &text)
     return nullptr;
 }
 
+QString shownText(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->currentText();
+    return widget->property("text").toString();
+}
+
 QString describe(QWidget *widget, const QString &text)
 {
     return QStringLiteral("%1 %2 \"%3\"")
@@ -162,7 +170,7 @@ QString cut(QWidget *widget)
         if (laidOut.width() > drawn.box.width() + kSlack)
             return QStringLiteral("a word is %1 px wide in %2 px").arg(laidOut.width()).arg(drawn.box.width());
         if (QWidget *cover = coveringSibling(widget, laidOut & drawn.box))
-            return QStringLiteral("covered by %1").arg(describe(cover, cover->property("text").toString()));
+            return QStringLiteral("covered by %1").arg(describe(cover, shownText(cover)));
         const QRect shown = drawn.box & visible;
         if (laidOut.height() > shown.height() + kSlack)
             return QStringLiteral("%1 lines need %2 px, %3 px show")
@@ -179,7 +187,7 @@ QString cut(QWidget *widget)
     const QRect line = QStyle::alignedRect(widget->layoutDirection(), Qt::Alignment(drawn.alignment),
                                            QSize(size.width(), metrics.height()), drawn.box);
     if (QWidget *cover = coveringSibling(widget, line & drawn.box))
-        return QStringLiteral("covered by %1").arg(describe(cover, cover->property("text").toString()));
+        return QStringLiteral("covered by %1").arg(describe(cover, shownText(cover)));
     const QRect ink = metrics.tightBoundingRect(QString(drawn.text).remove(QLatin1Char('&')));
     const int inkTop = line.top() + metrics.ascent() + ink.top();
     const int inkBottom = line.top() + metrics.ascent() + ink.bottom();
@@ -204,7 +212,7 @@ QStringList cutTexts(QWidget *window)
             continue;
         const QString problem = cut(widget);
         if (!problem.isEmpty())
-            found << describe(widget, widget->property("text").toString()) + QStringLiteral(": ") + problem;
+            found << describe(widget, shownText(widget)) + QStringLiteral(": ") + problem;
     }
     return found;
 }
