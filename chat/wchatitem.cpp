@@ -185,8 +185,14 @@ void WChatItem::placeChildren()
     // margin: a line measured at its exact width then does not wrap.
     m_textBox->setGeometry(t.x(), t.y() - c, std::max(0, t.width() + 2), std::max(0, t.height()));
     m_textBox->fit();
-    if (m_copy)
-        m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
+    if (m_copy) {
+        // A user bubble can be shorter than the icon above its text: the icon
+        // sits beside it, level with the first line.
+        if (m_kind == ChatItem_User)
+            m_copy->move(m_userBubble.x() - 16 - 6, t.y() - c + (m_lineSpacing - 16) / 2);
+        else
+            m_copy->move(t.x() + t.width() - 16 - 4, t.y() - 18);
+    }
     if (m_painted) {
         m_textBox->show();
         if (m_copy)

@@ -16,7 +16,8 @@ WTranslationTimer::WTranslationTimer(QWidget *parent)
     layout->setContentsMargins(5, 0, 5, 0);
     m_animationLabel = new QLabel(this);
     m_animationLabel->setObjectName(QStringLiteral("lb_animation"));
-    m_animationLabel->setMinimumSize(320, 36);
+    // Narrow enough that the toolbar keeps the clock beside it in English.
+    m_animationLabel->setMinimumSize(270, 36);
     m_animationLabel->setMaximumSize(392, 36);
     m_animationLabel->setStyleSheet(
         QStringLiteral("border:1px solid;border-radius:8px;border-color:rgba(255,255,255,50%);"));

@@ -11,7 +11,8 @@ void add(QListWidget *list, const strc_userTask &task, int rowWidth)
     auto *row = new WTaskItem;
     row->setData(task);
     auto *item = new QListWidgetItem(list);
-    item->setSizeHint(QSize(rowWidth, task.taskDescription.isEmpty() ? 89 : 119));
+    // Room for a task name that wraps to a second line.
+    item->setSizeHint(QSize(rowWidth, task.taskDescription.isEmpty() ? 105 : 135));
     list->setItemWidget(item, row);
 }
 

@@ -26,7 +26,7 @@ void WExpensesDlg::setFeeList(const QList<QString> &lines)
 {
     for (const QString &line : lines) {
         auto *row = new QListWidgetItem(ui->listWidget);
-        row->setSizeHint(QSize(260, 36));
+        row->setSizeHint(QSize(340, 36));
         auto *item = new WFeeItem(ui->listWidget);
         item->setText(line);
         ui->listWidget->setItemWidget(row, item);

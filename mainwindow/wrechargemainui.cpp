@@ -9,6 +9,7 @@
 #include "wpackpageui.h"
 #include "wrechargeselect.h"
 #include "wscorepageui.h"
+#include "windowshape.h"
 #include "wtip.h"
 
 #include <QGraphicsBlurEffect>
@@ -41,6 +42,7 @@ WRechargeMainUI::WRechargeMainUI(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1199, 728);
+    WindowShape::attach(this, [this] { return WindowShape::roundedRect(rect().adjusted(0, 0, -1, -1), 8); });
     ui->frame->setStyleSheet(QString::fromUtf8(kStyle));
     ui->pb_top->hide();
     ui->pb_set->hide();

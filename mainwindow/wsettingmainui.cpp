@@ -281,7 +281,7 @@ void WSettingMainUi::on_pb_score_clicked()
     if (m_taskDlg->isVisible())
         return;
     const QPoint at = ui->pb_score->pos();
-    m_taskDlg->move(at.x() - int(0.65 * m_taskDlg->width()), at.y() + ui->pb_score->height() + 10);
+    m_taskDlg->move(mapToGlobal(QPoint(at.x() - int(0.65 * m_taskDlg->width()), at.y() + ui->pb_score->height() + 10)));
     m_taskDlg->raise();
     m_taskDlg->exec();
 }
@@ -320,7 +320,7 @@ bool WSettingMainUi::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (watched == this) {
             const QPoint p = mouse->pos();
-            const QRect popup = m_taskDlg->geometry();
+            const QRect popup(mapFromGlobal(m_taskDlg->pos()), m_taskDlg->size());
             const bool inside = p.x() > popup.left() && p.x() < popup.left() + popup.width() && p.y() > popup.top()
                 && p.y() < popup.top() + popup.height();
             if (!inside)

@@ -2,6 +2,7 @@
 #include "ui_wtaskmaindlg.h"
 
 #include "settinginterfacebussiness.h"
+#include "windowshape.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -19,10 +20,11 @@ WTaskMainDlg::WTaskMainDlg(QWidget *parent)
     , ui(std::make_unique<Ui::WTaskMainDlgClass>())
 {
     ui->setupUi(this);
-    // Frameless only: inside a parent this makes it a child drawn in the
-    // account centre, placed in the window's coordinates.
-    setWindowFlags(Qt::FramelessWindowHint);
+    // A popup window of its own: as a child of the account centre it was cut
+    // off by the window's edge. A press outside it closes it.
+    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::attach(this, [this] { return paintedShape(); });
     qRegisterMetaType<strc_userTask>("strc_userTask");
     qRegisterMetaType<QList<strc_userTask>>("QList<strc_userTask>");
     connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_userTaskReplay, this,
@@ -64,8 +66,10 @@ void WTaskMainDlg::setUserNotify(const strc_userNotify &user_notify)
     m_userNotify = user_notify;
     const QList<userPackageVO> &packages = user_notify.userPackageVOList;
     if (!packages.isEmpty()) {
+        // The count picks the catalogue's plural form; the number itself goes in by arg().
         ui->lb_tip->setText(tr("Your package points will be updated at the beginning of each billing cycle. "
-                               "Next update is in %1 days.")
+                               "Next update is in %1 days.",
+                               nullptr, user_notify.resetDay)
                                 .arg(user_notify.resetDay));
         ui->lb_tip->show();
     } else {
@@ -201,13 +205,21 @@ void WTaskMainDlg::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QColor fill(255, 201, 116);
+    painter.fillPath(panelPath(), QColor(255, 201, 116));
+}
+
+QPainterPath WTaskMainDlg::panelPath() const
+{
     QPainterPath path;
     path.addRoundedRect(QRectF(11, 11, width() - 22, height() - 22), 8, 8);
     const qreal tip = 0.8 * width();
     QPolygonF pointer;
     pointer << QPointF(tip - 5, 11) << QPointF(tip, 6) << QPointF(tip + 5, 11);
     path.addPolygon(pointer);
-    painter.fillPath(path, fill);
+    return path;
+}
+
+QRegion WTaskMainDlg::paintedShape() const
+{
+    return QRegion(panelPath().simplified().toFillPolygon().toPolygon());
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPainterPath>
+#include <QRegion>
 
 #include <memory>
 
@@ -14,7 +16,7 @@ class WTaskMainDlgClass;
 class WDayTaskWidget;
 class WNewTaskWidget;
 
-// The task centre: a popup drawn inside the account centre under its points
+// The task centre: a popup window under the account centre's points
 // button, with the points, "Top-Up", the user's packages and the newbie and
 // daily task lists. Closing only hides it; it keeps its rows between openings.
 class WTaskMainDlg : public QDialog
@@ -51,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPainterPath panelPath() const;
+    QRegion paintedShape() const;
     void setPanelBackground(const char *image);
     void retranslate();
 

@@ -506,8 +506,11 @@ def speech_images():
     w = 1.4
     blue = (0, 102, 255)
     images = {}
-    images["Speech/gender.png"] = render(16, 16, [(union(ring(6, 10, 4, w), segment(9, 7, 14, 2, w),
-                                                         polyline([(10.5, 2), (14, 2), (14, 5.5)], w)), blue)])
+    # Beside a combo that shows either gender: both marks on one ring.
+    images["Speech/gender.png"] = render(16, 16, [(union(ring(7, 7, 3.6, w), segment(9.6, 4.4, 14, 0.8, w),
+                                                         polyline([(11, 0.8), (14, 0.8), (14, 3.8)], w),
+                                                         segment(7, 10.6, 7, 15.5, w),
+                                                         segment(4.8, 13.2, 9.2, 13.2, w)), blue)])
     images["Speech/User.png"] = render(16, 16, [(person(8, 1, 0.95, w), blue)])
     images["Speech/pause.png"] = render(20, 20, [(polygon([(6, 4), (16, 10), (6, 16)]), WHITE)])
     images["Speech/export.png"] = render(20, 20, [(union(segment(10, 3, 10, 12, 1.8),
@@ -760,7 +763,8 @@ def voice_images():
     images[sb + "mic_color.png"] = render(20, 20, [(microphone(10, 1.5, 1.0, 1.7), brand(20, 20))])
     images[sb + "mute_mic.png"] = render(20, 20, [(union(microphone(10, 1.5, 1.0, 1.7), slash(3, 3, 17, 17, 1.7)), grey)])
     images[sb + "unsel.png"] = render(16, 16, [(ring(8, 8, 6.6, 1.3), (0xB9, 0xB9, 0xB9))])
-    images[sb + "ckeck.png"] = render(16, 16, [(box(1.5, 1.5, 14.5, 14.5, 3), brand(16, 16)),
+    # Round like its unchecked and radio siblings: the pages mix them in one group.
+    images[sb + "ckeck.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)),
                                                (polyline([(4.5, 8.2), (7, 10.8), (11.8, 5.4)], 1.6), WHITE)])
     images[sb + "sel.png"] = render(16, 16, [(circle(8, 8, 7), brand(16, 16)), (circle(8, 8, 2.8), WHITE)])
     images[sb + "man.png"] = render(15, 15, [(circle(7.5, 7.5, 7.5), (0x00, 0xA9, 0xFF)),

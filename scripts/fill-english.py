@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Gives every message of an English catalogue its source text as translation."""
+"""Gives every new message of an English catalogue its source text as translation.
+
+An entry that already has an English rendering keeps it: that is where a
+slip in a source text is put right for English readers."""
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -16,6 +19,8 @@ def main(path):
         if source is None or translation is None:
             continue
         if message.get("numerus") == "yes":
+            continue
+        if translation.text and translation.get("type") != "unfinished":
             continue
         translation.text = source.text
         translation.attrib.pop("type", None)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Refreshes both catalogues from the sources. English gets every text as its
+# Refreshes both catalogues from the sources. English gets every new text as its
 # own translation: the English catalogue is consulted before the Chinese one,
 # and an empty English entry would let the Chinese text through.
 set -euo pipefail

@@ -10,6 +10,7 @@
 #include "systemconfig.h"
 
 #include <QPointer>
+#include <QCoreApplication>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -174,5 +175,9 @@ bool WLoginUI::event(QEvent *event)
         m_painted = true;
         QTimer::singleShot(0, this, &WLoginUI::buildPages);
     }
+    // The pages retranslate themselves; the window's own title is the one
+    // text of its form.
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(QCoreApplication::translate("WLoginUIClass", "WLoginUI"));
     return FrameLessWidget::event(event);
 }

@@ -12,7 +12,11 @@
     <name>CTSubWidgetClass</name>
     <message>
         <source>Trying to translate,please hold on</source>
-        <translation>Trying to translate,please hold on</translation>
+        <translation>Trying to translate, please hold on</translation>
+    </message>
+    <message>
+        <source>CTSubWidget</source>
+        <translation>Subtitles</translation>
     </message>
 </context>
 <context>
@@ -27,7 +31,7 @@
     </message>
     <message>
         <source>copy translateText</source>
-        <translation>copy translateText</translation>
+        <translation>Copy translated text</translation>
     </message>
     <message>
         <source>Translate Text</source>
@@ -35,7 +39,7 @@
     </message>
     <message>
         <source>copy sourceText</source>
-        <translation>copy sourceText</translation>
+        <translation>Copy source text</translation>
     </message>
     <message>
         <source>recapture</source>
@@ -80,14 +84,14 @@
     </message>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
-        <translation>The server is abnormal,please contact the administrator</translation>
+        <translation>The server is abnormal, please contact the administrator</translation>
     </message>
 </context>
 <context>
     <name>ConformPointsDlgClass</name>
     <message>
         <source>ConformPointsDlg</source>
-        <translation>ConformPointsDlg</translation>
+        <translation>Points Confirmation</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -95,7 +99,7 @@
     </message>
     <message>
         <source>Your points have been used up, whether to recharge?</source>
-        <translation>Your points have been used up, whether to recharge?</translation>
+        <translation>Your points have been used up. Recharge now?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -137,7 +141,7 @@
     </message>
     <message>
         <source>Verfy</source>
-        <translation>Verfy</translation>
+        <translation>Verify</translation>
     </message>
 </context>
 <context>
@@ -243,14 +247,14 @@
     </message>
     <message>
         <source>Al Chat</source>
-        <translation>Al Chat</translation>
+        <translation>AI Chat</translation>
     </message>
 </context>
 <context>
     <name>SaveChatHistory</name>
     <message>
         <source>SaveChatHistory</source>
-        <translation>SaveChatHistory</translation>
+        <translation>Save Chat History</translation>
     </message>
     <message>
         <source>Save Chat History</source>
@@ -258,7 +262,7 @@
     </message>
     <message>
         <source>New chat  name</source>
-        <translation>New chat  name</translation>
+        <translation>New chat name</translation>
     </message>
     <message>
         <source>Save</source>
@@ -460,7 +464,7 @@
     </message>
     <message>
         <source>Docxs (*.doc)</source>
-        <translation>Docxs (*.doc)</translation>
+        <translation>Word documents (*.doc)</translation>
     </message>
     <message>
         <source>The transcript could not be saved to %1.</source>
@@ -484,14 +488,14 @@
     </message>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
-        <translation>The server is abnormal,please contact the administrator</translation>
+        <translation>The server is abnormal, please contact the administrator</translation>
     </message>
 </context>
 <context>
     <name>TranslateHisItemClass</name>
     <message>
         <source>TranslateHisItem</source>
-        <translation>TranslateHisItem</translation>
+        <translation>Translation Record</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt; font-weight:600;"&gt;Translation History&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -526,7 +530,7 @@
     </message>
     <message>
         <source>updateing</source>
-        <translation>updateing</translation>
+        <translation>updating</translation>
     </message>
     <message>
         <source>update fail try again</source>
@@ -686,7 +690,7 @@
     <name>WChatBotMainUIClass</name>
     <message>
         <source>WChatBotMainUI</source>
-        <translation>WChatBotMainUI</translation>
+        <translation>Chat AI</translation>
     </message>
     <message>
         <source>Chat AI</source>
@@ -723,7 +727,7 @@
     <name>WConformDlgClass</name>
     <message>
         <source>Conform</source>
-        <translation>Conform</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -746,7 +750,7 @@
     <name>WConformWidgetClass</name>
     <message>
         <source>WConformWidget</source>
-        <translation>WConformWidget</translation>
+        <translation>Delete Confirmation</translation>
     </message>
     <message>
         <source>delete confirmation</source>
@@ -772,7 +776,7 @@
     <name>WConversationSuggestion</name>
     <message>
         <source>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</source>
-        <translation>I am a AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</translation>
+        <translation>I am an AI Conversation Assistant. I will give you suggestions in real time based on the chat content of both parties in the conversation.</translation>
     </message>
 </context>
 <context>
@@ -883,7 +887,7 @@
     </message>
     <message>
         <source>Write to feedback here</source>
-        <translation>Write to feedback here</translation>
+        <translation>Write your feedback here</translation>
     </message>
     <message>
         <source>Send</source>
@@ -901,7 +905,7 @@
     <name>WHistoryDiaPageClass</name>
     <message>
         <source>WHistoryDiaPage</source>
-        <translation>WHistoryDiaPage</translation>
+        <translation>Translation History</translation>
     </message>
     <message>
         <source>All History</source>
@@ -909,7 +913,7 @@
     </message>
     <message>
         <source>Search anr record</source>
-        <translation>Search anr record</translation>
+        <translation>Search any record</translation>
     </message>
 </context>
 <context>
@@ -923,7 +927,7 @@
     <name>WHistoryPageClass</name>
     <message>
         <source>WHistoryPage</source>
-        <translation>WHistoryPage</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>All History</source>
@@ -938,7 +942,7 @@
     <name>WInvitePageClass</name>
     <message>
         <source>Invite users to your team by putting there usernames in below field</source>
-        <translation>Invite users to your team by putting there usernames in below field</translation>
+        <translation>Invite users to your team by putting their usernames in the field below</translation>
     </message>
     <message>
         <source>Enter user name to add</source>
@@ -969,14 +973,14 @@
     </message>
     <message>
         <source>WLibarary</source>
-        <translation>WLibarary</translation>
+        <translation>Template Library</translation>
     </message>
 </context>
 <context>
     <name>WLibararyClass</name>
     <message>
         <source>WLibarary</source>
-        <translation>WLibarary</translation>
+        <translation>Template Library</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1003,13 @@
     <message>
         <source>Verification Code Login</source>
         <translation>Verification Code Login</translation>
+    </message>
+</context>
+<context>
+    <name>WLoginUIClass</name>
+    <message>
+        <source>WLoginUI</source>
+        <translation>Sign In</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1185,10 @@
         <source>Top-up Points</source>
         <translation>Top-up Points</translation>
     </message>
+    <message>
+        <source>WRechargeMainUI</source>
+        <translation>Recharge</translation>
+    </message>
 </context>
 <context>
     <name>WRechargeSelect</name>
@@ -1199,7 +1214,7 @@
     </message>
     <message>
         <source>Open ALiPay Scan</source>
-        <translation>Open ALiPay Scan</translation>
+        <translation>Open Alipay Scan</translation>
     </message>
 </context>
 <context>
@@ -1218,7 +1233,7 @@
     </message>
     <message>
         <source>Open ALiPay Scan</source>
-        <translation>Open ALiPay Scan</translation>
+        <translation>Open Alipay Scan</translation>
     </message>
     <message>
         <source>Agree and Pay</source>
@@ -1259,7 +1274,7 @@
     <name>WRobotChatClass</name>
     <message>
         <source>WRobotChat</source>
-        <translation>WRobotChat</translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Click to reconnect the robot</source>
@@ -1325,7 +1340,7 @@
     <name>WRobotNavigationClass</name>
     <message>
         <source>WRobotNavigation</source>
-        <translation>WRobotNavigation</translation>
+        <translation>Vornelle</translation>
     </message>
     <message>
         <source>AI Translation &amp;&amp; Talk</source>
@@ -1409,7 +1424,7 @@
     </message>
     <message>
         <source>Quite Floating Window</source>
-        <translation>Quite Floating Window</translation>
+        <translation>Quit Floating Window</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1431,7 +1446,7 @@
     <name>WScoreModelClass</name>
     <message>
         <source>icon</source>
-        <translation>icon</translation>
+        <translation>points</translation>
     </message>
 </context>
 <context>
@@ -1589,9 +1604,12 @@
 </context>
 <context>
     <name>WTaskMainDlg</name>
-    <message>
+    <message numerus="yes">
         <source>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</source>
-        <translation>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</translation>
+        <translation>
+            <numerusform>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 day.</numerusform>
+            <numerusform>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Expires %1</source>
@@ -1625,7 +1643,7 @@
     <name>WTip</name>
     <message>
         <source>The server is abnormal,please contact the administrator</source>
-        <translation>The server is abnormal,please contact the administrator</translation>
+        <translation>The server is abnormal, please contact the administrator</translation>
     </message>
 </context>
 <context>
@@ -1652,7 +1670,7 @@
     </message>
     <message>
         <source>Al Chat</source>
-        <translation>Al Chat</translation>
+        <translation>AI Chat</translation>
     </message>
     <message>
         <source>AI Q&amp;A</source>
@@ -1794,11 +1812,11 @@
     </message>
     <message>
         <source>Only available for Plus members,Come and upgrade the package experience function now</source>
-        <translation>Only available for Plus members,Come and upgrade the package experience function now</translation>
+        <translation>Only available for Plus members. Upgrade your package now to use this function</translation>
     </message>
     <message>
         <source>Only available for Premium members,Come and upgrade the package experience function now</source>
-        <translation>Only available for Premium members,Come and upgrade the package experience function now</translation>
+        <translation>Only available for Premium members. Upgrade your package now to use this function</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,10 @@
         <source>Trying to translate,please hold on</source>
         <translation>正在翻译，请稍候</translation>
     </message>
+    <message>
+        <source>CTSubWidget</source>
+        <translation>字幕</translation>
+    </message>
 </context>
 <context>
     <name>CToolWgt</name>
@@ -1002,6 +1006,13 @@
     </message>
 </context>
 <context>
+    <name>WLoginUIClass</name>
+    <message>
+        <source>WLoginUI</source>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
     <name>WMobileLogin</name>
     <message>
         <source>Enter the email address</source>
@@ -1174,6 +1185,10 @@
         <source>Top-up Points</source>
         <translation>充值积分</translation>
     </message>
+    <message>
+        <source>WRechargeMainUI</source>
+        <translation>充值</translation>
+    </message>
 </context>
 <context>
     <name>WRechargeSelect</name>
@@ -1325,7 +1340,7 @@
     <name>WRobotNavigationClass</name>
     <message>
         <source>WRobotNavigation</source>
-        <translation>WRobotNavigation</translation>
+        <translation>Vornelle</translation>
     </message>
     <message>
         <source>AI Translation &amp;&amp; Talk</source>
@@ -1589,9 +1604,11 @@
 </context>
 <context>
     <name>WTaskMainDlg</name>
-    <message>
+    <message numerus="yes">
         <source>Your package points will be updated at the beginning of each billing cycle. Next update is in %1 days.</source>
-        <translation>套餐积分将在每个计费周期开始时更新，距下次更新还有 %1 天。</translation>
+        <translation>
+            <numerusform>套餐积分将在每个计费周期开始时更新，距下次更新还有 %1 天。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Expires %1</source>

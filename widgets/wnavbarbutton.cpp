@@ -114,7 +114,10 @@ void WNavbarButton::paintEvent(QPaintEvent *event)
     if (m_selected) {
         const int lineWidth = m_underline.width() - ((m_type == 9 || m_type == 10) ? 16 : 0);
         painter.drawPixmap(QRect(m_icon.width() + 6, height() - 8, lineWidth, m_underline.height()), m_underline);
-        painter.drawPixmap(arrowRect(), m_arrow);
+        // A long label leaves no room for the arrow; the underline still marks it.
+        const QRect arrow = arrowRect();
+        if (m_label->geometry().right() + 4 < arrow.left())
+            painter.drawPixmap(arrow, m_arrow);
         return;
     }
     painter.setPen(Qt::black);

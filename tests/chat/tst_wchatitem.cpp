@@ -216,7 +216,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_panel));
         QTRY_VERIFY(item->textBox()->isVisible());
         QCOMPARE(item->textBox()->pos(), item->userText().topLeft() - QPoint(0, shift));
-        QCOMPARE(item->copyButton()->pos(), QPoint(item->userText().right() + 1 - 16 - 4, item->userText().top() - 18));
+        // Beside the bubble, never over its text, however short it is.
+        const QRect copy = item->copyButton()->geometry();
+        QVERIFY(!copy.intersects(item->textBox()->geometry()));
+        QVERIFY(copy.right() < item->userText().left());
+        QVERIFY(copy.bottom() > item->textBox()->y() && copy.top() < item->textBox()->geometry().bottom());
     }
 
     void timeRowShowsLocalHoursAndMinutes()

@@ -373,7 +373,7 @@ private slots:
         dialog.setFeeList({ QStringLiteral("Speech 5/min"), QStringLiteral("Chat 0/message") });
         auto *list = dialog.findChild<QListWidget *>("listWidget");
         QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->sizeHint(), QSize(260, 36));
+        QCOMPARE(list->item(0)->sizeHint(), QSize(340, 36));
         QCOMPARE(qobject_cast<WFeeItem *>(list->itemWidget(list->item(1)))->text(), QStringLiteral("Chat 0/message"));
     }
 

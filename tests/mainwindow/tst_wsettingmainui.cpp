@@ -255,11 +255,14 @@ private slots:
         WTaskMainDlg *popup = window()->taskDialog();
         withPopup([&] {
             QVERIFY(popup->isVisible());
-            // Placed under the points button, in the window's coordinates.
+            // A window of its own, placed under the points button.
+            QVERIFY(popup->isWindow());
             const QPoint score = button("pb_score")->pos();
-            QCOMPARE(popup->pos(), QPoint(score.x() - int(0.65 * popup->width()), score.y() + 32 + 10));
-            mouse(QEvent::MouseButtonPress, popup->geometry().center());
-            mouse(QEvent::MouseButtonRelease, popup->geometry().center());
+            const QPoint at(score.x() - int(0.65 * popup->width()), score.y() + 32 + 10);
+            QCOMPARE(popup->pos(), window()->mapToGlobal(at));
+            const QPoint inside = at + QPoint(popup->width() / 2, popup->height() / 2);
+            mouse(QEvent::MouseButtonPress, inside);
+            mouse(QEvent::MouseButtonRelease, inside);
             QVERIFY(popup->isVisible());
             mouse(QEvent::MouseButtonPress, QPoint(60, 400));
             mouse(QEvent::MouseButtonRelease, QPoint(60, 400));

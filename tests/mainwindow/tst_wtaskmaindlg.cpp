@@ -164,8 +164,8 @@ private slots:
         dlg.slot_taskReplay(true, false, { task(1, "NOVICE", "FINISHED", ""), task(2, "NOVICE", "FINISHED") },
                             QString());
         QListWidget *list = dlg.newbiePage()->list();
-        QCOMPARE(list->item(0)->sizeHint(), QSize(295, 89));
-        QCOMPARE(list->item(1)->sizeHint(), QSize(295, 119));
+        QCOMPARE(list->item(0)->sizeHint(), QSize(295, 105));
+        QCOMPARE(list->item(1)->sizeHint(), QSize(295, 135));
         WTaskItem *bare = rows(list).at(0);
         QCOMPARE(bare->size(), QSize(285, 72));
         QVERIFY(bare->findChild<QWidget *>("lb_line")->isHidden());

@@ -4,9 +4,11 @@
 #include "windowflagspolicy.h"
 #include "windowregistry.h"
 #include "windowshape.h"
+#include "wrechargemainui.h"
 #include "wrobotnavigation.h"
 #include "wrobotsettingmenu.h"
 #include "wconversationsuggestion.h"
+#include "wtaskmaindlg.h"
 #include "wtip.h"
 #include "wtranslationmain.h"
 
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<PlainFeature> m_feature;
     std::unique_ptr<WConversationSuggestion> m_assistant;
     std::unique_ptr<WTranslationMain> m_interpretation;
+    std::unique_ptr<WRechargeMainUI> m_recharge;
+    std::unique_ptr<WTaskMainDlg> m_tasks;
     QPointer<WTip> m_toast;
     qint64 m_now = 1000 * kSecond;
     QProcess m_compositor;
@@ -169,7 +173,14 @@ private slots:
         m_interpretation = std::make_unique<WTranslationMain>();
         m_interpretation->setObjectName(QStringLiteral("interpretation"));
         m_interpretation->move(0, 0);
-        m_windows = { m_floating.get(), m_feature.get(), m_toast.data(), m_assistant.get(), m_interpretation.get() };
+        m_recharge = std::make_unique<WRechargeMainUI>();
+        m_recharge->setObjectName(QStringLiteral("recharge"));
+        m_recharge->move(0, 0);
+        m_tasks = std::make_unique<WTaskMainDlg>();
+        m_tasks->setObjectName(QStringLiteral("tasks"));
+        m_tasks->move(400, 40);
+        m_windows = { m_floating.get(),  m_feature.get(),        m_toast.data(),
+                      m_assistant.get(), m_interpretation.get(), m_tasks.get() };
         for (QWidget *window : m_windows)
             window->show();
     }
@@ -197,6 +208,27 @@ private slots:
 
     // Half its life gone, a toast that cannot blend stays as it was drawn
     // instead of darkening into a black bar.
+    // The recharge dialog blurs its pages with a graphics effect, which a
+    // render of it leaves out: its corners and its top band are checked.
+    void rechargeCornersWithoutACompositor()
+    {
+        for (QWidget *other : m_windows)
+            other->hide();
+        m_recharge->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_recharge.get()));
+        QTest::qWait(200);
+        QVERIFY(WindowShape::of(m_recharge.get()));
+        QTRY_VERIFY(WindowShape::of(m_recharge.get())->isMasked());
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const auto shown = [&](int x, int y) { return screen.pixelColor(m_recharge->mapToGlobal(QPoint(x, y))); };
+        const int right = m_recharge->width() - 1;
+        const int bottom = m_recharge->height() - 1;
+        for (const QPoint &corner : { QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom) })
+            QCOMPARE(shown(corner.x(), corner.y()).name(), kBelow.name());
+        QCOMPARE(shown(m_recharge->width() / 2, 4).name(), QColor(229, 240, 255).name());
+        m_recharge->hide();
+    }
+
     void fadingToastWithoutACompositor()
     {
         showOnly(m_toast);

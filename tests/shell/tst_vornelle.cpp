@@ -49,7 +49,8 @@ private slots:
             QCOMPARE(SystemConfig::instance()->getLanguage(), 0);
             QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "OK"), QStringLiteral("OK"));
             // The English catalogue is consulted before the Chinese one.
-            QCOMPARE(QCoreApplication::translate("WTip", kServerAbnormal), QString::fromLatin1(kServerAbnormal));
+            QCOMPARE(QCoreApplication::translate("WTip", kServerAbnormal),
+                     QStringLiteral("The server is abnormal, please contact the administrator"));
 
             controller->switchLanguage(1);
             QCOMPARE(Vornelle::language(), 1);

@@ -14,8 +14,9 @@
 #include <QtTest>
 
 namespace {
-const char kServerAbnormal[] = "The server is abnormal,please contact the administrator";
-}
+// As the English catalogue shows it.
+const char kServerAbnormal[] = "The server is abnormal, please contact the administrator";
+} // namespace
 
 // The login page against the stand-in: password and code login as a user
 // types and clicks them, the countdown, the server choice and the language.

@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("channel failed") << 10000 << "connect fail"
                                         << "connect fail";
         QTest::newRow("channel failed, no message") << 10000 << ""
-                                                    << "The server is abnormal,please contact the administrator";
+                                                    << "The server is abnormal, please contact the administrator";
         QTest::newRow("anything else") << 12345 << ""
                                        << "";
     }
@@ -310,7 +310,7 @@ private slots:
         f.click("pbForgotPassword");
         f.click("pbVerfy", reset());
         QCOMPARE(f.toastsShown(),
-                 QStringList { QStringLiteral("The server is abnormal,please contact the administrator") });
+                 QStringList { QStringLiteral("The server is abnormal, please contact the administrator") });
         QCOMPARE(currentPage(), int(WLoginUI::ForgotPasswordPage));
     }
 };

@@ -52,11 +52,12 @@ void taskCentre(ShotContext &shots, WSettingMainUi *window)
     WTaskMainDlg *popup = window->taskDialog();
     popup->requestTasks();
     shots.settle(1200);
-    QTimer::singleShot(600, window, [&shots, window, popup] {
-        shots.shoot(window, QStringLiteral("tasks-newbie"));
+    // The popup is a window of its own, under the points button.
+    QTimer::singleShot(600, window, [&shots, popup] {
+        shots.shoot(popup, QStringLiteral("tasks-newbie"));
         popup->findChild<QPushButton *>(QStringLiteral("pb_day_task"))->click();
         shots.settle(500);
-        shots.shoot(window, QStringLiteral("tasks-daily"));
+        shots.shoot(popup, QStringLiteral("tasks-daily"));
         popup->done(0);
     });
     window->on_pb_score_clicked();

@@ -188,9 +188,9 @@ StandinReply feeList(const StandinRequest &request)
     } fees[] = {
         { "Interpretation", "同声传译", 3, " points/minute", "积分/分钟" },
         { "AI Talk", "AI对话", 2, " points/minute", "积分/分钟" },
-        { "Speech generation", "语音生成", 1, " points/100 characters", "积分/100字" },
+        { "Speech generation", "语音生成", 1, " point/100 characters", "积分/100字" },
         { "Screen translation", "截图翻译", 5, " points/time", "积分/次" },
-        { "Chat bot", "聊天机器人", 1, " points/message", "积分/条" },
+        { "Chat bot", "聊天机器人", 1, " point/message", "积分/条" },
     };
     QJsonArray rows;
     for (const auto &fee : fees)
