@@ -99,8 +99,9 @@ private slots:
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("TranslateHisItemClass"),
                                      QStringLiteral("WEditVoiceDlgClass"), QStringLiteral("QAddVoiceDlgClass"),
                                      QStringLiteral("WConformWidgetClass"), QStringLiteral("WConformDlgClass"),
-                                     QStringLiteral("UpdateProcedureUiClass"), QStringLiteral("ConformPointsDlgClass"),
-                                     QStringLiteral("WRobotNavigationClass") };
+                                     // The task popup is a window of its own, owned by the account centre.
+                                     QStringLiteral("WTaskMainDlgClass"), QStringLiteral("UpdateProcedureUiClass"),
+                                     QStringLiteral("ConformPointsDlgClass"), QStringLiteral("WRobotNavigationClass") };
         QCOMPARE(deleted, expected);
         QCOMPARE(line(out, QStringLiteral("left:")), QStringLiteral("0"));
         // Every worker stops within 1000 ms; all of them together well inside
