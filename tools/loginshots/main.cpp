@@ -2,6 +2,7 @@
 // sign-up-countdown.png and reset.png of the login window into DIR/en and DIR/zh_Hans. The program's
 // own controller, catalogues and fonts draw them; an in-process stand-in
 // answers the dialing codes and the server list.
+#include "processend.h"
 #include "resourceinit.h"
 #include "standinserver.h"
 #include "systemconfig.h"
@@ -126,5 +127,6 @@ int main(int argc, char *argv[])
     controller->shutdown();
     if (!ok)
         std::fprintf(stderr, "some pictures could not be written to %s\n", qPrintable(folder));
-    return ok ? 0 : 1;
+    // Ends as the program does, without the libraries' exit handlers.
+    ProcessEnd::now(ok ? 0 : 1);
 }

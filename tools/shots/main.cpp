@@ -4,6 +4,7 @@
 // in-process stand-in that answers with its canned data.
 #include "shotscenes.h"
 
+#include "processend.h"
 #include "resourceinit.h"
 #include "standinserver.h"
 #include "systemconfig.h"
@@ -105,5 +106,6 @@ int main(int argc, char *argv[])
         }
     }
     controller->shutdown();
-    return ok ? 0 : 1;
+    // Ends as the program does, without the libraries' exit handlers.
+    ProcessEnd::now(ok ? 0 : 1);
 }
