@@ -202,7 +202,13 @@ private slots:
     {
         QFETCH(QString, how);
         VORNELLE_REQUIRE_PULSEAUDIO();
-        for (int i = 0; i < 4; ++i) {
+        // A sanitizer build takes several times longer for each.
+#ifdef VORNELLE_TEST_LEAK_CHECK
+        const int runs = 2;
+#else
+        const int runs = 4;
+#endif
+        for (int i = 0; i < runs; ++i) {
             const Run run = how == QLatin1String("term") ? terminateProgram() : runProbe(how);
             const QString context = QStringLiteral("run %1: %2 %3").arg(i).arg(run.out, run.err);
             QVERIFY2(run.status == QProcess::NormalExit && run.code == 0, qPrintable(context));
