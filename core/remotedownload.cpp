@@ -40,6 +40,16 @@ bool acceptedStatus(const httplib::Response &response)
     return range.rfind("bytes 0-", 0) == 0;
 }
 
+qint64 announcedLength(const httplib::Response &response)
+{
+    if (!response.has_header("Content-Length"))
+        return 0;
+    bool ok = false;
+    const qint64 length
+        = QByteArray::fromStdString(response.get_header_value("Content-Length")).trimmed().toLongLong(&ok);
+    return ok ? length : 0;
+}
+
 void splitMicroseconds(int us, time_t *seconds, time_t *micro)
 {
     *seconds = us / 1000000;
@@ -96,7 +106,9 @@ RemoteDownloadResult RemoteDownload::fetch(const QUrl &url, const QString &urlTe
         [&](const httplib::Response &response) {
             result.status = response.status;
             refused = !acceptedStatus(response);
-            return !refused;
+            // A body announced longer than the bound is not read at all.
+            tooLarge = !refused && options.maxBytes > 0 && announcedLength(response) > options.maxBytes;
+            return !refused && !tooLarge;
         },
         [&](const char *data, size_t length) {
             if (options.maxBytes > 0 && result.received + qint64(length) > options.maxBytes) {

@@ -20,7 +20,9 @@ struct RemoteDownloadOptions
     int connectTimeoutUs = 500000;
     int readTimeoutUs = 3000000;
     QueryMode query = DropQuery;
-    qint64 maxBytes = 512000; // 0: no limit
+    // A body announced longer is refused before it is read, one that runs
+    // past it is cut off as it streams in. 0: no limit.
+    qint64 maxBytes = 512000;
     bool logFailures = true; // a line on the debug hub for a failed transfer
     // Called on the worker as the body arrives: bytes so far, announced total
     // (0 for none).

@@ -43,13 +43,17 @@ private:
     bool m_held = false;
 };
 
+// Larger than any activity picture can be; a body past it (or one that never
+// ends) is cut off rather than written to disk.
+constexpr qint64 kMaxPictureBytes = 16 * 1024 * 1024;
+
 RemoteDownloadOptions bannerOptions()
 {
     RemoteDownloadOptions options;
     options.connectTimeoutUs = 50000;
     options.readTimeoutUs = 5000000;
     options.query = RemoteDownloadOptions::DropQuery;
-    options.maxBytes = 0;
+    options.maxBytes = kMaxPictureBytes;
     return options;
 }
 

@@ -5,8 +5,9 @@
 
 // The activity pictures kept under "<config>/banner/", one file per activity
 // id. A picture is written to a temporary file beside its place and renamed
-// into place only when the answer was accepted, complete and decodes, so a
-// cache file is always a whole picture; one download per file runs at a time.
+// into place only when the answer was accepted, complete, within 16 MiB and
+// decodes, so a cache file is always a whole picture; one download per file
+// runs at a time.
 class BannerImageCache
 {
 public:

@@ -1,5 +1,6 @@
 #include "componentruntime.h"
 #include "crashreporter.h"
+#include "processend.h"
 #include "programstart.h"
 #include "singleinstance.h"
 #include "terminationwatcher.h"
@@ -7,7 +8,9 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+namespace {
+
+int run(int argc, char *argv[])
 {
     ComponentRuntime componentRuntime;
     ProgramStart::beforeApplication();
@@ -34,4 +37,13 @@ int main(int argc, char *argv[])
     // Windows and workers go before the application object does.
     controller->shutdown();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Settings are written and workers stopped by now; what the libraries
+    // would tear down at exit is left to the kernel.
+    ProcessEnd::now(run(argc, argv));
 }

@@ -211,6 +211,7 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
     if (code != 200)
         return;
     m_signedIn = true;
+    m_accountCentreShown = false;
     SessionState::setAccessToken(token);
     webFunction()->start(token);
     emit sig_startPushClient(token);
@@ -243,11 +244,12 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
         QTimer::singleShot(600, this, [this] {
             // A reply, or this wait, that outlasted the session must not put
             // the account centre over the login window.
-            if (!m_signedIn || !hasWindows() || !isPushChannelConnected())
+            if (!m_signedIn || m_accountCentreShown || !hasWindows() || !isPushChannelConnected())
                 return;
             auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
             if (!settings)
                 return;
+            m_accountCentreShown = true;
             if (settings->isMinimized())
                 settings->showNormal();
             settings->showWindow(false);

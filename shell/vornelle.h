@@ -216,6 +216,9 @@ private:
     // the tray.
     std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
+    // The account centre came up after this sign-in already: a second global
+    // reply, or one left from an earlier session, brings it up no more.
+    bool m_accountCentreShown = false;
     bool m_initialised = false;
     bool m_hiddenWindowsBuilt = false;
     bool m_shutDown = false;

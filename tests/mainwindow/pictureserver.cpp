@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -22,6 +23,17 @@ std::string body(int bytes)
 int number(const httplib::Request &request)
 {
     return std::stoi(request.matches[1].str());
+}
+
+constexpr size_t kPiece = 64 * 1024;
+
+// Bytes offset.. of a picture padded with zeros without end.
+std::string padded(size_t offset, size_t size)
+{
+    std::string piece(size, '\0');
+    for (size_t i = offset; i < sizeof kGif && i < offset + size; ++i)
+        piece[i - offset] = char(kGif[i]);
+    return piece;
 }
 
 } // namespace
@@ -95,6 +107,37 @@ PictureServer::PictureServer(const QString &certificate, const QString &key)
         while (!m_released)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         response.set_content(body(200), "image/gif");
+    });
+    const auto stream = [this](httplib::DataSink &sink, size_t offset, size_t size) {
+        const std::string piece = padded(offset, size);
+        if (!sink.write(piece.data(), piece.size()))
+            return false;
+        m_streamed += qint64(size);
+        return true;
+    };
+    server.Get(R"(/large/(\d+))", [stream](const httplib::Request &request, httplib::Response &response) {
+        response.set_content_provider(size_t(std::stoll(request.matches[1].str())), "image/gif",
+                                      [stream](size_t offset, size_t length, httplib::DataSink &sink) {
+                                          return stream(sink, offset, std::min(length, kPiece));
+                                      });
+    });
+    server.Get(R"(/largechunked/(\d+))", [stream](const httplib::Request &request, httplib::Response &response) {
+        const size_t total = size_t(std::stoll(request.matches[1].str()));
+        // The server would answer the client's "Range" with a 206 that names
+        // no range; a plain 200 is what gets to the body.
+        response.status = 200;
+        response.set_chunked_content_provider("image/gif", [stream, total](size_t offset, httplib::DataSink &sink) {
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            return stream(sink, offset, std::min(total - offset, kPiece));
+        });
+    });
+    server.Get("/endless", [stream](const httplib::Request &, httplib::Response &response) {
+        response.status = 200;
+        response.set_chunked_content_provider(
+            "image/gif", [stream](size_t offset, httplib::DataSink &sink) { return stream(sink, offset, kPiece); });
     });
     m_port = server.bind_to_any_port("127.0.0.1");
     if (m_port > 0)

@@ -23,6 +23,9 @@ class Server;
 //   /partial/<from> 206 with a Content-Range from that byte
 //   /redirect       302 to /pic/200 with a 60-byte body
 //   /held           answers a 200-byte picture once release() was called
+//   /large/<n>      a picture padded to n bytes, streamed, with its length
+//   /largechunked/<n> the same without a length
+//   /endless        a picture followed by padding that never ends
 class PictureServer
 {
 public:
@@ -39,6 +42,9 @@ public:
     void release() { m_released = true; }
     // Requests to /held that are waiting or were answered.
     int heldRequests() const { return m_held; }
+    // Body bytes that the streamed answers (/large, /largechunked, /endless)
+    // handed to their connections.
+    qint64 streamedBytes() const { return m_streamed; }
 
     // A GIF of 1 x 1 pixels padded to bytes (at least 43).
     static QByteArray picture(int bytes);
@@ -52,6 +58,7 @@ private:
     bool m_secure = false;
     std::atomic<bool> m_released { false };
     std::atomic<int> m_held { 0 };
+    std::atomic<qint64> m_streamed { 0 };
     mutable std::mutex m_mutex;
     QList<QByteArray> m_targets;
 };

@@ -158,6 +158,34 @@ private slots:
         QVERIFY(BannerImageCache::save(QUrl(pictures.url(QStringLiteral("/pic/200"))), QString(), path));
     }
 
+    void pictureOverTheBoundIsCutOff_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("kept");
+        const qint64 bound = 16 * 1024 * 1024;
+        QTest::newRow("at the bound") << QStringLiteral("/large/%1").arg(bound) << true;
+        QTest::newRow("one byte over, announced") << QStringLiteral("/large/%1").arg(bound + 1) << false;
+        QTest::newRow("64 MiB, announced") << QStringLiteral("/large/%1").arg(4 * bound) << false;
+        QTest::newRow("64 MiB, no length") << QStringLiteral("/largechunked/%1").arg(4 * bound) << false;
+        QTest::newRow("endless") << QStringLiteral("/endless") << false;
+    }
+
+    void pictureOverTheBoundIsCutOff()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, kept);
+        PictureServer pictures;
+        QVERIFY(pictures.isValid());
+        QDir().mkpath(BannerImageCache::folder());
+        const QString file = BannerImageCache::pathFor(12);
+        QCOMPARE(BannerImageCache::save(QUrl(pictures.url(path)), path, file), kept);
+        // Neither the picture nor a piece of it stays behind.
+        QCOMPARE(cacheFiles(), kept ? QStringList { "12" } : QStringList());
+        // The transfer stopped near the bound, not at the body's end: what
+        // the server got out is the bound at most plus the socket buffers.
+        QVERIFY2(pictures.streamedBytes() < 24 * 1024 * 1024, qPrintable(QString::number(pictures.streamedBytes())));
+    }
+
     void failedListKeepsWhatWasShown_data()
     {
         QTest::addColumn<StandinReply>("reply");

@@ -245,7 +245,8 @@ private slots:
         chat.client.start(m_fixture.token, 3, QString());
         if (how == QLatin1String("drop") || how == QLatin1String("close")) {
             QVERIFY(chat.log.waitFor(QStringLiteral("connected")));
-            QVERIFY(m_fixture.server.waitForConnectionCount(kChat, 1));
+            // Connected for the client is open for the service.
+            QCOMPARE(m_fixture.server.connectionCount(kChat), 1);
             if (how == QLatin1String("drop"))
                 m_fixture.server.dropConnections(kChat);
             else

@@ -331,7 +331,8 @@ private slots:
         channel.client.start(m_fixture.token);
         if (how == QLatin1String("close") || how == QLatin1String("drop")) {
             QVERIFY(channel.log.waitFor(QStringLiteral("connected")));
-            QVERIFY(m_fixture.server.waitForConnectionCount(kPush, 1));
+            // Connected for the client is open for the service.
+            QCOMPARE(m_fixture.server.connectionCount(kPush), 1);
             if (how == QLatin1String("close"))
                 m_fixture.server.closeConnections(kPush, 1001);
             else

@@ -299,7 +299,8 @@ private slots:
         SignalLog &log = connection.log;
         client.start(m_fixture.token, 1, QString());
         QVERIFY(log.waitFor(QStringLiteral("connected")));
-        QVERIFY(m_fixture.server.waitForConnectionCount(kChat, 1));
+        // Connected for the client is open for the service.
+        QCOMPARE(m_fixture.server.connectionCount(kChat), 1);
 
         // A worker busy past the bound, as one stuck inside the sound system.
         QMetaObject::invokeMethod(

@@ -1,7 +1,11 @@
 // Runs the controller as the program does, signs in with the token of its
 // first argument and quits through the floating window's Exit; with "modal"
 // as its second, from inside a modal dialog. Prints the windows in the order
-// they were deleted and how long quitting took.
+// they were deleted, how long quitting took and how many sound devices Qt's
+// audio plug-in listed. It installs the crash handler and ends the way the
+// program does.
+#include "crashreporter.h"
+#include "processend.h"
 #include "resourceinit.h"
 #include "systemconfig.h"
 #include "vornelle.h"
@@ -10,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAudioDeviceInfo>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -26,6 +31,7 @@ int main(int argc, char *argv[])
     SystemConfig *config = SystemConfig::instance();
     if (!config->init(config->getAppConfigLocation() + QStringLiteral("/system.ini")))
         return 2;
+    CrashReporter::install();
 
     Vornelle *controller = Vornelle::instance();
     controller->init();
@@ -54,9 +60,11 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, exit);
     }
     const int rc = QApplication::exec();
+    const int soundDevices = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput).size();
     controller->shutdown();
     std::printf("deleted: %s\n", qPrintable(deleted.join(QLatin1Char(','))));
     std::printf("left: %d\n", int(QApplication::topLevelWidgets().size()));
     std::printf("quit ms: %lld\n", static_cast<long long>(clock.elapsed()));
-    return rc;
+    std::printf("sound devices: %d\n", soundDevices);
+    ProcessEnd::now(rc);
 }

@@ -456,9 +456,9 @@ private slots:
     {
         signIn();
         WSettingMainUi *main = settingsWindow();
-        // Sign-in brings the account centre up shortly after; the official
-        // account's popup below would close under it, so that comes first.
-        main->hide();
+        // Sign-in brings the account centre up shortly after, once; the
+        // official account's popup below would close under it, so that
+        // comes first.
         QTRY_VERIFY(main->isVisible());
         main->showWindow(0);
         c->openTaskTarget(3);
@@ -480,6 +480,24 @@ private slots:
         c->openTaskTarget(2);
         QVERIFY(asked);
         QVERIFY(asked->isHidden());
+    }
+
+    // Only the first global reply of a sign-in brings the account centre
+    // up: one that came later, or that an earlier session asked for, would
+    // close what the user opened over it meanwhile.
+    void accountCentreComesUpOncePerSignIn()
+    {
+        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        signIn();
+        c->slot_global_replay(strc_globalInfo());
+        c->logout(false);
+        signIn();
+        QTRY_VERIFY(main->isVisible());
+        main->hide();
+        c->slot_global_replay(strc_globalInfo());
+        // Past the 600 ms after which a reply brings it up.
+        QTest::qWait(800);
+        QVERIFY(main->isHidden());
     }
 
     void chatConversation()

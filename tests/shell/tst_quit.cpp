@@ -1,17 +1,21 @@
+#include "audiotestkit.h"
 #include "standinserver.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <csignal>
 
 // Quitting ends a real process: windows deleted in their order, workers
-// stopped within their bound, status 0, and not one warning on the way.
+// stopped within their bound, status 0, no crash report, and not one warning
+// on the way.
 class TestQuit : public QObject
 {
     Q_OBJECT
@@ -47,6 +51,75 @@ private:
         return ok && (caught & (1ull << (SIGTERM - 1)));
     }
 
+    struct Run
+    {
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+        QString out;
+        QString err;
+        QStringList reports; // crash reports left in the working folder
+    };
+
+    static QStringList reportsIn(const QString &folder)
+    {
+        return QDir(folder).entryList({ QStringLiteral("*.dmp") }, QDir::Files);
+    }
+
+    // The probe, signed in, quits through Exit; "modal": from inside a
+    // modal dialog.
+    Run runProbe(const QString &how) const
+    {
+        QTemporaryDir work;
+        QProcess probe;
+        probe.setWorkingDirectory(work.path());
+        probe.start(testsDir() + QStringLiteral("/quitprobe"), { m_token, how });
+        Run run;
+        if (!probe.waitForFinished(60000))
+            return run;
+        run.status = probe.exitStatus();
+        run.code = probe.exitCode();
+        run.out = QString::fromLocal8Bit(probe.readAllStandardOutput());
+        // The X server may refuse focus to a dialog that is not mapped yet
+        // on a loaded machine; that race says nothing about quitting.
+        QStringList errLines
+            = QString::fromLocal8Bit(probe.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        errLines.erase(std::remove_if(errLines.begin(), errLines.end(),
+                                      [](const QString &l) {
+                                          return l.contains(QLatin1String("XCB error: 8 (BadMatch)"))
+                                              && l.contains(QLatin1String("SetInputFocus"));
+                                      }),
+                       errLines.end());
+        run.err = errLines.join(QLatin1Char('\n'));
+        run.reports = reportsIn(work.path());
+        return run;
+    }
+
+    // The program itself, ended by SIGTERM once it catches it; elapsed: from
+    // the signal to the end.
+    static Run terminateProgram(qint64 *elapsed = nullptr)
+    {
+        QTemporaryDir work;
+        QProcess program;
+        program.setWorkingDirectory(work.path());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(binDir() + QStringLiteral("/Vornelle"), QStringList());
+        Run run;
+        if (!program.waitForStarted() || !QTest::qWaitFor([&] { return catchesTerm(program.processId()); }, 10000))
+            return run;
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(program.processId()), SIGTERM);
+        if (!program.waitForFinished(10000))
+            return run;
+        if (elapsed)
+            *elapsed = clock.elapsed();
+        run.status = program.exitStatus();
+        run.code = program.exitCode();
+        run.out = QString::fromLocal8Bit(program.readAll());
+        run.reports = reportsIn(work.path());
+        return run;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -68,24 +141,11 @@ private slots:
     void exitQuitsInOrder()
     {
         QFETCH(QString, how);
-        QProcess probe;
-        probe.start(testsDir() + QStringLiteral("/quitprobe"), { m_token, how });
-        QVERIFY(probe.waitForFinished(60000));
-        const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput());
-        // The X server may refuse focus to a dialog that is not mapped yet
-        // on a loaded machine; that race says nothing about quitting.
-        QStringList errLines
-            = QString::fromLocal8Bit(probe.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        errLines.erase(std::remove_if(errLines.begin(), errLines.end(),
-                                      [](const QString &l) {
-                                          return l.contains(QLatin1String("XCB error: 8 (BadMatch)"))
-                                              && l.contains(QLatin1String("SetInputFocus"));
-                                      }),
-                       errLines.end());
-        const QString err = errLines.join(QLatin1Char('\n'));
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const Run run = runProbe(how);
+        const QString &out = run.out;
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
 
         const QStringList deleted = line(out, QStringLiteral("deleted:")).split(QLatin1Char(','));
         const QStringList expected { QStringLiteral("WLoginUIClass"), QStringLiteral("translateMain"),
@@ -116,24 +176,47 @@ private slots:
 
     void terminationQuitsTheProgramTheSameWay()
     {
-        QProcess program;
-        program.setWorkingDirectory(binDir());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(binDir() + QStringLiteral("/Vornelle"), QStringList());
-        QVERIFY(program.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(catchesTerm(program.processId()), 10000);
-        QElapsedTimer clock;
-        clock.start();
-        ::kill(pid_t(program.processId()), SIGTERM);
-        QVERIFY(program.waitForFinished(10000));
+        qint64 elapsed = -1;
+        const Run run = terminateProgram(&elapsed);
+        QVERIFY(elapsed >= 0);
         // Nothing waits for a worker's time-out (10 s for HTTP); the workers'
         // own bound is measured by the probe above. What remains is process
-        // teardown, which a sanitizer build's exit-time leak scan slows down.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        const QString output = QString::fromLocal8Bit(program.readAll());
-        QVERIFY2(output.isEmpty(), qPrintable(output));
+        // teardown, which a sanitizer build's leak scan slows down.
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+    }
+
+    // With the sound server there, Qt's audio plug-in holds a connection to
+    // it when the program ends. An end that aborts in the plug-in's teardown
+    // happens only now and then, so each way out is taken several times.
+    void quitsWithTheSoundServerWithoutACrash_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("exit") << "";
+        QTest::newRow("exit from a modal dialog") << "modal";
+        QTest::newRow("termination") << "term";
+    }
+
+    void quitsWithTheSoundServerWithoutACrash()
+    {
+        QFETCH(QString, how);
+        VORNELLE_REQUIRE_PULSEAUDIO();
+        // A sanitizer build takes several times longer for each.
+#ifdef VORNELLE_TEST_LEAK_CHECK
+        const int runs = 2;
+#else
+        const int runs = 4;
+#endif
+        for (int i = 0; i < runs; ++i) {
+            const Run run = how == QLatin1String("term") ? terminateProgram() : runProbe(how);
+            const QString context = QStringLiteral("run %1: %2 %3").arg(i).arg(run.out, run.err);
+            QVERIFY2(run.status == QProcess::NormalExit && run.code == 0, qPrintable(context));
+            QVERIFY2(run.reports.isEmpty(), qPrintable(run.reports.join(QLatin1Char(' '))));
+            if (how != QLatin1String("term"))
+                QVERIFY2(line(run.out, QStringLiteral("sound devices:")).toInt() > 0, qPrintable(context));
+        }
     }
 };
 

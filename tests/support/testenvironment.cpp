@@ -33,10 +33,13 @@ void TestEnvironment::setUp()
     makeFolder(base + QStringLiteral("/data"), "XDG_DATA_HOME");
     makeFolder(base + QStringLiteral("/cache"), "XDG_CACHE_HOME");
     makeFolder(base + QStringLiteral("/runtime"), "XDG_RUNTIME_DIR", true);
-    std::atexit([] {
+    // Test mains end through std::quick_exit, a child of a test may exit().
+    const auto removeRoot = [] {
         delete g_root;
         g_root = nullptr;
-    });
+    };
+    std::atexit(removeRoot);
+    std::at_quick_exit(removeRoot);
 }
 
 QString TestEnvironment::root()

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "processend.h"
 #include "resourceinit.h"
 #include "testenvironment.h"
 #include "warningguard.h"
 
 #include <QCoreApplication>
 #include <QTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORNELLE_TEST_LEAK_CHECK 1
@@ -17,13 +15,15 @@
 #define VORNELLE_TEST_LEAK_CHECK 1
 #endif
 #endif
-#ifdef VORNELLE_TEST_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
 
 // Test mains: a private HOME and XDG folders, the forbidden-warning guard, the
-// program's name and resources, then the usual Qt Test run.
-#define VORNELLE_TEST_MAIN_WITH(AppType, TestClass, EndCall)                                                           \
+// program's name and resources, then the usual Qt Test run. A test process
+// ends the way the program does (ProcessEnd): Qt's PulseAudio plug-in, which
+// any test that touches the streaming clients or the sound devices loads,
+// can abort in libpulse among the exit handlers. A sanitizer build checks
+// for leaks just before: the test objects are gone by then, and what Qt
+// still holds is reachable.
+#define VORNELLE_TEST_MAIN_WITH(AppType, TestClass)                                                                    \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         TestEnvironment::setUp();                                                                                      \
@@ -36,30 +36,10 @@
             TestClass test;                                                                                            \
             rc = QTest::qExec(&test, argc, argv);                                                                      \
         }                                                                                                              \
-        rc = WarningGuard::finish(rc);                                                                                 \
-        EndCall;                                                                                                       \
-        return rc;                                                                                                     \
+        ProcessEnd::now(WarningGuard::finish(rc));                                                                     \
     }
 
-#define VORNELLE_TEST_MAIN_CORE(TestClass) VORNELLE_TEST_MAIN_WITH(QCoreApplication, TestClass, (void)0)
-#define VORNELLE_TEST_MAIN_GUI(TestClass) VORNELLE_TEST_MAIN_WITH(QApplication, TestClass, (void)0)
-
-// Qt's PulseAudio plugin can abort inside libpulse while the process tears
-// down; tests whose process loads it (audio tests, and the controller's,
-// which lists the sound devices) end with _exit once the results are
-// written. _exit skips LeakSanitizer's exit-time check, so a sanitizer build
-// runs it first: the test objects are gone by then, and what Qt still holds
-// is reachable.
-inline int vornelleEndAudioTest(int rc)
-{
-#ifdef VORNELLE_TEST_LEAK_CHECK
-    if (__lsan_do_recoverable_leak_check() && rc == 0)
-        rc = 1;
-#endif
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return rc;
-}
-
-#define VORNELLE_TEST_MAIN_AUDIO(AppType, TestClass)                                                                   \
-    VORNELLE_TEST_MAIN_WITH(AppType, TestClass, ::_exit(vornelleEndAudioTest(rc)))
+#define VORNELLE_TEST_MAIN_CORE(TestClass) VORNELLE_TEST_MAIN_WITH(QCoreApplication, TestClass)
+#define VORNELLE_TEST_MAIN_GUI(TestClass) VORNELLE_TEST_MAIN_WITH(QApplication, TestClass)
+// The audio tests' main: the same end as every other test.
+#define VORNELLE_TEST_MAIN_AUDIO(AppType, TestClass) VORNELLE_TEST_MAIN_WITH(AppType, TestClass)

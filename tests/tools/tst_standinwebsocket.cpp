@@ -455,7 +455,8 @@ private slots:
         auto second = connected(kPush);
         auto other = connected(kChat);
         QVERIFY(first && second && other);
-        QVERIFY(m_server->waitForConnectionCount(kPush, 2));
+        // A connection its client sees is open at the service already.
+        QCOMPARE(m_server->connectionCount(kPush), 2);
         QCOMPARE(m_server->connectionCount(), 3);
 
         const QByteArray user
@@ -477,6 +478,52 @@ private slots:
         QVERIFY(m_server->waitForConnectionCount(kPush, 0));
         QCOMPARE(m_server->connectionCount(kChat), 1);
         QCOMPARE(other->disconnects, 0);
+    }
+
+    // The client counts itself connected as soon as the handshake's answer
+    // is in; a push, a close or a drop right then reaches the connection.
+    void connectionIsReachableOnceItsClientSeesIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("push") << "push";
+        QTest::newRow("close") << "close";
+        QTest::newRow("drop") << "drop";
+    }
+
+    void connectionIsReachableOnceItsClientSeesIt()
+    {
+        QFETCH(QString, how);
+        // The gap, where there is one, is short: several connections.
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(m_server->waitForConnectionCount(kPush, 0));
+            Client client;
+            int open = -1;
+            connect(&client.socket, &QWebSocket::connected, &client, [&] {
+                open = m_server->connectionCount(kPush);
+                if (how == QLatin1String("push"))
+                    m_server->push(kPush, StandinWsReply::pay(1));
+                else if (how == QLatin1String("close"))
+                    m_server->closeConnections(kPush, 4000, "going away");
+                else
+                    m_server->dropConnections(kPush);
+            });
+            client.open(m_server->baseUrl(), kPush, kToken);
+            QVERIFY(m_server->waitFor([&] { return client.connects == 1; }));
+            QCOMPARE(open, 1);
+            if (how == QLatin1String("push")) {
+                QVERIFY(receive(client, 1));
+                QCOMPARE(client.received.first()
+                             .value(QStringLiteral("data"))
+                             .toObject()
+                             .value(QStringLiteral("resultType"))
+                             .toInt(),
+                         1);
+            } else {
+                QVERIFY(m_server->waitFor([&] { return client.disconnects == 1; }));
+                if (how == QLatin1String("close"))
+                    QCOMPARE(int(client.socket.closeCode()), 4000);
+            }
+        }
     }
 
     void pushesAndRepliesShareTheConnectionWithoutLoss()

@@ -4,6 +4,7 @@
 // in-process stand-in that answers with its canned data.
 #include "shotsession.h"
 
+#include "processend.h"
 #include "resourceinit.h"
 
 #include <QApplication>
@@ -27,21 +28,24 @@ int main(int argc, char *argv[])
         only << QString::fromLocal8Bit(argv[i]);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
-    ShotSession session;
-    if (!session.started()) {
-        std::fprintf(stderr, "cannot start the stand-in service\n");
-        return 1;
-    }
     bool ok = true;
-    for (int code : { 0, 1 }) {
-        const QString target = QDir(folder).filePath(ShotSession::languageFolder(code));
-        ok &= session.run(code, only, [&target](QWidget *widget, const QString &feature, const QString &name) {
-            const QString file = QDir(target).filePath(feature + QLatin1Char('-') + name + QStringLiteral(".png"));
-            const bool saved = QDir().mkpath(target) && widget->grab().save(file);
-            if (!saved)
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return saved;
-        });
+    {
+        ShotSession session;
+        if (!session.started()) {
+            std::fprintf(stderr, "cannot start the stand-in service\n");
+            return 1;
+        }
+        for (int code : { 0, 1 }) {
+            const QString target = QDir(folder).filePath(ShotSession::languageFolder(code));
+            ok &= session.run(code, only, [&target](QWidget *widget, const QString &feature, const QString &name) {
+                const QString file = QDir(target).filePath(feature + QLatin1Char('-') + name + QStringLiteral(".png"));
+                const bool saved = QDir().mkpath(target) && widget->grab().save(file);
+                if (!saved)
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return saved;
+            });
+        }
     }
-    return ok ? 0 : 1;
+    // Ends as the program does, without the libraries' exit handlers.
+    ProcessEnd::now(ok ? 0 : 1);
 }

@@ -53,6 +53,15 @@ void WebSocketSession::begin()
     m_ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     m_ws.set_option(websocket::stream_base::decorator(
         [](websocket::response_type &response) { response.set(http::field::server, "Vornelle stand-in"); }));
+    // Open before the handshake's answer goes out: the client counts itself
+    // connected once it has that answer, and a push or a drop from then on
+    // must find the connection. What is sent before the handshake completed
+    // waits in the queue.
+    if (m_factory)
+        m_handler = m_factory(m_context);
+    m_open = true;
+    m_state->setWebSocketOpen(m_id, m_context.endpoint, true);
+    m_state->traffic(QStringLiteral("WS %1 #%2 open").arg(m_context.endpoint).arg(m_id));
     m_ws.async_accept(m_upgrade, beast::bind_front_handler(&WebSocketSession::onAccept, shared_from_this()));
 }
 
@@ -63,11 +72,9 @@ void WebSocketSession::onAccept(beast::error_code error)
         return;
     }
     m_upgrade = {};
-    if (m_factory)
-        m_handler = m_factory(m_context);
-    m_open = true;
-    m_state->setWebSocketOpen(m_id, m_context.endpoint, true);
-    m_state->traffic(QStringLiteral("WS %1 #%2 open").arg(m_context.endpoint).arg(m_id));
+    m_accepted = true;
+    if (!m_writing)
+        writeNext();
     read();
 }
 
@@ -167,7 +174,7 @@ void WebSocketSession::enqueue(Outgoing outgoing)
 
 void WebSocketSession::writeNext()
 {
-    if (m_queue.empty() || !m_open) {
+    if (m_queue.empty() || !m_open || !m_accepted) {
         m_writing = false;
         return;
     }

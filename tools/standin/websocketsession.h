@@ -54,7 +54,8 @@ private:
     std::unique_ptr<StandinWsHandler> m_handler;
     std::deque<Outgoing> m_queue;
     net::steady_timer m_wake;
-    bool m_open = false;
+    bool m_open = false; // counted as open, from just before the handshake's answer
+    bool m_accepted = false; // the handshake completed: frames may go out
     bool m_writing = false;
     bool m_closeQueued = false;
     int m_id = 0;
