@@ -151,9 +151,10 @@ void WTranslationMain::setAssistant(WConversationSuggestion *assistant)
 
 WConversationSuggestion *WTranslationMain::assistant()
 {
-    // The program builds the assistant after this window.
+    // The program builds the assistant when it is first asked for.
     if (!m_assistant) {
-        if (WConversationSuggestion *found = WindowRegistry::instance().find<WConversationSuggestion>())
+        QWidget *window = WindowRegistry::instance().window(WindowRegistry::ConversationAssistant);
+        if (auto *found = qobject_cast<WConversationSuggestion *>(window))
             setAssistant(found);
     }
     return m_assistant;

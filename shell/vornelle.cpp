@@ -77,12 +77,10 @@ void Vornelle::init()
     AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     registerWindows();
-    // Only the login window is built before the first frame; the rest follow
-    // once it has drawn (or when something asks for them first).
+    // Only the login window is built at start-up; every other window when it
+    // is first needed, the account centre at sign-in.
     windows().open();
     windows().createWindow(WindowRegistry::LoginWindow);
-    if (WLoginUI *login = loginUi())
-        login->installEventFilter(this);
 
     // Speech translation, speech synthesis, chat bot, account push.
     StreamingClients::instance()->init();
@@ -129,7 +127,6 @@ void Vornelle::shutdown()
         return;
     m_shutDown = true;
     m_keepRunning.reset();
-    m_hiddenWindowsBuilt = true;
     windows().deleteWindows();
     releaseClients();
     ConformPointsDlg::releaseShared();
@@ -196,13 +193,15 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         login->close();
     if (!hasWindows())
         return;
-    buildHiddenWindows();
+    buildFloatingWindow();
 
     // Back to the bottom right, however far the user moved it.
     placeFloatingWindow();
     m_robotNavigation->show();
     SettingInterfaceBussiness::instance()->getGlobalInfo();
-    if (auto *settings = windows().find<WSettingMainUi>())
+    // Built here, before the push channel's first message can arrive: it
+    // keeps the points and notices the pushes carry.
+    if (WSettingMainUi *settings = settingMainUi())
         settings->refreshAfterLogin();
 }
 
@@ -211,7 +210,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
     if (!hasWindows())
         return;
     if (isNewerVersion(global_info.appWinVersion)) {
-        if (auto *update = windows().find<UpdateProcedureUi>())
+        if (auto *update = qobject_cast<UpdateProcedureUi *>(windows().window(WindowRegistry::UpdateDialog)))
             update->showUpdateInfo(global_info);
     } else {
         QTimer::singleShot(600, this, [this] {
@@ -219,7 +218,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
             // the account centre over the login window.
             if (!m_signedIn || !hasWindows() || !isPushChannelConnected())
                 return;
-            auto *settings = windows().find<WSettingMainUi>();
+            WSettingMainUi *settings = settingMainUi();
             if (!settings)
                 return;
             if (settings->isMinimized())
@@ -243,10 +242,11 @@ void Vornelle::logout(bool kicked)
     SessionState::setAccessToken(QString());
     if (!hasWindows())
         return;
-    buildHiddenWindows();
 
     showLoginWindow();
-    m_robotNavigation->hide();
+    if (m_robotNavigation)
+        m_robotNavigation->hide();
+    // A window not built yet has nothing to clear.
     for (QWidget *window : windows().windows()) {
         if (auto *shellWindow = dynamic_cast<ShellWindow *>(window))
             shellWindow->signOut();
@@ -265,26 +265,6 @@ void Vornelle::onWsStatus(int status, const QString &msg)
         logout(false);
         showMessage(loginUi(), msg);
     }
-}
-
-void Vornelle::buildHiddenWindows()
-{
-    if (m_hiddenWindowsBuilt)
-        return;
-    m_hiddenWindowsBuilt = true;
-    windows().createWindows();
-    ConformPointsDlg::shared();
-    m_robotNavigation = new WRobotNavigation;
-    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
-}
-
-bool Vornelle::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint && watched == loginUi()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &Vornelle::buildHiddenWindows);
-    }
-    return Navigator::eventFilter(watched, event);
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

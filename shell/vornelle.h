@@ -28,6 +28,7 @@ class RobotChatMainUI;
 class WConversationSuggestion;
 class WLoginUI;
 class WRobotNavigation;
+class WSettingMainUi;
 class WSpeechGenerationUi;
 class WTranslationMain;
 class Translation;
@@ -71,14 +72,16 @@ public:
 
     static bool isNewerVersion(const QString &offeredVersion);
 
-    // ---- Windows: built once by init() through the registry, deleted by shutdown() ----
+    // ---- Windows: each built once through the registry when first needed, deleted by shutdown() ----
     WindowRegistry &windows() const;
     WLoginUI *loginUi() const;
+    // These build their window when it does not exist yet.
     WTranslationMain *translationMain() const;
     WConversationSuggestion *conversationSuggestion() const;
     RobotChatMainUI *robotChatMainUi() const;
     WSpeechGenerationUi *speechGenerationUi() const;
-    // Builds the hidden windows if they are not yet.
+    WSettingMainUi *settingMainUi() const;
+    // Builds the floating window if it is not yet.
     WRobotNavigation *robotNavigation();
     bool isConversationSuggestionVisible() const override;
     Hook *hook() { return &m_hook; }
@@ -187,9 +190,8 @@ private:
     void loadCatalogues();
     // The windows the shell builds, in order (vornellewindows.cpp).
     void registerWindows();
-    // Every window but the login window, and the floating window; once.
-    void buildHiddenWindows();
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The floating window, once, while the program runs.
+    void buildFloatingWindow();
     bool hasWindows() const { return m_initialised && !m_shutDown; }
     void placeFloatingWindow();
     bool isPushChannelConnected() const;
@@ -212,6 +214,5 @@ private:
     std::unique_ptr<QEventLoopLocker> m_keepRunning;
     bool m_signedIn = false;
     bool m_initialised = false;
-    bool m_hiddenWindowsBuilt = false;
     bool m_shutDown = false;
 };

@@ -45,7 +45,7 @@ void Vornelle::openTaskTarget(int taskId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().find<WSettingMainUi>();
+    WSettingMainUi *settings = settingMainUi();
     if (taskId == 3) {
         if (settings)
             settings->hide();
@@ -61,7 +61,7 @@ void Vornelle::showSettingPage(int pageType)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().find<WSettingMainUi>();
+    WSettingMainUi *settings = settingMainUi();
     if (!settings)
         return;
     if (settings->isMinimized())
@@ -74,7 +74,7 @@ void Vornelle::openChatConversation(const QString &conversationId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    if (auto *chat = windows().find<RobotChatMainUI>())
+    if (RobotChatMainUI *chat = robotChatMainUi())
         chat->showConversation(conversationId);
 }
 
@@ -104,6 +104,10 @@ void Vornelle::slot_keyType(int type)
     for (const Route &route : routes) {
         if (route.key != type)
             continue;
+        // A key for a window that is not built (Esc or Space without an
+        // overlay) has nothing to act on.
+        if (!route.opens && !windows().isBuilt(route.window))
+            return;
         ShellWindow *window = windows().shellWindow(route.window);
         if (!window)
             return;

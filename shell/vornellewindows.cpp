@@ -1,5 +1,6 @@
-// The top-level windows: registered here once, built once at start-up, found
-// through the registry and deleted once when the program ends.
+// The top-level windows: registered here once, each built once when it is
+// first needed (the login window at start-up, the account centre at sign-in),
+// found through the registry and deleted once when the program ends.
 
 #include "vornelle.h"
 
@@ -27,7 +28,7 @@
 void Vornelle::registerWindows()
 {
     WindowRegistry &registry = windows();
-    // Built in this order, and deleted in it when the program ends.
+    // Deleted in this order when the program ends.
     registry.addWindow(WindowRegistry::LoginWindow, [] { return new WLoginUI; });
     registry.addWindow(Navig_TranslationTalk, [] { return new WTranslationMain; });
     registry.addWindow(WindowRegistry::ConversationAssistant, [] { return new WConversationSuggestion; });
@@ -54,6 +55,16 @@ WindowRegistry &Vornelle::windows() const
     return WindowRegistry::instance();
 }
 
+namespace {
+
+template <typename T>
+T *windowOf(WindowRegistry &registry, int key)
+{
+    return qobject_cast<T *>(registry.window(key));
+}
+
+} // namespace
+
 void Vornelle::quit()
 {
     QCoreApplication::exit(0);
@@ -74,38 +85,52 @@ void Vornelle::placeFloatingWindow()
 
 WLoginUI *Vornelle::loginUi() const
 {
-    return windows().find<WLoginUI>();
+    return windowOf<WLoginUI>(windows(), WindowRegistry::LoginWindow);
 }
 
 WTranslationMain *Vornelle::translationMain() const
 {
-    return windows().find<WTranslationMain>();
+    return windowOf<WTranslationMain>(windows(), Navig_TranslationTalk);
 }
 
 WConversationSuggestion *Vornelle::conversationSuggestion() const
 {
-    return windows().find<WConversationSuggestion>();
+    return windowOf<WConversationSuggestion>(windows(), WindowRegistry::ConversationAssistant);
 }
 
 RobotChatMainUI *Vornelle::robotChatMainUi() const
 {
-    return windows().find<RobotChatMainUI>();
+    return windowOf<RobotChatMainUI>(windows(), Navig_AIChat);
 }
 
 WSpeechGenerationUi *Vornelle::speechGenerationUi() const
 {
-    return windows().find<WSpeechGenerationUi>();
+    return windowOf<WSpeechGenerationUi>(windows(), Navig_SpeechGeneration);
+}
+
+WSettingMainUi *Vornelle::settingMainUi() const
+{
+    return windowOf<WSettingMainUi>(windows(), Navig_SystemSetting);
 }
 
 WRobotNavigation *Vornelle::robotNavigation()
 {
-    buildHiddenWindows();
+    buildFloatingWindow();
     return m_robotNavigation;
+}
+
+void Vornelle::buildFloatingWindow()
+{
+    if (m_robotNavigation || !hasWindows())
+        return;
+    m_robotNavigation = new WRobotNavigation;
+    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
 }
 
 void Vornelle::refreshTranslationSpeakers()
 {
-    WTranslationMain *translation = translationMain();
+    // A window not built yet loads the lists when it is.
+    WTranslationMain *translation = windows().find<WTranslationMain>();
     if (translation && !translation->isHidden())
         translation->refreshVoiceList();
 }
@@ -118,6 +143,6 @@ void Vornelle::refreshSettingWindow()
 
 bool Vornelle::isConversationSuggestionVisible() const
 {
-    const WConversationSuggestion *suggestion = conversationSuggestion();
+    const WConversationSuggestion *suggestion = windows().find<WConversationSuggestion>();
     return suggestion && !suggestion->isHidden();
 }

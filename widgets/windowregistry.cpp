@@ -42,15 +42,10 @@ void WindowRegistry::createWindows()
         build(m_windows[i]);
 }
 
-bool WindowRegistry::hasUnbuilt() const
+bool WindowRegistry::isBuilt(int key)
 {
-    if (!m_open)
-        return false;
-    for (const Entry &candidate : m_windows) {
-        if (candidate.state == State::Unbuilt)
-            return true;
-    }
-    return false;
+    const Entry *found = entry(key);
+    return found && found->window;
 }
 
 void WindowRegistry::deleteWindows()

@@ -37,9 +37,9 @@ public:
 
     static WindowRegistry &instance();
 
-    // Windows are built in the order they were added: one ahead of the rest
-    // with createWindow() (the login window, so that it shows at once), the
-    // rest with createWindows(), and any of them on first use after open().
+    // Windows are built when first asked for after open() (window(),
+    // shellWindow()), or ahead of that with createWindow(); createWindows()
+    // builds every one not built yet, in the order they were added.
     void addWindow(int key, WindowFactory factory);
     // Another key that opens the same window (the account centre: 3 and 4).
     void addAlias(int alias, int key);
@@ -54,15 +54,12 @@ public:
     // Null before open(), after deleteWindows() and for an unknown key.
     QWidget *window(int key);
     ShellWindow *shellWindow(int key);
+    // Whether the window of that key exists; builds nothing.
+    bool isBuilt(int key);
+    // The built window of that type, or null; builds nothing.
     template <typename T>
-    T *find()
+    T *find() const
     {
-        if (T *typed = findBuilt<T>())
-            return typed;
-        // The type is not among the windows built so far: build the rest.
-        if (!hasUnbuilt())
-            return nullptr;
-        createWindows();
         return findBuilt<T>();
     }
     // The windows built so far, in the order they were built.
@@ -87,7 +84,6 @@ private:
     };
     Entry *entry(int key);
     void build(Entry &entry);
-    bool hasUnbuilt() const;
     template <typename T>
     T *findBuilt() const
     {

@@ -2,9 +2,12 @@
 // first argument and quits through the floating window's Exit; with "modal"
 // as its second, from inside a modal dialog. Prints the windows in the order
 // they were deleted and how long quitting took.
+#include "conformpointsdlg.h"
 #include "resourceinit.h"
 #include "systemconfig.h"
 #include "vornelle.h"
+#include "windowregistry.h"
+#include "wsoundbotmainui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 
@@ -32,6 +35,14 @@ int main(int argc, char *argv[])
     controller->onLoginSucceeded(200, QString(), token);
     controller->openFeature(Navig_TranslationTalk);
     controller->openFeature(Navig_AIChat);
+    // Everything a long session may have built by now: every window, the
+    // AI pages of the account centre, the Voice AI history tab, the points
+    // question.
+    controller->windows().createWindows();
+    controller->settingMainUi()->chatPage();
+    if (auto *voice = qobject_cast<WSoundBotMainUi *>(controller->settingMainUi()->voicePage()))
+        voice->historyPage();
+    ConformPointsDlg::shared();
 
     QStringList deleted;
     for (QWidget *window : QApplication::topLevelWidgets()) {

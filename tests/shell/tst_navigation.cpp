@@ -47,8 +47,9 @@ private:
 
     QList<QWidget *> workWindows() const
     {
-        return { c->translationMain(),    c->conversationSuggestion(),         c->robotChatMainUi(),
-                 c->speechGenerationUi(), c->windows().find<WSettingMainUi>(), c->windows().find<CaptureScreen>() };
+        return { c->translationMain(), c->conversationSuggestion(),
+                 c->robotChatMainUi(), c->speechGenerationUi(),
+                 c->settingMainUi(),   qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot)) };
     }
 
     QStringList visibleWorkWindows() const
@@ -69,14 +70,12 @@ private:
     int messageCount() const { return chat()->rows()->count(); }
     QStackedWidget *mainPages() const
     {
-        return c->windows().find<WSettingMainUi>()->findChild<QStackedWidget *>("stackedWidget",
-                                                                                Qt::FindDirectChildrenOnly);
+        return c->settingMainUi()->findChild<QStackedWidget *>("stackedWidget", Qt::FindDirectChildrenOnly);
     }
     // The tab the Voice AI settings show: a page of their own feature with a stack of tabs.
     int voiceTab() const
     {
-        QWidget *voice
-            = c->windows().find<WSettingMainUi>()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
+        QWidget *voice = c->settingMainUi()->findChild<QWidget *>(QStringLiteral("WSoundBotMainUiClass"));
         return voice->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex();
     }
 
@@ -138,7 +137,7 @@ private slots:
         QVERIFY(!c->isConversationSuggestionVisible());
         QCOMPARE(c->translationMain()->minimumSize(), QSize(1034, 315));
         QCOMPARE(c->robotChatMainUi()->size(), QSize(607, 521));
-        QCOMPARE(c->windows().find<WSettingMainUi>()->size(), QSize(852, 830));
+        QCOMPARE(c->settingMainUi()->size(), QSize(852, 830));
         QCOMPARE(mainPages()->currentIndex(), int(WSettingMainUi::HomePage));
     }
 
@@ -182,7 +181,7 @@ private slots:
     void mainWindowPage()
     {
         signIn();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = c->settingMainUi();
         main->openPage(SettingPage_VoiceTranslation);
         main->hide();
         c->slot_robot_nv_clicked(Navig_SystemSetting);
@@ -224,10 +223,10 @@ private slots:
         QFETCH(int, tab);
         signIn();
         mainPages()->setCurrentIndex(WSettingMainUi::HomePage);
-        c->windows().find<WSettingMainUi>()->showMinimized();
+        c->settingMainUi()->showMinimized();
         c->showSettingPage(pageType);
-        QVERIFY(c->windows().find<WSettingMainUi>()->isVisible());
-        QVERIFY(!c->windows().find<WSettingMainUi>()->isMinimized());
+        QVERIFY(c->settingMainUi()->isVisible());
+        QVERIFY(!c->settingMainUi()->isMinimized());
         QCOMPARE(mainPages()->currentIndex(), page);
         if (tab >= 0)
             QCOMPARE(voiceTab(), tab);
@@ -274,7 +273,7 @@ private slots:
     void screenCaptureOpensOnceAndRaises()
     {
         signIn();
-        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        CaptureScreen *capture = qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot));
         c->slot_robot_nv_clicked(Navig_ScreenShot);
         QVERIFY(capture->isVisible());
         c->slot_robot_nv_clicked(Navig_ScreenShot);
@@ -358,7 +357,7 @@ private slots:
     void escClosesAVisibleCaptureSpaceAlways()
     {
         signIn();
-        CaptureScreen *capture = c->windows().find<CaptureScreen>();
+        CaptureScreen *capture = qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot));
         c->slot_keyType(HotKey_CtrlAltS);
         QVERIFY(capture->isVisible());
         c->slot_keyType(HotKey_Esc);
@@ -377,7 +376,7 @@ private slots:
     {
         signIn();
         WRobotNavigation *floating = c->robotNavigation();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = c->settingMainUi();
         c->setNavigationChecked(true, Navig_SystemSetting);
         main->showWindow(0);
 
@@ -393,16 +392,16 @@ private slots:
         QVERIFY(!floating->isFeatureChecked(Navig_SpeechGeneration));
 
         c->openFeature(Navig_ScreenShot);
-        QVERIFY(c->windows().find<CaptureScreen>()->isVisible());
+        QVERIFY(qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->isVisible());
         QVERIFY(floating->isFeatureChecked(Navig_ScreenShot));
-        c->windows().find<CaptureScreen>()->close();
+        qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->close();
         QVERIFY(!floating->isFeatureChecked(Navig_ScreenShot));
     }
 
     void taskTargets()
     {
         signIn();
-        WSettingMainUi *main = c->windows().find<WSettingMainUi>();
+        WSettingMainUi *main = c->settingMainUi();
         main->showWindow(0);
         c->openTaskTarget(3);
         QVERIFY(main->isHidden());
@@ -449,7 +448,7 @@ private slots:
         subtitles()->addSubtitle(QStringLiteral("s"), QString());
         c->speechGenerationUi()->findChild<QTextEdit *>("textEdit")->setPlainText(QStringLiteral("t"));
         c->conversationSuggestion()->findChild<QPlainTextEdit *>("plainTextEdit")->setPlainText(QStringLiteral("x"));
-        c->windows().find<WSettingMainUi>()->showWindow(0);
+        c->settingMainUi()->showWindow(0);
 
         c->onWsStatus(20011, QString());
         QVERIFY(!c->isSignedIn());
@@ -482,10 +481,10 @@ private slots:
         c->refreshTranslationSpeakers();
         QCOMPARE(talkLanguage->count(), 0);
 
-        c->windows().find<WSettingMainUi>()->showWindow(0);
-        QVERIFY(c->windows().find<WSettingMainUi>()->rechargeDialog());
+        c->settingMainUi()->showWindow(0);
+        QVERIFY(c->settingMainUi()->rechargeDialog());
         c->refreshSettingWindow();
-        QVERIFY(!c->windows().find<WSettingMainUi>()->rechargeDialog()); // built again later
+        QVERIFY(!c->settingMainUi()->rechargeDialog()); // built again later
     }
 
     void speechTextAndCounterSurviveReopening()

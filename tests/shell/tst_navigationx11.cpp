@@ -114,7 +114,7 @@ private slots:
         // The focused program still gets the key, and the controller ignores it.
         QTRY_VERIFY(m_focused.received(delivered));
         QVERIFY(c->translationMain()->isHidden());
-        QVERIFY(c->windows().find<CaptureScreen>()->isHidden());
+        QVERIFY(qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->isHidden());
     }
 
     void hotKeysWhileSignedIn()
@@ -127,14 +127,14 @@ private slots:
 
         QCOMPARE(typeAndCollect(QStringLiteral("ctrl+alt+s")), (QList<int> { HotKey_CtrlAltS, HotKey_Esc }));
         // Esc closed the overlay it had just opened.
-        QVERIFY(c->windows().find<CaptureScreen>()->isHidden());
+        QVERIFY(qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->isHidden());
 
         QVERIFY(KeyRecorder::type(QStringLiteral("ctrl+alt+s")));
-        QTRY_VERIFY(c->windows().find<CaptureScreen>()->isVisible());
+        QTRY_VERIFY(qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->isVisible());
         // The overlay is the active window while it shows: Space goes to it,
         // and the hot key closes it.
         QVERIFY(KeyRecorder::type(QStringLiteral("space")));
-        QTRY_VERIFY(c->windows().find<CaptureScreen>()->isHidden());
+        QTRY_VERIFY(qobject_cast<CaptureScreen *>(c->windows().window(Navig_ScreenShot))->isHidden());
 
         c->translationMain()->hide();
         c->logout(false);

@@ -94,7 +94,7 @@ void shootScreen(ShotContext &context, CaptureScreen *overlay, const QList<QWidg
 
 void captureScenes(ShotContext &context)
 {
-    auto *overlay = WindowRegistry::instance().find<CaptureScreen>();
+    auto *overlay = qobject_cast<CaptureScreen *>(WindowRegistry::instance().window(Navig_ScreenShot));
     if (!overlay)
         return;
     DrawnDesktop desktop;

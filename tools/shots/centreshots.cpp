@@ -3,6 +3,7 @@
 #include "shotscenes.h"
 
 #include "updateprocedureui.h"
+#include "navig_type.h"
 #include "windowregistry.h"
 #include "wsettingmainui.h"
 #include "wtaskmaindlg.h"
@@ -89,7 +90,7 @@ void updateDialog(ShotContext &shots)
 
 void centreScenes(ShotContext &shots)
 {
-    auto *window = WindowRegistry::instance().find<WSettingMainUi>();
+    auto *window = qobject_cast<WSettingMainUi *>(WindowRegistry::instance().window(Navig_SystemSetting));
     if (!window)
         return;
     accountCentre(shots, window);

@@ -11,6 +11,7 @@
 #include "wchatbotmainui.h"
 #include "wchatitem.h"
 #include "whistorypage.h"
+#include "navig_type.h"
 #include "windowregistry.h"
 #include "wlibarary.h"
 #include "wname.h"
@@ -47,7 +48,7 @@ QString longAnswer(bool chinese)
 
 void chatScenes(ShotContext &context)
 {
-    auto *chat = WindowRegistry::instance().find<RobotChatMainUI>();
+    auto *chat = qobject_cast<RobotChatMainUI *>(WindowRegistry::instance().window(Navig_AIChat));
     if (!chat)
         return;
     WRobotChat *panel = chat->chatPanel();
