@@ -1,5 +1,6 @@
 #include "programstart.h"
 
+#include "freedmemory.h"
 #include "graphicsintegration.h"
 #include "resourceinit.h"
 #include "systemconfig.h"
@@ -9,6 +10,7 @@
 
 void ProgramStart::beforeApplication()
 {
+    FreedMemory::mapBigBlocksApart();
     GraphicsIntegration::chooseBeforeApplication();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }

@@ -8,8 +8,8 @@
 class ProgramStart
 {
 public:
-    // Before the application object exists: the choice of OpenGL
-    // integration and high-DPI scaling.
+    // Before the application object exists: how big freed blocks go back,
+    // the choice of OpenGL integration and high-DPI scaling.
     static void beforeApplication();
     // Right after it: the program's name, resources and window icon.
     static void setUpApplication();
