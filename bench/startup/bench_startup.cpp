@@ -11,6 +11,8 @@
 // Goals: first frame at most 2.5 times the bare window's; no stall over
 // 30 ms after it; ready for input at most 1.2 times the first frame.
 // Usage: bench_startup [runs, default 9]
+//        bench_startup --program --until-frame (under valgrind: the program
+//        up to its first frame, with HOME and the settings it finds)
 
 #include "componentruntime.h"
 #include "programstart.h"
@@ -47,6 +49,8 @@ int runProgram(int argc, char *argv[])
     Vornelle *controller = Vornelle::instance();
     StartupProbe probe([](QObject *watched) { return qobject_cast<WLoginUI *>(watched) != nullptr; },
                        [controller] { controller->quit(); });
+    if (argc > 2 && qstrcmp(argv[2], "--until-frame") == 0)
+        probe.stopAtFrame();
     controller->init();
     controller->showLoginWindow();
     QApplication::exec();
@@ -134,7 +138,7 @@ int main(int argc, char *argv[])
     bool met = true;
     std::printf("exec to first frame and to ready for input, median of %d runs (no GL integration):\n", runs);
     for (const QString &platform : { QStringLiteral("offscreen"), QStringLiteral("xcb") }) {
-        std::vector<double> frame, ready, stall, bareFrame, bareReady;
+        std::vector<double> frame, ready, stall, bareFrame;
         // Once each before measuring: the first start reads the libraries and
         // fonts from disk.
         childRun(self, { QStringLiteral("--program") }, platform, home.path());
@@ -150,19 +154,21 @@ int main(int argc, char *argv[])
             ready.push_back(p.readyMs);
             stall.push_back(p.stallMs);
             bareFrame.push_back(b.frameMs);
-            bareReady.push_back(b.readyMs);
         }
         const double frameRatio = median(frame) / median(bareFrame);
         const double readyRatio = median(ready) / median(frame);
         const double longest = median(stall);
-        const bool platformMet = frameRatio <= kFrameGoal && longest <= kStallGoalMs && readyRatio <= kReadyGoal;
-        met = met && platformMet;
-        std::printf("  %-9s first frame %6.1f ms, bare %6.1f ms: %.2fx (goal %.1fx)\n", qPrintable(platform),
-                    median(frame), median(bareFrame), frameRatio, kFrameGoal);
-        std::printf("  %-9s ready for input %6.1f ms (bare %6.1f ms): %.2fx its first frame (goal %.1fx)\n", "",
-                    median(ready), median(bareReady), readyRatio, kReadyGoal);
-        std::printf("  %-9s longest stall after the first frame %6.1f ms (goal %.0f ms): %s\n", "", longest,
-                    kStallGoalMs, platformMet ? "met" : "NOT met");
+        const bool frameMet = frameRatio <= kFrameGoal;
+        const bool readyMet = readyRatio <= kReadyGoal;
+        const bool stallMet = longest <= kStallGoalMs;
+        met = met && frameMet && readyMet && stallMet;
+        const auto verdict = [](bool ok) { return ok ? "met" : "NOT met"; };
+        std::printf("  %-9s first frame %6.1f ms, bare window %6.1f ms: %.2fx (goal %.1fx) %s\n", qPrintable(platform),
+                    median(frame), median(bareFrame), frameRatio, kFrameGoal, verdict(frameMet));
+        std::printf("  %-9s ready for input %6.1f ms: %.2fx its first frame (goal %.1fx) %s\n", "", median(ready),
+                    readyRatio, kReadyGoal, verdict(readyMet));
+        std::printf("  %-9s longest stall after the first frame %6.1f ms (goal %.0f ms) %s\n", "", longest,
+                    kStallGoalMs, verdict(stallMet));
     }
     std::printf("goals: %s\n", met ? "met" : "NOT met");
     return met ? 0 : 1;

@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     StartupProbe probe([&window](QObject *watched) { return watched == &window; }, [] { QApplication::quit(); });
+    if (argc > 1 && qstrcmp(argv[1], "--until-frame") == 0)
+        probe.stopAtFrame();
     window.setWindowFlags(Qt::FramelessWindowHint);
     window.resize(800, 640);
     window.show();

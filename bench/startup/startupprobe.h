@@ -17,9 +17,11 @@ class StartupProbe : public QObject
 {
 public:
     static constexpr int kWatchMs = 3000;
+    static constexpr qint64 kJitterNs = 5000000;
 
     // `isTarget` names the window whose first frame counts; `done` ends the
-    // child once the watch is over.
+    // child once the watch is over. Stopped at the frame, for counting the
+    // instructions up to it (valgrind --tool=callgrind), it prints nothing.
     StartupProbe(std::function<bool(QObject *)> isTarget, std::function<void()> done)
         : m_isTarget(std::move(isTarget))
         , m_done(std::move(done))
@@ -33,6 +35,8 @@ public:
         m_tick.start();
     }
 
+    void stopAtFrame() { m_stopAtFrame = true; }
+
     static qint64 now()
     {
         return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -44,7 +48,11 @@ public:
         if (!m_framePending && m_firstFrame == 0 && event->type() == QEvent::Paint && m_isTarget(watched)) {
             m_framePending = true;
             // Flushed by the end of this turn: taken at the start of the next.
-            QTimer::singleShot(0, [this] { m_firstFrame = now(); });
+            QTimer::singleShot(0, [this] {
+                m_firstFrame = now();
+                if (m_stopAtFrame)
+                    m_done();
+            });
         }
         return false;
     }
@@ -54,8 +62,9 @@ private:
     {
         const qint64 at = now();
         const qint64 gap = at - m_lastTick;
-        // The longest turn of the whole watch ends where input is taken again.
-        if (gap > m_longestGap) {
+        // The longest turn of the whole watch ends where input is taken again;
+        // the timer's own jitter is no stall.
+        if (gap > m_longestGap && gap > kJitterNs) {
             m_longestGap = gap;
             m_readyAt = at;
         }
@@ -83,4 +92,5 @@ private:
     qint64 m_longestGap = 0;
     qint64 m_longestAfterFrame = 0;
     bool m_framePending = false;
+    bool m_stopAtFrame = false;
 };
