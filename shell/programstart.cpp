@@ -19,6 +19,10 @@ void ProgramStart::setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vornelle"));
     initVornelleResources();
+}
+
+void ProgramStart::setWindowIcon()
+{
     QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
 }
 

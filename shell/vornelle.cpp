@@ -4,6 +4,7 @@
 #include "conformpointsdlg.h"
 #include "cwebfunction.h"
 #include "kitstyle.h"
+#include "programstart.h"
 #include "settinginterfacebussiness.h"
 #include "shellwindow.h"
 #include "streamingclients.h"
@@ -110,6 +111,7 @@ void Vornelle::showLoginWindow()
     static bool placed = false;
     if (!placed) {
         placed = true;
+        login->installEventFilter(this);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame = login->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -119,6 +121,16 @@ void Vornelle::showLoginWindow()
     login->show();
     login->raise();
     login->activateWindow();
+}
+
+bool Vornelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == windows().find<WLoginUI>()) {
+        watched->removeEventFilter(this);
+        // The window icon's pictures are no part of the first frame.
+        QTimer::singleShot(0, this, [] { ProgramStart::setWindowIcon(); });
+    }
+    return Navigator::eventFilter(watched, event);
 }
 
 void Vornelle::shutdown()

@@ -192,6 +192,8 @@ private:
     void registerWindows();
     // The floating window, once, while the program runs.
     void buildFloatingWindow();
+    // Waits for the login window's first frame.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool hasWindows() const { return m_initialised && !m_shutDown; }
     void placeFloatingWindow();
     bool isPushChannelConnected() const;
