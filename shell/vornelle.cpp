@@ -3,6 +3,7 @@
 #include "accountrequests.h"
 #include "conformpointsdlg.h"
 #include "cwebfunction.h"
+#include "hiddenwindowrelease.h"
 #include "kitstyle.h"
 #include "programstart.h"
 #include "settinginterfacebussiness.h"
@@ -78,6 +79,8 @@ void Vornelle::init()
     AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     registerWindows();
+    // Built once and then mostly hidden, windows keep no buffers while hidden.
+    m_hiddenWindowRelease = std::make_unique<HiddenWindowRelease>();
     // Only the login window is built at start-up; every other window when it
     // is first needed, the account centre at sign-in.
     windows().open();
@@ -139,6 +142,7 @@ void Vornelle::shutdown()
         return;
     m_shutDown = true;
     m_keepRunning.reset();
+    m_hiddenWindowRelease.reset();
     windows().deleteWindows();
     releaseClients();
     ConformPointsDlg::releaseShared();

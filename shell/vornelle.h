@@ -19,6 +19,7 @@
 #include <vector>
 
 class ChatBot;
+class HiddenWindowRelease;
 class HttpCallbackPacketRaw;
 class CWebFunction;
 class QAudioDeviceInfo;
@@ -208,6 +209,7 @@ private:
     QTranslator m_qtChineseTranslator;
 
     QPointer<WRobotNavigation> m_robotNavigation;
+    std::unique_ptr<HiddenWindowRelease> m_hiddenWindowRelease;
     Hook m_hook;
 
     // Held while signed in: closing the login window then must not end the
