@@ -118,24 +118,26 @@ void WSettingMainUi::setRechargeDialogFactory(RechargeDialogFactory factory)
 
 QWidget *WSettingMainUi::chatPage()
 {
-    if (!m_chatPageBuilt) {
-        m_chatPageBuilt = true;
-        m_chatPage = embedPage(WindowRegistry::ChatSettingsPage, ui->chatbot_page);
-        if (m_chatPage)
-            connect(m_chatPage, SIGNAL(sig_chatBotBack()), this, SLOT(backToHome()));
-    }
-    return m_chatPage;
+    return stackedPage(m_chatPage, m_chatPageBuilt, WindowRegistry::ChatSettingsPage, ui->chatbot_page,
+                       SIGNAL(sig_chatBotBack()));
 }
 
 QWidget *WSettingMainUi::voicePage()
 {
-    if (!m_voicePageBuilt) {
-        m_voicePageBuilt = true;
-        m_voicePage = embedPage(WindowRegistry::VoiceSettingsPage, ui->soundbot_page);
-        if (m_voicePage)
-            connect(m_voicePage, SIGNAL(sig_soundBack()), this, SLOT(backToHome()));
+    return stackedPage(m_voicePage, m_voicePageBuilt, WindowRegistry::VoiceSettingsPage, ui->soundbot_page,
+                       SIGNAL(sig_soundBack()));
+}
+
+QWidget *WSettingMainUi::stackedPage(QPointer<QWidget> &page, bool &built, int key, QWidget *holder,
+                                     const char *backSignal)
+{
+    if (!built) {
+        built = true;
+        page = embedPage(key, holder);
+        if (page)
+            connect(page, backSignal, this, SLOT(backToHome()));
     }
-    return m_voicePage;
+    return page;
 }
 
 WSettingSelectWidget *WSettingMainUi::homePage() const

@@ -81,6 +81,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Builds a page of another feature into its holder the first time.
+    QWidget *stackedPage(QPointer<QWidget> &page, bool &built, int key, QWidget *holder, const char *backSignal);
     void closePopup();
     void openRecharge(bool pointsTab);
     void buildRechargeDialog();
