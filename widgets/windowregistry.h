@@ -47,7 +47,7 @@ public:
     void open() { m_open = true; }
     void createWindow(int key);
     void createWindows();
-    // Deletes every window in the order they were built and builds none
+    // Deletes every window in the order they were added and builds none
     // again; idempotent.
     void deleteWindows();
 
@@ -62,7 +62,7 @@ public:
     {
         return findBuilt<T>();
     }
-    // The windows built so far, in the order they were built.
+    // The windows built so far, in the order they were added.
     QList<QWidget *> windows() const;
 
     void addPage(int key, PageFactory factory);
