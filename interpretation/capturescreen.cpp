@@ -8,6 +8,7 @@
 #include "ctoolwgt.h"
 #include "ctsubwidget.h"
 #include "desktopgrabber.h"
+#include "freedmemory.h"
 #include "hotkeytype.h"
 #include "navig_type.h"
 #include "navigator.h"
@@ -690,11 +691,29 @@ void CaptureScreen::closeEvent(QCloseEvent *event)
     if (m_busyWindow->isVisible())
         m_busyWindow->hide();
     hide();
-    // The picture of the desktop is kept no longer than the overlay shows.
+    // The picture of the desktop, and whatever was made of it, is kept no
+    // longer than the overlay shows.
     m_desktopImage = QPixmap();
     m_desktopWidth = m_desktopHeight = 0;
+    m_result = ScreenShotData();
+    m_resultImage.clear();
+    m_shownText.clear();
+    m_busyWindow->setBackdrop(QPixmap());
     setCursor(Qt::ArrowCursor);
     Navigator::instance()->setNavigationChecked(false, Navig_ScreenShot);
+    // Out of the close's own dispatch, which still uses the native window.
+    QTimer::singleShot(0, this, &CaptureScreen::releaseBuffers);
+}
+
+void CaptureScreen::releaseBuffers()
+{
+    if (isVisible())
+        return;
+    // Hidden, the native windows keep their screen-sized buffers (X shared
+    // memory); the next showing makes them anew.
+    destroy();
+    m_busyWindow->releaseWindow();
+    FreedMemory::release();
 }
 
 void CaptureScreen::changeEvent(QEvent *event)

@@ -152,6 +152,7 @@ private:
     void onOcrReplay(quint64 number, int code, const QString &msg, const ScreenShotData &result);
     void showTranslatedPicture(quint64 number, const QImage &picture, const ScreenShotData &result);
     void forgetSelection();
+    void releaseBuffers();
     void placeErrorTip();
 
     int m_state = None;

@@ -65,6 +65,12 @@ void CTSubWidget::setBackdrop(const QPixmap &backdrop)
     update();
 }
 
+void CTSubWidget::releaseWindow()
+{
+    if (!isVisible())
+        destroy();
+}
+
 void CTSubWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_backdrop.isNull()) {

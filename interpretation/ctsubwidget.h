@@ -31,6 +31,8 @@ public:
     // What lies beneath the window, painted under its translucent frame: a
     // desktop without a compositor would show black there instead.
     void setBackdrop(const QPixmap &backdrop);
+    // Hidden: gives up the native window and its buffers until shown again.
+    void releaseWindow();
 
 protected:
     void changeEvent(QEvent *event) override;

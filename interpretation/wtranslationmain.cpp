@@ -154,8 +154,7 @@ void WTranslationMain::setAssistant(WConversationSuggestion *assistant)
 
 WConversationSuggestion *WTranslationMain::assistant()
 {
-    // The program builds the assistant after this window: it is taken from
-    // the registry (and built if need be) on first use.
+    // The program builds the assistant when it is first asked for.
     if (!m_assistant) {
         if (auto *found
             = WindowRegistry::instance().ensure<WConversationSuggestion>(WindowRegistry::ConversationAssistant))

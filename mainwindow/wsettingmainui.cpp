@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,9 +68,14 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
     ui->pb_member2_2->raise();
     ui->pb_member2->raise();
 
-    m_chatPage = embedPage(WindowRegistry::ChatSettingsPage, ui->chatbot_page);
-    m_voicePage = embedPage(WindowRegistry::VoiceSettingsPage, ui->soundbot_page);
+    // The two AI pages come when first shown: most sessions never open them.
     ui->stackedWidget->setCurrentIndex(HomePage);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == ChatPage)
+            chatPage();
+        else if (index == VoicePage)
+            voicePage();
+    });
 
     m_taskDlg = new WTaskMainDlg(this);
     m_taskDlg->hide();
@@ -83,10 +89,6 @@ WSettingMainUi::WSettingMainUi(QWidget *parent)
         Navigator::instance()->setNavigationChecked(false, Navig_SystemSetting);
     });
     connect(ui->select_widget, &WSettingSelectWidget::sig_robot_clicked, this, &WSettingMainUi::onRobotClicked);
-    if (m_chatPage)
-        connect(m_chatPage, SIGNAL(sig_chatBotBack()), this, SLOT(backToHome()));
-    if (m_voicePage)
-        connect(m_voicePage, SIGNAL(sig_soundBack()), this, SLOT(backToHome()));
 
     qRegisterMetaType<stru_UserInfo>("stru_UserInfo");
     qRegisterMetaType<userPackageVO>("userPackageVO");
@@ -112,6 +114,30 @@ WSettingMainUi::~WSettingMainUi()
 void WSettingMainUi::setRechargeDialogFactory(RechargeDialogFactory factory)
 {
     rechargeFactory() = std::move(factory);
+}
+
+QWidget *WSettingMainUi::chatPage()
+{
+    return stackedPage(m_chatPage, m_chatPageBuilt, WindowRegistry::ChatSettingsPage, ui->chatbot_page,
+                       SIGNAL(sig_chatBotBack()));
+}
+
+QWidget *WSettingMainUi::voicePage()
+{
+    return stackedPage(m_voicePage, m_voicePageBuilt, WindowRegistry::VoiceSettingsPage, ui->soundbot_page,
+                       SIGNAL(sig_soundBack()));
+}
+
+QWidget *WSettingMainUi::stackedPage(QPointer<QWidget> &page, bool &built, int key, QWidget *holder,
+                                     const char *backSignal)
+{
+    if (!built) {
+        built = true;
+        page = embedPage(key, holder);
+        if (page)
+            connect(page, backSignal, this, SLOT(backToHome()));
+    }
+    return page;
 }
 
 WSettingSelectWidget *WSettingMainUi::homePage() const
@@ -145,8 +171,8 @@ void WSettingMainUi::openPage(int page)
         break;
     case SettingPage_VoiceTranslation:
     case SettingPage_VoiceLibrary:
-        if (m_voicePage)
-            QMetaObject::invokeMethod(m_voicePage, "setCurrentTab", Q_ARG(int, page));
+        if (QWidget *voice = voicePage())
+            QMetaObject::invokeMethod(voice, "setCurrentTab", Q_ARG(int, page));
         ui->stackedWidget->setCurrentIndex(VoicePage);
         break;
     default:
@@ -199,8 +225,8 @@ void WSettingMainUi::buildRechargeDialog()
 
 void WSettingMainUi::showChatLibrary()
 {
-    if (m_chatPage)
-        QMetaObject::invokeMethod(m_chatPage, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
+    if (QWidget *chat = chatPage())
+        QMetaObject::invokeMethod(chat, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
     ui->stackedWidget->setCurrentIndex(ChatPage);
 }
 
@@ -208,17 +234,18 @@ void WSettingMainUi::onRobotClicked(bool chat)
 {
     closePopup();
     if (chat) {
+        QWidget *page = chatPage();
         if (g_firstChatSetup) {
             g_firstChatSetup = false;
-            if (m_chatPage)
-                QMetaObject::invokeMethod(m_chatPage, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
+            if (page)
+                QMetaObject::invokeMethod(page, "setCurrentTab", Q_ARG(int, kChatLibraryTab));
         }
-        if (m_chatPage)
-            QMetaObject::invokeMethod(m_chatPage, "refresh");
+        if (page)
+            QMetaObject::invokeMethod(page, "refresh");
         ui->stackedWidget->setCurrentIndex(ChatPage);
     } else {
-        if (m_voicePage)
-            QMetaObject::invokeMethod(m_voicePage, "refresh");
+        if (QWidget *page = voicePage())
+            QMetaObject::invokeMethod(page, "refresh");
         ui->stackedWidget->setCurrentIndex(VoicePage);
     }
 }

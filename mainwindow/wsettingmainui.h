@@ -49,8 +49,9 @@ public:
     QDialog *rechargeDialog() const;
     WTaskMainDlg *taskDialog() const { return m_taskDlg; }
     WSettingSelectWidget *homePage() const;
-    QWidget *chatPage() const { return m_chatPage; }
-    QWidget *voicePage() const { return m_voicePage; }
+    // The Chat AI and Voice AI pages, built when first shown or asked for.
+    QWidget *chatPage();
+    QWidget *voicePage();
 
     // Who builds the recharge dialog (its class lives with the payments);
     // a test installs its own. The dialog has showPage(bool) and stopRefresh().
@@ -80,6 +81,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Builds a page of another feature into its holder the first time.
+    QWidget *stackedPage(QPointer<QWidget> &page, bool &built, int key, QWidget *holder, const char *backSignal);
     void closePopup();
     void openRecharge(bool pointsTab);
     void buildRechargeDialog();
@@ -93,6 +96,8 @@ private:
     QPointer<QDialog> m_rechargeDialog;
     QPointer<QWidget> m_chatPage;
     QPointer<QWidget> m_voicePage;
+    bool m_chatPageBuilt = false;
+    bool m_voicePageBuilt = false;
     QPoint m_pressPos;
     strc_userNotify m_lastNotify;
     int m_rebuildDelay = 1500;

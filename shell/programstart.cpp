@@ -1,5 +1,6 @@
 #include "programstart.h"
 
+#include "freedmemory.h"
 #include "graphicsintegration.h"
 #include "resourceinit.h"
 #include "systemconfig.h"
@@ -9,6 +10,7 @@
 
 void ProgramStart::beforeApplication()
 {
+    FreedMemory::mapBigBlocksApart();
     GraphicsIntegration::chooseBeforeApplication();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }
@@ -17,6 +19,10 @@ void ProgramStart::setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Vornelle"));
     initVornelleResources();
+}
+
+void ProgramStart::setWindowIcon()
+{
     QApplication::setWindowIcon(QIcon(QStringLiteral(":Kestrin/icon/icon.ico")));
 }
 

@@ -8,11 +8,14 @@
 class ProgramStart
 {
 public:
-    // Before the application object exists: the choice of OpenGL
-    // integration and high-DPI scaling.
+    // Before the application object exists: how big freed blocks go back,
+    // the choice of OpenGL integration and high-DPI scaling.
     static void beforeApplication();
-    // Right after it: the program's name, resources and window icon.
+    // Right after it: the program's name and resources.
     static void setUpApplication();
+    // Every size in the icon file is decoded at once: the controller sets it
+    // once the login window has drawn its first frame.
+    static void setWindowIcon();
     // Opens "system.ini" in the first application-config location.
     static bool openConfiguration();
 };

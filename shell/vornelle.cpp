@@ -3,7 +3,9 @@
 #include "accountrequests.h"
 #include "conformpointsdlg.h"
 #include "cwebfunction.h"
+#include "hiddenwindowrelease.h"
 #include "kitstyle.h"
+#include "programstart.h"
 #include "settinginterfacebussiness.h"
 #include "shellwindow.h"
 #include "streamingclients.h"
@@ -77,12 +79,12 @@ void Vornelle::init()
     AccountRequests::instance()->init();
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Vornelle::shutdown);
     registerWindows(windows());
-    // Only the login window is built before the first frame; the rest follow
-    // once it has drawn (or when something asks for them first).
+    // Built once and then mostly hidden, windows keep no buffers while hidden.
+    m_hiddenWindowRelease = std::make_unique<HiddenWindowRelease>();
+    // Only the login window is built at start-up; every other window when it
+    // is first needed, the account centre at sign-in.
     windows().open();
     windows().createWindow(WindowRegistry::LoginWindow);
-    if (WLoginUI *login = loginUi())
-        login->installEventFilter(this);
 
     // Speech translation, speech synthesis, chat bot, account push.
     StreamingClients::instance()->init();
@@ -112,6 +114,7 @@ void Vornelle::showLoginWindow()
     static bool placed = false;
     if (!placed) {
         placed = true;
+        login->installEventFilter(this);
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame = login->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -123,13 +126,23 @@ void Vornelle::showLoginWindow()
     login->activateWindow();
 }
 
+bool Vornelle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == windows().find<WLoginUI>()) {
+        watched->removeEventFilter(this);
+        // The window icon's pictures are no part of the first frame.
+        QTimer::singleShot(0, this, [] { ProgramStart::setWindowIcon(); });
+    }
+    return Navigator::eventFilter(watched, event);
+}
+
 void Vornelle::shutdown()
 {
     if (m_shutDown)
         return;
     m_shutDown = true;
     m_keepRunning.reset();
-    m_hiddenWindowsBuilt = true;
+    m_hiddenWindowRelease.reset();
     windows().deleteWindows();
     releaseClients();
     ConformPointsDlg::releaseShared();
@@ -223,13 +236,15 @@ void Vornelle::onLoginSucceeded(int code, const QString &msg, const QString &tok
         login->close();
     if (!hasWindows())
         return;
-    buildHiddenWindows();
+    buildFloatingWindow();
 
     // Back to the bottom right, however far the user moved it.
     placeFloatingWindow();
     m_robotNavigation->show();
     SettingInterfaceBussiness::instance()->getGlobalInfo();
-    if (auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting))
+    // Built here, before the push channel's first message can arrive: it
+    // keeps the points and notices the pushes carry.
+    if (WSettingMainUi *settings = settingMainUi())
         settings->refreshAfterLogin();
 }
 
@@ -246,7 +261,7 @@ void Vornelle::slot_global_replay(strc_globalInfo global_info)
             // the account centre over the login window.
             if (!m_signedIn || m_accountCentreShown || !hasWindows() || !isPushChannelConnected())
                 return;
-            auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
+            WSettingMainUi *settings = settingMainUi();
             if (!settings)
                 return;
             m_accountCentreShown = true;
@@ -271,10 +286,11 @@ void Vornelle::logout(bool kicked)
     SessionState::setAccessToken(QString());
     if (!hasWindows())
         return;
-    buildHiddenWindows();
 
     showLoginWindow();
-    m_robotNavigation->hide();
+    if (m_robotNavigation)
+        m_robotNavigation->hide();
+    // A window not built yet has nothing to clear.
     for (QWidget *window : windows().windows()) {
         if (auto *shellWindow = dynamic_cast<ShellWindow *>(window))
             shellWindow->signOut();
@@ -293,26 +309,6 @@ void Vornelle::onWsStatus(int status, const QString &msg)
         logout(false);
         showMessage(loginUi(), msg);
     }
-}
-
-void Vornelle::buildHiddenWindows()
-{
-    if (m_hiddenWindowsBuilt)
-        return;
-    m_hiddenWindowsBuilt = true;
-    windows().createWindows();
-    ConformPointsDlg::shared();
-    m_robotNavigation = new WRobotNavigation;
-    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
-}
-
-bool Vornelle::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Paint && watched == loginUi()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &Vornelle::buildHiddenWindows);
-    }
-    return Navigator::eventFilter(watched, event);
 }
 
 bool Vornelle::isNewerVersion(const QString &offeredVersion)

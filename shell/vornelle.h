@@ -19,6 +19,7 @@
 #include <vector>
 
 class ChatBot;
+class HiddenWindowRelease;
 class HttpCallbackPacketRaw;
 class CWebFunction;
 class QAudioDeviceInfo;
@@ -28,6 +29,7 @@ class RobotChatMainUI;
 class WConversationSuggestion;
 class WLoginUI;
 class WRobotNavigation;
+class WSettingMainUi;
 class WSpeechGenerationUi;
 class WTranslationMain;
 class Translation;
@@ -71,7 +73,7 @@ public:
 
     static bool isNewerVersion(const QString &offeredVersion);
 
-    // ---- Windows: built once by init() through the registry, deleted by shutdown() ----
+    // ---- Windows: each built once through the registry when first needed, deleted by shutdown() ----
     // Every window of the program, its floating-window entries and hot keys
     // (vornellewindows.cpp); init() registers them in windows().
     static void registerWindows(WindowRegistry &registry);
@@ -82,7 +84,8 @@ public:
     WConversationSuggestion *conversationSuggestion() const;
     RobotChatMainUI *robotChatMainUi() const;
     WSpeechGenerationUi *speechGenerationUi() const;
-    // Builds the hidden windows if they are not yet.
+    WSettingMainUi *settingMainUi() const;
+    // Builds the floating window if it is not yet.
     WRobotNavigation *robotNavigation();
     bool isConversationSuggestionVisible() const override;
     Hook *hook() { return &m_hook; }
@@ -189,8 +192,9 @@ private:
     ~Vornelle() override;
 
     void loadCatalogues();
-    // Every window but the login window, and the floating window; once.
-    void buildHiddenWindows();
+    // The floating window, once, while the program runs.
+    void buildFloatingWindow();
+    // Waits for the login window's first frame.
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool hasWindows() const { return m_initialised && !m_shutDown; }
     void placeFloatingWindow();
@@ -209,6 +213,7 @@ private:
     QTranslator m_qtChineseTranslator;
 
     QPointer<WRobotNavigation> m_robotNavigation;
+    std::unique_ptr<HiddenWindowRelease> m_hiddenWindowRelease;
     Hook m_hook;
 
     // Held while signed in: closing the login window then must not end the
@@ -220,6 +225,5 @@ private:
     // reply, or one left from an earlier session, brings it up no more.
     bool m_accountCentreShown = false;
     bool m_initialised = false;
-    bool m_hiddenWindowsBuilt = false;
     bool m_shutDown = false;
 };

@@ -44,7 +44,7 @@ void Vornelle::openTaskTarget(int taskId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
+    WSettingMainUi *settings = settingMainUi();
     if (taskId == 3) {
         if (settings)
             settings->hide();
@@ -60,7 +60,7 @@ void Vornelle::showSettingPage(int pageType)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    auto *settings = windows().ensure<WSettingMainUi>(Navig_SystemSetting);
+    WSettingMainUi *settings = settingMainUi();
     if (!settings)
         return;
     if (settings->isMinimized())
@@ -73,7 +73,7 @@ void Vornelle::openChatConversation(const QString &conversationId)
 {
     if (!m_signedIn || !hasWindows())
         return;
-    if (auto *chat = windows().ensure<RobotChatMainUI>(Navig_AIChat))
+    if (RobotChatMainUI *chat = robotChatMainUi())
         chat->showConversation(conversationId);
 }
 
@@ -91,6 +91,10 @@ void Vornelle::slot_keyType(int type)
     // it does so as its navigation code does before the window acts on it.
     WindowRegistry::HotKeyRoute route {};
     if (!windows().hotKeyRoute(type, route))
+        return;
+    // A key for a window that is not built (Esc or Space without an
+    // overlay) has nothing to act on.
+    if (!route.opens && !windows().isBuilt(route.window))
         return;
     ShellWindow *window = windows().shellWindow(route.window);
     if (!window)

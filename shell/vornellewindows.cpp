@@ -1,5 +1,6 @@
-// The top-level windows: registered here once, built once at start-up, found
-// through the registry and deleted once when the program ends.
+// The top-level windows: registered here once, each built once when it is
+// first needed (the login window at start-up, the account centre at sign-in),
+// found through the registry and deleted once when the program ends.
 
 #include "vornelle.h"
 
@@ -28,8 +29,8 @@
 void Vornelle::registerWindows(WindowRegistry &registry)
 {
     using Entry = WindowRegistry::NavigationEntry;
-    // Built in this order, and deleted in it when the program ends; the
-    // floating window shows the entries in this order below its own buttons.
+    // Deleted in this order when the program ends; the floating window shows
+    // the entries in this order below its own buttons.
     registry.addWindow(WindowRegistry::LoginWindow, [] { return new WLoginUI; });
     registry.addWindow({ Navig_TranslationTalk,
                          [] { return new WTranslationMain; },
@@ -123,15 +124,28 @@ WSpeechGenerationUi *Vornelle::speechGenerationUi() const
     return windows().ensure<WSpeechGenerationUi>(Navig_SpeechGeneration);
 }
 
+WSettingMainUi *Vornelle::settingMainUi() const
+{
+    return windows().ensure<WSettingMainUi>(Navig_SystemSetting);
+}
+
 WRobotNavigation *Vornelle::robotNavigation()
 {
-    buildHiddenWindows();
+    buildFloatingWindow();
     return m_robotNavigation;
+}
+
+void Vornelle::buildFloatingWindow()
+{
+    if (m_robotNavigation || !hasWindows())
+        return;
+    m_robotNavigation = new WRobotNavigation;
+    connect(m_robotNavigation, &WRobotNavigation::sig_robot_clicked, this, &Vornelle::slot_robot_nv_clicked);
 }
 
 void Vornelle::refreshTranslationSpeakers()
 {
-    // One not built yet loads its voices when it is.
+    // A window not built yet loads the lists when it is.
     auto *translation = windows().find<WTranslationMain>();
     if (translation && !translation->isHidden())
         translation->refreshVoiceList();

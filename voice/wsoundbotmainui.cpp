@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMetaObject>
+#include <QStackedWidget>
 
 namespace {
 
@@ -25,20 +26,31 @@ WSoundBotMainUi::WSoundBotMainUi(QWidget *parent)
     // The form's white background is painted only with this set.
     setAttribute(Qt::WA_StyledBackground);
     m_tabs = { ui->pb_sound_page1, ui->pb_sound_page2, ui->pb_sound_page3, ui->pb_sound_page4, ui->pb_sound_page5 };
-    // The history page belongs to the interpretation feature; without it the
-    // tab stays empty.
-    m_history = WindowRegistry::instance().createPage(WindowRegistry::TranslationHistoryPage, ui->history_dia_page);
-    if (m_history)
-        ui->vl_history->addWidget(m_history);
-
     applyTabTypes();
     markTab(SourceTab);
     ui->stackedWidget->setCurrentIndex(SourceTab);
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == HistoryTab)
+            historyPage();
+    });
     connect(ui->pb_back, &QPushButton::clicked, this, &WSoundBotMainUi::slot_sound_back);
     connect(ui->pb_back_1, &QPushButton::clicked, this, &WSoundBotMainUi::slot_sound_back);
 }
 
 WSoundBotMainUi::~WSoundBotMainUi() = default;
+
+QWidget *WSoundBotMainUi::historyPage()
+{
+    // It belongs to the interpretation feature; without it the tab stays
+    // empty. Built late: it brings a record window of its own.
+    if (!m_historyBuilt) {
+        m_historyBuilt = true;
+        m_history = WindowRegistry::instance().createPage(WindowRegistry::TranslationHistoryPage, ui->history_dia_page);
+        if (m_history)
+            ui->vl_history->addWidget(m_history);
+    }
+    return m_history;
+}
 
 void WSoundBotMainUi::applyTabTypes()
 {
@@ -110,8 +122,9 @@ void WSoundBotMainUi::on_pb_sound_page5_clicked()
     markTab(HistoryTab);
     // The history page searches with the text it holds before it shows; it
     // is reached by name because it belongs to another feature.
-    if (m_history && m_history->metaObject()->indexOfMethod("on_pb_search_clicked()") >= 0)
-        QMetaObject::invokeMethod(m_history, "on_pb_search_clicked", Qt::DirectConnection);
+    QWidget *history = historyPage();
+    if (history && history->metaObject()->indexOfMethod("on_pb_search_clicked()") >= 0)
+        QMetaObject::invokeMethod(history, "on_pb_search_clicked", Qt::DirectConnection);
     ui->stackedWidget->setCurrentIndex(HistoryTab);
 }
 

@@ -34,7 +34,8 @@ public:
 
     int currentIndex() const;
     // The history page another feature provides; null when none is registered.
-    QWidget *historyPage() const { return m_history; }
+    // Built when its tab is first shown or it is asked for.
+    QWidget *historyPage();
 
 signals:
     void sig_soundBack();
@@ -57,4 +58,5 @@ private:
     std::unique_ptr<Ui::WSoundBotMainUiClass> ui;
     QList<WNavbarButton *> m_tabs;
     QPointer<QWidget> m_history;
+    bool m_historyBuilt = false;
 };

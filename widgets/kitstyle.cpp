@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QStyle>
 #include <QVariant>
@@ -62,6 +63,13 @@ void KitStyle::installFontFallback()
                                       QStringLiteral("WenQuanYi Micro Hei") }) {
         if (families.contains(candidate)) {
             QFont::insertSubstitution(family, candidate);
+            // Text in the default font finds its Chinese glyphs in the same
+            // face too (a font's substitutes are tried first for what it
+            // lacks): the system's choice is often another face of the same
+            // collection file, which would map and read that file twice.
+            const QString defaultFamily = QGuiApplication::font().family();
+            if (defaultFamily != candidate)
+                QFont::insertSubstitution(defaultFamily, candidate);
             return;
         }
     }

@@ -45,6 +45,12 @@ void WindowRegistry::createWindows()
         build(m_windows[i]);
 }
 
+bool WindowRegistry::isBuilt(int key)
+{
+    const Entry *found = entry(key);
+    return found && found->window;
+}
+
 void WindowRegistry::deleteWindows()
 {
     for (Entry &entry : m_windows) {

@@ -83,11 +83,11 @@ public:
 
     static WindowRegistry &instance();
 
-    // Windows are built in the order they were added: one ahead of the rest
-    // with createWindow() (the login window, so that it shows at once), the
-    // rest with createWindows(), and any of them when ensure() or window()
-    // asks for it after open(). A descriptor whose key or entry codes belong
-    // to a window registered already is refused with a warning.
+    // Windows are built when first asked for after open() (window(),
+    // ensure(), shellWindow()), or ahead of that with createWindow();
+    // createWindows() builds every one not built yet, in the order they were
+    // added. A descriptor whose key or entry codes belong to a window
+    // registered already is refused with a warning.
     void addWindow(Descriptor descriptor);
     void addWindow(int key, WindowFactory factory) { addWindow(Descriptor { key, std::move(factory) }); }
     // From here on a window asked for by key is built if it is not yet.
@@ -109,6 +109,8 @@ public:
     }
     // Builds too: what a navigation code or a hot key reaches.
     ShellWindow *shellWindow(int key);
+    // Whether the window of that key exists; builds nothing.
+    bool isBuilt(int key);
     // The first window of that type among those built so far; never builds one.
     template <typename T>
     T *find() const

@@ -1,8 +1,10 @@
 // The GUI thread's cost of a streamed answer: a long answer arrives in
 // 4-character pieces in a chat that already shows hundreds of rows; each
 // piece is handled and painted before the next. Then twenty stored pages of
-// twenty messages go in at the top. The cost of a piece must not grow with
-// the answer.
+// twenty messages go in at the top.
+// Goals: the cost of a piece does not grow with the answer (the pieces of the
+// last window cost on average at most twice those of the first), and a
+// stored page goes in within 50 ms of the GUI thread. Exits 1 when missed.
 
 #include "chatitemtype.h"
 #include "chatrowlist.h"
@@ -46,6 +48,9 @@ QString answerText(int length)
     text.truncate(length);
     return text;
 }
+
+constexpr double kGrowthGoal = 2.0;
+constexpr double kPageGoalMs = 50.0;
 
 struct Window
 {
@@ -145,7 +150,22 @@ int main(int argc, char *argv[])
         panel.slot_chatRecordReplay(true, 200, page, records);
         QCoreApplication::processEvents();
     }
-    std::printf("20 stored pages of 20 messages: %.1f ms on the GUI thread (%lld ms wall), %d rows\n",
-                threadMs() - start, wall.elapsed(), panel.rows()->count());
-    return 0;
+    const double pagesMs = threadMs() - start;
+    std::printf("20 stored pages of 20 messages: %.1f ms on the GUI thread (%lld ms wall), %d rows\n", pagesMs,
+                wall.elapsed(), panel.rows()->count());
+
+    std::vector<const Window *> measured;
+    for (const Window &window : windows) {
+        if (window.pieces)
+            measured.push_back(&window);
+    }
+    const double first = measured.front()->sumMs / measured.front()->pieces;
+    const double last = measured.back()->sumMs / measured.back()->pieces;
+    const bool flat = last <= kGrowthGoal * first;
+    const bool pagesMet = pagesMs / 20 <= kPageGoalMs;
+    std::printf("goal: a piece up to %d characters at most %.0fx one up to %d: %.2fx, %s\n", measured.back()->upTo,
+                kGrowthGoal, measured.front()->upTo, first > 0 ? last / first : 0.0, flat ? "met" : "NOT met");
+    std::printf("goal: a stored page at most %.0f ms: %.1f ms, %s\n", kPageGoalMs, pagesMs / 20,
+                pagesMet ? "met" : "NOT met");
+    return flat && pagesMet ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 //      a 1,000-entry language list (median and best of many runs);
 //  (b) round trips per second of HttpAsync against the stand-in on loopback,
 //      beside a bare QNetworkAccessManager POST loop on one thread.
+// Goals: each list dispatched in under 2 ms (median), and the worker's round
+// trip within 1.3 times the bare loop's; exits 1 when one is missed.
 // Usage: bench_http [round trips, default 3000]
 
 #include "httpasync.h"
@@ -24,6 +26,9 @@
 #include <vector>
 
 namespace {
+
+constexpr double kDispatchGoalMs = 2.0;
+constexpr double kRoundTripGoal = 1.3;
 
 QByteArray envelope(const QJsonArray &data)
 {
@@ -55,8 +60,9 @@ QByteArray languageList(int count)
     return envelope(list);
 }
 
+// The median in ms.
 template <typename Sig>
-void timeDispatch(const char *label, int type, const QByteArray &body, std::function<Sig> callback)
+double timeDispatch(const char *label, int type, const QByteArray &body, std::function<Sig> callback)
 {
     Vornelle *controller = Vornelle::instance();
     std::vector<double> runs;
@@ -69,6 +75,7 @@ void timeDispatch(const char *label, int type, const QByteArray &body, std::func
     std::sort(runs.begin(), runs.end());
     std::printf("dispatch %-28s median %.3f ms  best %.3f ms  (%d bytes)\n", label, runs[runs.size() / 2], runs.front(),
                 int(body.size()));
+    return runs[runs.size() / 2];
 }
 
 double workerRoundTrips(const QString &url, int count)
@@ -131,11 +138,12 @@ int main(int argc, char *argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int count = argc > 1 ? std::max(100, atoi(argv[1])) : 3000;
 
-    timeDispatch<AccountCallbacks::SpeakersReply>("1,000 speakers", HttpCallbackPacketRaw::Speakers, speakerList(1000),
-                                                  [](int, const QString &, std::vector<VoiceData>) {});
-    timeDispatch<AccountCallbacks::LanguagesReply>("1,000 languages", HttpCallbackPacketRaw::SourceLanguages,
-                                                   languageList(1000),
-                                                   [](int, const QString &, std::vector<TranslationLanguage>) {});
+    const double speakersMs = timeDispatch<AccountCallbacks::SpeakersReply>(
+        "1,000 speakers", HttpCallbackPacketRaw::Speakers, speakerList(1000),
+        [](int, const QString &, std::vector<VoiceData>) {});
+    const double languagesMs = timeDispatch<AccountCallbacks::LanguagesReply>(
+        "1,000 languages", HttpCallbackPacketRaw::SourceLanguages, languageList(1000),
+        [](int, const QString &, std::vector<TranslationLanguage>) {});
 
     StandinServer server;
     if (!server.start()) {
@@ -157,5 +165,11 @@ int main(int argc, char *argv[])
     std::printf("round trips/s  bare QNetworkAccessManager %.0f  HttpAsync %.0f  (bare/worker time ratio %.2f)\n", bare,
                 worker, bare / worker);
     server.stop();
-    return 0;
+    const bool dispatchMet = std::max(speakersMs, languagesMs) < kDispatchGoalMs;
+    const bool roundTripMet = worker > 0 && bare / worker <= kRoundTripGoal;
+    std::printf("goal: 1,000 entries dispatched in under %.0f ms: %s\n", kDispatchGoalMs,
+                dispatchMet ? "met" : "NOT met");
+    std::printf("goal: a worker round trip within %.1fx the bare one: %s\n", kRoundTripGoal,
+                roundTripMet ? "met" : "NOT met");
+    return dispatchMet && roundTripMet ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 // Prints, for a 1920x1080 selection of a 3840x2160 desktop that looks like a
 // screen full of text, over several runs:
-//  (a) mouse release -> the request handed to the HTTP worker, and -> the
-//      request arrived at the stand-in service on loopback;
+//  (a) mouse release -> the request handed to the HTTP worker;
 //  (b) the reply at the overlay -> the translated picture painted;
 //  (c) the longest the GUI thread went without running its event loop
 //      (a 2 ms timer's largest gap) from the release to the paint.
+// The stand-in service runs in a process of its own (vornelle-standin beside
+// this program), so that its work does not compete with the timed path.
+// Goal: the GUI thread is never held over 50 ms (median of the runs); exits
+// 1 when missed.
 // Usage: QT_QPA_PLATFORM=offscreen bench_ocrrequest [runs, default 10]
 
 #include "accountrequests.h"
@@ -12,13 +15,14 @@
 #include "desktopgrabber.h"
 #include "resourceinit.h"
 #include "sessionstate.h"
-#include "standinserver.h"
 #include "systemconfig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -30,6 +34,8 @@
 
 namespace {
 
+constexpr double kHoldGoalMs = 50.0;
+constexpr char kToken[] = "bench-ocr-token";
 const QSize kDesktop(3840, 2160);
 const QRect kSelection(960, 540, 1920, 1080);
 
@@ -115,21 +121,29 @@ int main(int argc, char *argv[])
     initVornelleResources();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
-    StandinServer service;
     QTemporaryDir folder;
-    if (!service.start() || !folder.isValid()) {
-        std::fprintf(stderr, "cannot start the stand-in service\n");
+    QProcess service;
+    const QString portFile = folder.filePath(QStringLiteral("port"));
+    service.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vornelle-standin"),
+                  { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile,
+                    QStringLiteral("--token"), QString::fromLatin1(kToken), QStringLiteral("--quiet") });
+    QElapsedTimer started;
+    started.start();
+    while (!QFile::exists(portFile) && started.elapsed() < 10000 && service.state() != QProcess::NotRunning)
+        service.waitForFinished(20);
+    QFile port(portFile);
+    if (!folder.isValid() || !port.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot start the stand-in service (vornelle-standin)\n");
         return 1;
     }
-    QElapsedTimer serverClock; // started with the server, give or take a little
-    serverClock.start();
     const QString ini = folder.filePath(QStringLiteral("system.ini"));
     {
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Setting/host"), service.baseUrl());
+        settings.setValue(QStringLiteral("Setting/host"),
+                          QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(port.readAll().trimmed()));
     }
     SystemConfig::instance()->init(ini);
-    SessionState::setAccessToken(service.issueToken());
+    SessionState::setAccessToken(QString::fromLatin1(kToken));
     AccountRequests::instance()->init();
 
     BenchGrabber grabber;
@@ -155,7 +169,7 @@ int main(int argc, char *argv[])
         lastTickNs = now;
     });
 
-    std::vector<double> toWorker, toService, toPainted, gaps, serviceTurn;
+    std::vector<double> toWorker, toPainted, gaps, serviceTurn;
     for (int run = 0; run < runs + 1; ++run) {
         overlay.openFromNavigation(6);
         const auto settle = [&](const std::function<bool()> &done) {
@@ -167,7 +181,6 @@ int main(int argc, char *argv[])
         };
         settle([&] { return overlay.isVisible(); });
         QCoreApplication::processEvents();
-        service.clearRequests();
         sentNs = repliedNs = shownNs = 0;
 
         mouse(&overlay, QEvent::MouseButtonPress, kSelection.topLeft());
@@ -179,7 +192,6 @@ int main(int argc, char *argv[])
         lastTickNs = clock.nsecsElapsed();
         longestGapNs = 0;
         const qint64 releaseNs = clock.nsecsElapsed();
-        const qint64 releaseServerMs = serverClock.elapsed();
         mouse(&overlay, QEvent::MouseButtonRelease,
               kSelection.topLeft() + QPoint(kSelection.width(), kSelection.height()));
         const bool ok = settle([&] { return shownNs != 0 && overlay.lastPaintEndNs > shownNs; });
@@ -189,11 +201,8 @@ int main(int argc, char *argv[])
                          overlay.selection().height());
             return 1;
         }
-        const QList<StandinRequest> requests = service.requests(QStringLiteral("/business/ocr/translate"));
         if (run > 0) { // the first run warms the caches and the connection
             toWorker.push_back(ms(sentNs - releaseNs));
-            if (!requests.isEmpty())
-                toService.push_back(double(requests.front().receivedMs - releaseServerMs));
             toPainted.push_back(ms(overlay.lastPaintEndNs - repliedNs));
             gaps.push_back(ms(longestGapNs));
             serviceTurn.push_back(ms(repliedNs - sentNs));
@@ -206,12 +215,16 @@ int main(int argc, char *argv[])
                 kSelection.width(), kSelection.height(), kDesktop.width(), kDesktop.height(),
                 qPrintable(QGuiApplication::platformName()));
     report("release -> request handed to the HTTP worker", toWorker);
-    report("release -> request arrived at the stand-in", toService);
-    report("(request -> reply, the stand-in's own work)", serviceTurn);
+    report("(request -> reply, through the stand-in)", serviceTurn);
     report("reply -> translated picture painted", toPainted);
     report("longest GUI-thread hold, release to paint", gaps);
     DesktopGrabber::setInstance(nullptr);
     AccountRequests::instance()->stop();
-    service.stop();
-    return 0;
+    service.terminate();
+    service.waitForFinished(5000);
+    std::sort(gaps.begin(), gaps.end());
+    const double hold = gaps[gaps.size() / 2];
+    const bool met = hold <= kHoldGoalMs;
+    std::printf("goal: the GUI thread held at most %.0f ms: %.1f ms, %s\n", kHoldGoalMs, hold, met ? "met" : "NOT met");
+    return met ? 0 : 1;
 }

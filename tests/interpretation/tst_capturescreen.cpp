@@ -378,6 +378,34 @@ private slots:
         QVERIFY(!m_overlay->toolbar()->isVisible());
     }
 
+    // Closed, the overlay holds nothing of the capture: no picture, no text,
+    // no native window with its screen-sized buffers; it opens again as new.
+    void closingGivesUpTheCaptureAndItsBuffers()
+    {
+        QVERIFY(open());
+        QSignalSpy shown(m_overlay.get(), &CaptureScreen::translationShown);
+        selectAndSend(QPoint(200, 150), QPoint(500, 350));
+        QTRY_COMPARE(shown.size(), 1);
+        QVERIFY(m_overlay->windowHandle());
+        QVERIFY(m_overlay->busyWindow()->windowHandle());
+        m_overlay->close();
+        QTRY_VERIFY(!m_overlay->windowHandle());
+        QVERIFY(!m_overlay->busyWindow()->windowHandle());
+        QVERIFY(m_overlay->desktopImage().isNull());
+        QVERIFY(m_overlay->shownPicture().isNull());
+        QCOMPARE(m_overlay->shownText(), QString());
+
+        QVERIFY(open());
+        QCOMPARE(m_overlay->geometry(), QRect(QPoint(0, 0), kDesktop));
+        const QImage screen = m_overlay->grab().toImage();
+        QVERIFY(screen.pixel(640, 400) != FakeDesktopGrabber::pixelAt(640, 400)); // dimmed desktop
+        QVERIFY(qAlpha(screen.pixel(640, 400)) == 255);
+        // A new selection translates as the first did.
+        selectAndSend(QPoint(10, 10), QPoint(60, 40), 2);
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(m_overlay->shownText(), QStringLiteral("[en] Hello, world\n[en] Welcome"));
+    }
+
     void recaptureStartsAnew()
     {
         QVERIFY(open());

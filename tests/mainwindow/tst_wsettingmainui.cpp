@@ -147,8 +147,31 @@ private slots:
         m_repliesBeforeReset = m_userReplies->count();
         m_fixture.reset();
         window()->close();
-        m_chat->tabs.clear();
-        m_voice->tabs.clear();
+        if (m_chat)
+            m_chat->tabs.clear();
+        if (m_voice)
+            m_voice->tabs.clear();
+    }
+
+    // The AI pages are built when the stack first turns to them, however it
+    // gets there, and answer the way back from then on.
+    void aiPagesComeWhenFirstShown()
+    {
+        QVERIFY(!m_chat);
+        QVERIFY(!m_voice);
+        stack()->setCurrentIndex(WSettingMainUi::VoicePage);
+        QVERIFY(m_voice);
+        QCOMPARE(m_voice->parentWidget(), stack()->widget(WSettingMainUi::VoicePage));
+        QVERIFY(!m_chat);
+        emit m_voice->sig_soundBack();
+        QCOMPARE(stack()->currentIndex(), int(WSettingMainUi::HomePage));
+        QWidget *chat = window()->chatPage();
+        QVERIFY(m_chat);
+        QCOMPARE(chat, static_cast<QWidget *>(m_chat));
+        stack()->setCurrentIndex(WSettingMainUi::ChatPage);
+        QCOMPARE(window()->chatPage(), chat); // built once
+        emit m_chat->sig_chatBotBack();
+        QCOMPARE(stack()->currentIndex(), int(WSettingMainUi::HomePage));
     }
 
     // Runs first: the first showing in the process.

@@ -4,11 +4,14 @@
 // they were deleted, how long quitting took and how many sound devices Qt's
 // audio plug-in listed. It installs the crash handler and ends the way the
 // program does.
+#include "conformpointsdlg.h"
 #include "crashreporter.h"
 #include "processend.h"
 #include "resourceinit.h"
 #include "systemconfig.h"
 #include "vornelle.h"
+#include "windowregistry.h"
+#include "wsoundbotmainui.h"
 #include "wrobotnavigation.h"
 #include "wsettingmainui.h"
 
@@ -38,6 +41,14 @@ int main(int argc, char *argv[])
     controller->onLoginSucceeded(200, QString(), token);
     controller->openFeature(Navig_TranslationTalk);
     controller->openFeature(Navig_AIChat);
+    // Everything a long session may have built by now: every window, the
+    // AI pages of the account centre, the Voice AI history tab, the points
+    // question.
+    controller->windows().createWindows();
+    controller->settingMainUi()->chatPage();
+    if (auto *voice = qobject_cast<WSoundBotMainUi *>(controller->settingMainUi()->voicePage()))
+        voice->historyPage();
+    ConformPointsDlg::shared();
 
     QStringList deleted;
     for (QWidget *window : QApplication::topLevelWidgets()) {

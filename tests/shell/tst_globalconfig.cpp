@@ -56,17 +56,21 @@ private:
     // Closes the update dialog as soon as it shows, noting what it showed.
     void answerUpdate(Seen &seen)
     {
-        answerWhenShown([this] { return static_cast<QWidget *>(c->windows().find<UpdateProcedureUi>()); },
-                        [&seen](QWidget *window) {
-                            seen.shown = true;
-                            auto *notes = window->findChild<QListWidget *>("listWidget");
-                            for (int row = 0; row < notes->count(); ++row)
-                                seen.notes << static_cast<QLabel *>(notes->itemWidget(notes->item(row)))->text();
-                            seen.ignoreOffered = !window->findChild<QPushButton *>("pb_tick")->isHidden();
-                            seen.version = window->findChild<QLabel *>("lb_cur")->text();
-                            seen.urlWhileOpen = SystemConfig::instance()->getAssistWechatUrl();
-                            static_cast<QDialog *>(window)->reject();
-                        });
+        answerWhenShown(
+            [this] {
+                return static_cast<QWidget *>(
+                    qobject_cast<UpdateProcedureUi *>(c->windows().window(WindowRegistry::UpdateDialog)));
+            },
+            [&seen](QWidget *window) {
+                seen.shown = true;
+                auto *notes = window->findChild<QListWidget *>("listWidget");
+                for (int row = 0; row < notes->count(); ++row)
+                    seen.notes << static_cast<QLabel *>(notes->itemWidget(notes->item(row)))->text();
+                seen.ignoreOffered = !window->findChild<QPushButton *>("pb_tick")->isHidden();
+                seen.version = window->findChild<QLabel *>("lb_cur")->text();
+                seen.urlWhileOpen = SystemConfig::instance()->getAssistWechatUrl();
+                static_cast<QDialog *>(window)->reject();
+            });
     }
 
 private slots:
@@ -112,8 +116,9 @@ private slots:
             QVERIFY(seen.version.contains(version));
             // The addresses are stored once the dialog has closed.
             QCOMPARE(seen.urlWhileOpen, QString());
-            QCOMPARE(c->windows().find<UpdateProcedureUi>()->newestFileUrl(),
-                     QStringLiteral("http://example.invalid/setup.exe"));
+            QCOMPARE(
+                qobject_cast<UpdateProcedureUi *>(c->windows().window(WindowRegistry::UpdateDialog))->newestFileUrl(),
+                QStringLiteral("http://example.invalid/setup.exe"));
         }
         QCOMPARE(SystemConfig::instance()->getAssistWechatUrl(),
                  QStringLiteral("http://example.invalid/assist-") + version);
@@ -158,7 +163,7 @@ private slots:
     void aReplyAfterSignOutOpensNoAccountCentre()
     {
         QFETCH(int, replyDelayMs);
-        auto *settings = c->windows().find<WSettingMainUi>();
+        auto *settings = c->settingMainUi();
         if (settings)
             settings->hide();
         m_server.scriptReply(
@@ -167,7 +172,7 @@ private slots:
                 .delayed(replyDelayMs));
         const int asked = m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig"));
         c->onLoginSucceeded(200, QString(), m_token);
-        settings = c->windows().find<WSettingMainUi>();
+        settings = c->settingMainUi();
         QVERIFY(settings);
         if (replyDelayMs == 0)
             QTRY_COMPARE(m_server.requestCount(QStringLiteral("/api/config/getGlobalConfig")), asked + 1);

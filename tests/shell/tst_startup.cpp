@@ -63,6 +63,8 @@ private slots:
         QVERIFY(service.waitForRequest(QStringLiteral("/api/common/domainList")));
         QTest::qWait(200);
         qApp->removeEventFilter(&recorder);
+        // The window icon, left out of the first frame, follows it.
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
 
         QCOMPARE(recorder.shown, QStringList { QStringLiteral("WLoginUIClass") });
         QCOMPARE(recorder.painted, QStringList { QStringLiteral("WLoginUIClass") });

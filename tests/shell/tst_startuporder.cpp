@@ -1,6 +1,7 @@
-// Start-up shows the login window before anything else is built: the hidden
-// windows follow its first frame, in their registered order, or come at once
-// when something asks for one earlier.
+// Start-up builds the login window alone: nothing else is built behind it,
+// not even after its first frame, and a window asked for later is built on
+// its own, hidden.
+#include "navig_type.h"
 #include "systemconfig.h"
 #include "testmain.h"
 #include "vornelle.h"
@@ -14,6 +15,15 @@ class TestStartupOrder : public QObject
 {
     Q_OBJECT
 
+private:
+    static QStringList builtNames()
+    {
+        QStringList names;
+        for (QWidget *window : WindowRegistry::instance().windows())
+            names << window->objectName();
+        return names;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -22,7 +32,7 @@ private slots:
 
     void cleanupTestCase() { Vornelle::instance()->shutdown(); }
 
-    void loginWindowFirstTheRestAfterItsFirstFrame()
+    void onlyTheLoginWindowIsBuilt()
     {
         Vornelle *controller = Vornelle::instance();
         controller->init();
@@ -38,17 +48,36 @@ private slots:
         }
 
         controller->showLoginWindow();
-        QTRY_VERIFY(WindowRegistry::instance().windows().size() > 1);
-        QStringList names;
-        for (QWidget *window : WindowRegistry::instance().windows())
-            names << window->objectName();
-        QCOMPARE(names,
-                 QStringList({ "WLoginUIClass", "translateMain", "ConversationSuggestion", "RobotChatMainUIClass",
-                               "WSpeechGenerationUiClass", "CaptureScreenClass", "WSettingMainUiClass",
-                               "UpdateProcedureUiClass" }));
-        QVERIFY(controller->robotNavigation());
+        QVERIFY(QTest::qWaitForWindowExposed(controller->loginUi()));
+        // Idle turns after the first frame build nothing either.
+        QTest::qWait(300);
+        QCOMPARE(builtNames(), QStringList { "WLoginUIClass" });
+    }
+
+    void aWindowAskedForIsBuiltAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("speech") << int(Navig_SpeechGeneration) << QStringList { "WSpeechGenerationUiClass" };
+        QTest::newRow("interpretation") << int(Navig_TranslationTalk) << QStringList { "translateMain" };
+        QTest::newRow("account centre by its other code")
+            << int(Navig_ChatbotSetting) << QStringList { "WSettingMainUiClass" };
+    }
+
+    void aWindowAskedForIsBuiltAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, added);
+        QStringList before = builtNames();
+        QVERIFY(WindowRegistry::instance().window(key));
+        QStringList after = builtNames();
+        for (const QString &name : added) {
+            QVERIFY2(!before.contains(name), qPrintable(name));
+            QVERIFY2(after.removeOne(name), qPrintable(name));
+        }
+        QCOMPARE(after, before);
         for (QWidget *window : WindowRegistry::instance().windows()) {
-            if (window != controller->loginUi())
+            if (window != Vornelle::instance()->loginUi())
                 QVERIFY2(window->isHidden(), qPrintable(window->objectName()));
         }
     }

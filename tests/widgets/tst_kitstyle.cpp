@@ -4,6 +4,10 @@
 #include <QFontInfo>
 #include <QPixmap>
 #include <QPushButton>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestKitStyle : public QObject
@@ -28,6 +32,24 @@ private slots:
         KitStyle::installFontFallback();
         const QFontInfo info(QFont(KitStyle::fontFamily()));
         QVERIFY2(info.family().contains(QLatin1String("CJK")), qPrintable(info.family()));
+    }
+
+    // Chinese text in the default font takes its glyphs from the face the kit
+    // font resolves to, not from another face of the same collection.
+    void chineseInTheDefaultFontUsesTheKitFace()
+    {
+        KitStyle::installFontFallback();
+        const auto faceOfChinese = [](const QFont &font) {
+            QTextLayout layout(QStringLiteral("中文字幕"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+        };
+        const QString kit = faceOfChinese(QFont(KitStyle::fontFamily()));
+        QVERIFY2(kit.contains(QLatin1String("CJK"), Qt::CaseInsensitive), qPrintable(kit));
+        QCOMPARE(faceOfChinese(QGuiApplication::font()).toLower(), kit.toLower());
     }
 
     void kitImagesAreCompiledIn_data()
