@@ -50,7 +50,11 @@ bool drawnText(QWidget *widget, DrawnText &drawn)
         return true;
     }
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-        if (combo->isEditable())
+        // Sound devices are named by the user's system, in any length; the
+        // open list shows them whole.
+        static const QSet<QString> deviceChoosers { QStringLiteral("cbSpeaker"), QStringLiteral("cbMic"),
+                                                    QStringLiteral("cbMonitor") };
+        if (combo->isEditable() || deviceChoosers.contains(combo->objectName()))
             return false;
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -186,11 +190,13 @@ QString cut(QWidget *widget)
     // the line. Only ink that falls outside the visible part is lost.
     const QRect line = QStyle::alignedRect(widget->layoutDirection(), Qt::Alignment(drawn.alignment),
                                            QSize(size.width(), metrics.height()), drawn.box);
-    if (QWidget *cover = coveringSibling(widget, line & drawn.box))
-        return QStringLiteral("covered by %1").arg(describe(cover, shownText(cover)));
     const QRect ink = metrics.tightBoundingRect(QString(drawn.text).remove(QLatin1Char('&')));
     const int inkTop = line.top() + metrics.ascent() + ink.top();
     const int inkBottom = line.top() + metrics.ascent() + ink.bottom();
+    // A badge may overlap the empty top of a line; only covered ink is lost.
+    const QRect inked(line.left(), inkTop, line.width(), inkBottom - inkTop + 1);
+    if (QWidget *cover = coveringSibling(widget, inked & drawn.box))
+        return QStringLiteral("covered by %1").arg(describe(cover, shownText(cover)));
     if (line.left() < visible.left() - kSlack || line.right() > visible.right() + kSlack)
         return QStringLiteral("%1 px of %2 px show across").arg((line & visible).width()).arg(line.width());
     if (inkTop < visible.top() - kSlack || inkBottom > visible.bottom() + kSlack)

@@ -97,7 +97,10 @@ void accountCentreScenes(ShotContext &context)
     }
     {
         QList<QString> lines;
-        QObject::connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_fee_infoList,
+        // Queued to this thread, and only for this scene: a language switch
+        // asks for the fees again long after it.
+        QObject receiver;
+        QObject::connect(SettingInterfaceBussiness::instance(), &SettingInterfaceBussiness::sig_fee_infoList, &receiver,
                          [&lines](bool, const QList<QString> &fees) { lines = fees; });
         SettingInterfaceBussiness::instance()->getFeeInfo();
         context.waitUntil([&lines] { return !lines.isEmpty(); }, 5000);
