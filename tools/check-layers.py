@@ -28,7 +28,6 @@ NO_WIDGETS = set(BELOW_WIDGETS)
 LIBRARY = {folder: "vornelle_" + folder for folder in ALLOWED}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-RECORD = re.compile(r"^(strc_|stru_|struc_|userpackagevo\.h|replay_type\.h)")
 LINK = re.compile(r"target_link_libraries\s*\(\s*(\S+)([^)]*)\)", re.S)
 
 
@@ -42,11 +41,6 @@ def qt_widgets_headers():
 
 def main(top):
     owner = {}
-    # The shared service records (plain value types) sit in api/ but are
-    # readable by every layer, as vornelle_records says.
-    for name in os.listdir(os.path.join(top, "api")):
-        if RECORD.match(name):
-            owner[name] = "resources"
     for folder in list(ALLOWED) + DATA:
         path = os.path.join(top, folder)
         for dirpath, _, files in os.walk(path):
@@ -87,7 +81,10 @@ def main(top):
         with open(cmake, encoding="utf-8") as f:
             text = re.sub(r"#.*", "", f.read())
         targets = set(re.findall(r"add_library\s*\(\s*(\S+)", text))
-        allowed_libs = {LIBRARY[d] for d in allowed} | {"vornelle_records", "vornelle_resources"}
+        allowed_libs = {LIBRARY[d] for d in allowed} | {"vornelle_resources"}
+        # api/ builds its records as a library of their own.
+        if "api" in allowed:
+            allowed_libs.add("vornelle_records")
         for target, args in LINK.findall(text):
             if target not in targets:
                 continue
