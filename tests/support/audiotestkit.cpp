@@ -1,5 +1,6 @@
 #include "audiotestkit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -198,21 +199,22 @@ void AudioTestKit::Suspension::end()
     m_active = false;
 }
 
-static int countLines(const QString &text)
+// Only this process's streams: other tests share the daemon and open and
+// close theirs at any moment.
+static int ownStreams(const QString &kind)
 {
-    return int(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    const QString own = QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    return AudioTestKit::pactl({ QStringLiteral("list"), kind }).count(own);
 }
 
 int AudioTestKit::sourceOutputCount()
 {
-    return countLines(
-        pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs") }).trimmed());
+    return ownStreams(QStringLiteral("source-outputs"));
 }
 
 int AudioTestKit::sinkInputCount()
 {
-    return countLines(
-        pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs") }).trimmed());
+    return ownStreams(QStringLiteral("sink-inputs"));
 }
 
 int AudioTestKit::threadCount()

@@ -70,7 +70,7 @@ public:
 
     // pactl's output, or "" when it failed.
     static QString pactl(const QStringList &arguments);
-    // Recording and playing streams the daemon currently has.
+    // Recording and playing streams this process has open in the daemon.
     static int sourceOutputCount();
     static int sinkInputCount();
     static int threadCount();
