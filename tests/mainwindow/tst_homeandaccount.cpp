@@ -202,6 +202,9 @@ private slots:
         QSignalSpy replies(api, &SettingInterfaceBussiness::sig_getUserInfoReplay);
         api->getUserInfoReq();
         QTRY_COMPARE(replies.count(), 1);
+        // The spy counts on the worker's thread; the page's slot was queued
+        // before it and runs with the next events here.
+        QCoreApplication::processEvents();
         QCOMPARE(label(&page, "lb_name"), name);
     }
 
