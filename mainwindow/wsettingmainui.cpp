@@ -158,7 +158,9 @@ void WSettingMainUi::showWindow(int mode)
     if (g_firstShow) {
         g_firstShow = false;
         SettingInterfaceBussiness::instance()->getPackageInfo();
-        buildRechargeDialog();
+        // The dialog itself is built when first opened: it asks for its
+        // lists each time it opens, and unopened it would only take memory.
+        m_rechargeAvailable = true;
     }
     ui->select_widget->requestUserInfo();
 }
@@ -196,10 +198,11 @@ void WSettingMainUi::rebuildRechargeUi()
             QMetaObject::invokeMethod(m_rechargeDialog, "stopRefresh");
         delete m_rechargeDialog;
     }
+    m_rechargeAvailable = false;
     closePopup();
     m_taskDlg->requestTasks();
     QTimer::singleShot(m_rebuildDelay, this, [this] {
-        buildRechargeDialog();
+        m_rechargeAvailable = true;
         SettingInterfaceBussiness::instance()->getPackageInfo();
     });
 }
@@ -280,6 +283,9 @@ void WSettingMainUi::setPointsText(double balance)
 
 void WSettingMainUi::openRecharge(bool pointsTab)
 {
+    if (!m_rechargeAvailable)
+        return;
+    buildRechargeDialog();
     if (!m_rechargeDialog)
         return;
     closePopup();

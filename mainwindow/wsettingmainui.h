@@ -46,7 +46,12 @@ public:
     int showOfficQRcode();
     void setPointsText(double balance);
 
+    // Built when first opened; until then, and after a rebuild until it is
+    // opened again, null.
     QDialog *rechargeDialog() const;
+    // Whether Subscribe, Limited and the task centre's top-up open it: from
+    // the first showWindow, except during a rebuild's wait.
+    bool isRechargeAvailable() const { return m_rechargeAvailable; }
     WTaskMainDlg *taskDialog() const { return m_taskDlg; }
     WSettingSelectWidget *homePage() const;
     // The Chat AI and Voice AI pages, built when first shown or asked for.
@@ -94,6 +99,7 @@ private:
     WTaskMainDlg *m_taskDlg = nullptr;
     QPointer<WOfficWorkQRcode> m_officialQr;
     QPointer<QDialog> m_rechargeDialog;
+    bool m_rechargeAvailable = false;
     QPointer<QWidget> m_chatPage;
     QPointer<QWidget> m_voicePage;
     bool m_chatPageBuilt = false;

@@ -172,8 +172,22 @@ void WTaskMainDlg::on_pb_recharge_clicked()
 void WTaskMainDlg::setPanelBackground(const char *image)
 {
     ui->frame_bk->setProperty("background", QString::fromLatin1(image));
-    ui->frame_bk->setStyleSheet(
-        QStringLiteral("#frame_bk{background-image:url(:/Kestrin/icon/Setting/charge/%1);}").arg(QLatin1String(image)));
+    if (isVisible())
+        applyPanelBackground();
+}
+
+void WTaskMainDlg::applyPanelBackground()
+{
+    const QString sheet = QStringLiteral("#frame_bk{background-image:url(:/Kestrin/icon/Setting/charge/%1);}")
+                              .arg(ui->frame_bk->property("background").toString());
+    if (ui->frame_bk->styleSheet() != sheet)
+        ui->frame_bk->setStyleSheet(sheet);
+}
+
+void WTaskMainDlg::showEvent(QShowEvent *event)
+{
+    applyPanelBackground();
+    QDialog::showEvent(event);
 }
 
 void WTaskMainDlg::retranslate()

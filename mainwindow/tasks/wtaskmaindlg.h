@@ -51,11 +51,15 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPainterPath panelPath() const;
     QRegion paintedShape() const;
     void setPanelBackground(const char *image);
+    // The panel's picture goes into the style sheet only once the popup is
+    // shown: a hidden popup would hold the decoded picture for nothing.
+    void applyPanelBackground();
     void retranslate();
 
     std::unique_ptr<Ui::WTaskMainDlgClass> ui;

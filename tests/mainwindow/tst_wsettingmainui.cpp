@@ -175,10 +175,13 @@ private slots:
     }
 
     // Runs first: the first showing in the process.
-    void firstShowingBuildsTheRechargeDialog()
+    void firstShowingMakesTheRechargeDialogAvailable()
     {
         QCOMPARE(window()->windowTitle(), QStringLiteral("System Settings"));
         QCOMPARE(window()->size(), QSize(852, 830));
+        QVERIFY(!window()->isRechargeAvailable());
+        // Before the first showing, the top-up builds and opens nothing.
+        window()->slot_recTask(1);
         QVERIFY(!window()->rechargeDialog());
         QCOMPARE(button("pb_score")->text(), QStringLiteral("8848   "));
         QCOMPARE(selectedName(), QStringLiteral("pb_total"));
@@ -187,15 +190,17 @@ private slots:
         window()->showWindow(0);
         QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/setting/getUserInfo")));
         QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
-        QCOMPARE(m_recharges.size(), 1);
-        QVERIFY(window()->rechargeDialog()->isHidden());
+        QVERIFY(window()->isRechargeAvailable());
+        // Built when first opened, not before.
+        QCOMPARE(m_recharges.size(), 0);
+        QVERIFY(!window()->rechargeDialog());
 
         // Later showings ask for the user again, nothing else.
         window()->showWindow(0);
         QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/setting/getUserInfo"), 2));
         QCoreApplication::processEvents();
         QCOMPARE(m_fixture.server.requestCount(QStringLiteral("/api/config/getPackageConfig/group")), 1);
-        QCOMPARE(m_recharges.size(), 1);
+        QCOMPARE(m_recharges.size(), 0);
         // The reply shows the points.
         QVERIFY(QTest::qWaitFor([&replies] { return replies.count() == 2; }));
         QCOMPARE(button("pb_score")->text(), QStringLiteral("1280.5 "));
@@ -434,7 +439,13 @@ private slots:
     void subscribeAndTopUpOpenTheRechargeDialog()
     {
         window()->showWindow(0);
+        // The first opening builds the one dialog the later ones reuse.
+        answerWhenShown([] { return QApplication::activeModalWidget(); },
+                        [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        QTest::mouseClick(button("pb_nember"), Qt::LeftButton);
         auto *recharge = static_cast<RecordingRecharge *>(window()->rechargeDialog());
+        QVERIFY(recharge);
+        QCOMPARE(m_recharges.size(), 1);
         recharge->pages.clear();
         for (const char *name : { "pb_nember", "pb_member2" }) {
             answerWhenShown(recharge, [recharge] { recharge->reject(); });
@@ -444,23 +455,31 @@ private slots:
         window()->slot_recTask(1);
         window()->slot_recTask(2);
         QCOMPARE(recharge->pages, (QList<bool> { false, false, true }));
+        QCOMPARE(m_recharges.size(), 1);
     }
 
     void languageSwitchRebuildsTheRechargeDialog()
     {
         window()->showWindow(0);
         auto *old = static_cast<RecordingRecharge *>(window()->rechargeDialog());
+        QVERIFY(old); // opened by the case before
         QSignalSpy gone(old, &QObject::destroyed);
         const int built = m_recharges.size();
         window()->rebuildRechargeUi();
         QCOMPARE(gone.count(), 1);
         QVERIFY(!window()->rechargeDialog());
-        // Without a dialog, Subscribe does nothing.
+        // During the wait, Subscribe does nothing.
         QTest::mouseClick(button("pb_nember"), Qt::LeftButton);
+        QVERIFY(!window()->rechargeDialog());
         QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/account/getUserTask")));
-        QVERIFY(QTest::qWaitFor([this] { return window()->rechargeDialog() != nullptr; }));
-        QCOMPARE(m_recharges.size(), built + 1);
+        QVERIFY(QTest::qWaitFor([this] { return window()->isRechargeAvailable(); }));
         QVERIFY(m_fixture.server.waitForRequest(QStringLiteral("/api/config/getPackageConfig/group")));
+        // Then the next opening builds a new one, in the language of now.
+        answerWhenShown([] { return QApplication::activeModalWidget(); },
+                        [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        QTest::mouseClick(button("pb_nember"), Qt::LeftButton);
+        QCOMPARE(m_recharges.size(), built + 1);
+        QVERIFY(window()->rechargeDialog());
     }
 
     void pointDetailsAsksWhileNothingIsKept()

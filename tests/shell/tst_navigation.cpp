@@ -558,9 +558,9 @@ private slots:
         QCOMPARE(talkLanguage->count(), 0);
 
         settingsWindow()->showWindow(0);
-        QVERIFY(settingsWindow()->rechargeDialog());
+        QVERIFY(settingsWindow()->isRechargeAvailable());
         c->refreshSettingWindow();
-        QVERIFY(!settingsWindow()->rechargeDialog()); // built again later
+        QVERIFY(!settingsWindow()->isRechargeAvailable()); // again after the wait
     }
 
     void speechTextAndCounterSurviveReopening()

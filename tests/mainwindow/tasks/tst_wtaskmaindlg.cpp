@@ -158,6 +158,20 @@ private slots:
         QVERIFY(newbie->isVisible() && newbie->isEnabled());
     }
 
+    // The panel's picture is decoded only for a popup that shows, and
+    // follows the tab while it does.
+    void panelPictureOnlyWhileShown()
+    {
+        WTaskMainDlg dlg;
+        dlg.slot_taskReplay(true, false, { task(1, "NOVICE", "UNFINISHED"), task(2, "DAILY", "UNFINISHED") },
+                            QString());
+        QCOMPARE(child(dlg, "frame_bk")->styleSheet(), QString());
+        dlg.show();
+        QVERIFY(child(dlg, "frame_bk")->styleSheet().contains(QLatin1String("new_bk.png")));
+        dlg.on_pb_day_task_clicked();
+        QVERIFY(child(dlg, "frame_bk")->styleSheet().contains(QLatin1String("day_bk.png")));
+    }
+
     void rowWithoutDescription()
     {
         WTaskMainDlg dlg;
