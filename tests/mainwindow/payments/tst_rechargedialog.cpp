@@ -116,6 +116,19 @@ private:
                });
     }
 
+    // The account push channel, connected with the fixture's token once.
+    CWebFunction *connectedPush()
+    {
+        CWebFunction *push = StreamingClients::instance()->webFunction();
+        if (!push->isConnected()) {
+            push->init();
+            push->start(m_fixture.token);
+            if (!m_fixture.server.waitFor([push] { return push->isConnected(); }))
+                return nullptr;
+        }
+        return push;
+    }
+
     static void click(QWidget *parent, const char *name)
     {
         QTest::mouseClick(parent->findChild<QPushButton *>(name), Qt::LeftButton);
@@ -588,12 +601,8 @@ private slots:
         QFETCH(QList<int>, pushes);
         QFETCH(bool, overlayAfter);
         QFETCH(int, toasts);
-        CWebFunction *push = StreamingClients::instance()->webFunction();
-        if (!push->isConnected()) {
-            push->init();
-            push->start(m_fixture.token);
-            QVERIFY(m_fixture.server.waitFor([push] { return push->isConnected(); }));
-        }
+        CWebFunction *push = connectedPush();
+        QVERIFY(push);
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         closeToasts();
@@ -639,12 +648,8 @@ private slots:
 
     void anOrderScriptsItsPushes()
     {
-        CWebFunction *push = StreamingClients::instance()->webFunction();
-        if (!push->isConnected()) {
-            push->init();
-            push->start(m_fixture.token);
-            QVERIFY(m_fixture.server.waitFor([push] { return push->isConnected(); }));
-        }
+        CWebFunction *push = connectedPush();
+        QVERIFY(push);
         WRechargeMainUI dialog;
         QVERIFY(openAtPackages(dialog));
         settle();
