@@ -21,8 +21,10 @@ WTaskMainDlg::WTaskMainDlg(QWidget *parent)
 {
     ui->setupUi(this);
     // A popup window of its own: as a child of the account centre it was cut
-    // off by the window's edge. A press outside it closes it.
-    setWindowFlags(windowFlags() | Qt::Popup | Qt::FramelessWindowHint);
+    // off by the window's edge. A press outside it closes it. The dialog's
+    // own type is taken out first: Dialog and Popup together make a Tool
+    // window, which neither grabs the pointer nor closes on such a press.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     WindowShape::attach(this, [this] { return paintedShape(); });
     qRegisterMetaType<strc_userTask>("strc_userTask");

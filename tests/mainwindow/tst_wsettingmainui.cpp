@@ -296,6 +296,16 @@ private slots:
             mouse(QEvent::MouseButtonRelease, QPoint(60, 400));
             QVERIFY(popup->isHidden());
         });
+        // A real popup: a press that the window system delivers anywhere
+        // outside it, on a page of the window too, closes it.
+        withPopup([&] {
+            QCOMPARE(popup->windowType(), Qt::Popup);
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            const QPoint onPage
+                = window()->homePage()->mapTo(window(), window()->homePage()->rect().bottomLeft()) + QPoint(20, -20);
+            QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, onPage);
+            QTRY_VERIFY(popup->isHidden());
+        });
         // Hovering over the points button opens it too.
         bool opened = false;
         answerWhenShown(popup, [&] {
