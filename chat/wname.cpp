@@ -39,6 +39,14 @@ void WName::paintEvent(QPaintEvent *event)
     painter.fillPath(path, QColor(0, 0, 0));
 }
 
+void WName::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A panel inside the chat window is not activated as a dialog window
+    // is: without this, what the user types first goes nowhere.
+    ui->edName->setFocus(Qt::PopupFocusReason);
+}
+
 void WName::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -377,13 +377,18 @@ private slots:
         type(QStringLiteral("remember this"));
         QTest::keyClick(input(), Qt::Key_Return);
         QTRY_VERIFY(panel()->isReady() && ChatFixture::texts(panel(), ChatItem_Robot).size() == 2);
-        answerWhenShown(
-            [this] { return m_window->saveDialog(); },
-            [](QWidget *dialog) {
-                QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("edName")), QStringLiteral("My chat"));
-                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbConfirm")), Qt::LeftButton);
-            });
+        bool nameFocused = false;
+        answerWhenShown([this] { return m_window->saveDialog(); },
+                        [&nameFocused](QWidget *dialog) {
+                            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edName"));
+                            nameFocused = dialog->focusWidget() == name;
+                            QTest::keyClicks(name, QStringLiteral("My chat"));
+                            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pbConfirm")),
+                                              Qt::LeftButton);
+                        });
         QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("pbSave")), Qt::LeftButton);
+        // The name field takes the typing at once.
+        QVERIFY(nameFocused);
         QVERIFY(f.server.waitForRequest(QStringLiteral("/api/chatbot/saveConversation")));
         const QJsonObject body = f.server.requests(QStringLiteral("/api/chatbot/saveConversation")).last().jsonObject();
         QCOMPARE(body.value(QStringLiteral("chatName")).toString(), QStringLiteral("My chat"));
